@@ -1,0 +1,41 @@
+/*
+ * lumoVex_Background.cpp --
+ *   The "background" element: the GTK theme's default background for the
+ *   normal state.
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+typedef struct {
+} BackgroundElement;
+
+static Ttk_ElementOptionSpec BackgroundElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static void BackgroundElementGeometry(void *, void *, Tk_Window, int *, int *, Ttk_Padding *) {
+}
+
+static void PaintBackground(LumoVex_Paint &p) {
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+}
+
+static void BackgroundElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                  Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, PaintBackground);
+}
+
+static Ttk_ElementSpec LumoVex_BackgroundElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(BackgroundElement),
+    BackgroundElementOptions,
+    BackgroundElementGeometry,
+    BackgroundElementDraw
+};
+
+int LumoVex_Init_Background(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                            Ttk_Theme theme) {
+    Ttk_RegisterElement(interp, theme, "background", &LumoVex_BackgroundElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    return TCL_OK;
+}

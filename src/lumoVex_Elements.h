@@ -1,0 +1,37 @@
+/*
+ * lumoVex_Elements.h --
+ *   The element modules' initialisers.  Each registers its elements (with
+ *   entry [0] or [1] of the cache pair as client data, or null when there is
+ *   no pair) and its layouts in the theme, and returns TCL_OK.
+ */
+#ifndef LUMOVEX_ELEMENTS_H
+#define LUMOVEX_ELEMENTS_H
+
+#include "lumoVex_GtkApp.h"
+
+typedef int (LumoVex_ModuleInit)(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                                 Ttk_Theme theme);
+
+LumoVex_ModuleInit LumoVex_Init_Background;
+LumoVex_ModuleInit LumoVex_Init_Button;
+LumoVex_ModuleInit LumoVex_Init_CheckButton;
+LumoVex_ModuleInit LumoVex_Init_RadioButton;
+LumoVex_ModuleInit LumoVex_Init_ToolButton;
+LumoVex_ModuleInit LumoVex_Init_Labelframe;
+LumoVex_ModuleInit LumoVex_Init_Entry;
+LumoVex_ModuleInit LumoVex_Init_Menubutton;
+LumoVex_ModuleInit LumoVex_Init_Scrollbar;
+LumoVex_ModuleInit LumoVex_Init_Scale;
+LumoVex_ModuleInit LumoVex_Init_Progress;
+LumoVex_ModuleInit LumoVex_Init_SizeGrip;
+LumoVex_ModuleInit LumoVex_Init_Paned;
+LumoVex_ModuleInit LumoVex_Init_Notebook;
+LumoVex_ModuleInit LumoVex_Init_Combobox;
+
+/* The cache entry an element registers with: entry `index` of the pair,
+ * or null when no pair could be made. */
+static inline void *LumoVex_CacheEntry(LumoVex_WidgetCache **cachePair, int index) {
+    return cachePair ? cachePair[index] : NULL;
+}
+
+#endif

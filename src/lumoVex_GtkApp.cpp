@@ -1,0 +1,170 @@
+/*
+ * lumoVex_GtkApp.cpp --
+ *   GTK initialisation (once per process) and the interpreter's pair of
+ *   hidden-widget caches.
+ */
+#include "lumoVex_GtkApp.h"
+#include "lumoVex_X11.h"
+
+#include <clocale>
+#include <string>
+
+static int LumoVex_GtkInitialisedFlag = 0;
+GtkWidget *LumoVex_GtkWindow = NULL;
+
+static const char LUMOVEX_ASSOC_KEY[] = "lumovex::cachePair";
+
+/*
+ * gtk_set_locale() and gtk_init() both call setlocale(LC_ALL, ""), which in
+ * a decimal-comma locale makes Tcl and Tk read "2.5m" as garbage and print
+ * 3,14.  The host process owns its locale, so every category is put back
+ * exactly as it was once GTK is up.
+ */
+class LocaleGuard {
+public:
+    LocaleGuard() {
+        for (int i = 0; i < count; i++) {
+            const char *name = setlocale(categories[i], NULL);
+            saved[i] = name ? name : "C";
+        }
+    }
+    ~LocaleGuard() {
+        for (int i = 0; i < count; i++) {
+            setlocale(categories[i], saved[i].c_str());
+        }
+    }
+private:
+    static constexpr int count = 6;
+    const int categories[count] = {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE,
+                                   LC_MONETARY, LC_MESSAGES};
+    std::string saved[count];
+};
+
+/*
+ * GTK must open the very display the interpreter's Tk uses, or pixmaps and
+ * Tk drawables would live on different servers; its name goes to GTK as
+ * "--display NAME" beside the executable's name.
+ */
+static int InitialiseGtk(Display *tkDisplay) {
+    const char *executable = Tcl_GetNameOfExecutable();
+    int argc = 3;
+    char **argv = (char **)g_malloc0(4 * sizeof(char *));
+    argv[0] = g_strdup(executable ? executable : "lumovex");
+    argv[1] = g_strdup("--display");
+    argv[2] = g_strdup(DisplayString(tkDisplay));
+    char **given = argv;  /* gtk_init_check may shuffle argv; free what we made */
+
+    LumoVex_X11BeforeGtkInit(tkDisplay);
+    {
+        LocaleGuard locale;
+        gtk_set_locale();
+        LumoVex_GtkInitialisedFlag = gtk_init_check(&argc, &argv);
+    }
+    for (int i = 0; i < 3; i++) {
+        g_free(given[i]);
+    }
+    g_free(given);
+    if (!LumoVex_GtkInitialisedFlag) {
+        return 0;
+    }
+    LumoVex_X11AfterGtkInit();
+    LumoVex_GtkWindow = gtk_window_new(GTK_WINDOW_POPUP);
+    gtk_widget_realize(LumoVex_GtkWindow);
+    return 1;
+}
+
+static void FreePair(LumoVex_WidgetCache **cachePair) {
+    Tcl_Free((char *)cachePair[0]);
+    Tcl_Free((char *)cachePair[1]);
+    Tcl_Free((char *)cachePair);
+}
+
+LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
+    /* Tk's display is needed before GTK starts, to hand its name over. */
+    Tk_Window tkwin = Tk_MainWindow(interp);
+    if (tkwin == NULL) {
+        return NULL;
+    }
+    Tk_MakeWindowExist(tkwin);
+    Display *display = Tk_Display(tkwin);
+    if (display == NULL) {
+        return NULL;
+    }
+    if (!LumoVex_GtkInitialisedFlag && !InitialiseGtk(display)) {
+        return NULL;
+    }
+
+    LumoVex_WidgetCache **cachePair =
+        (LumoVex_WidgetCache **)Tcl_Alloc(2 * sizeof(LumoVex_WidgetCache *));
+    cachePair[0] = (LumoVex_WidgetCache *)Tcl_Alloc(sizeof(LumoVex_WidgetCache));
+    cachePair[1] = (LumoVex_WidgetCache *)Tcl_Alloc(sizeof(LumoVex_WidgetCache));
+
+    LumoVex_WidgetCache *cache = cachePair[0];
+    memset(cache, 0, sizeof(*cache));
+    cache->interp = interp;
+    cache->tkwin = tkwin;
+    cache->display = display;
+    cache->gdkDisplay = gdk_display_get_default();
+    if (cache->gdkDisplay == NULL) {
+        FreePair(cachePair);
+        return NULL;
+    }
+    cache->gtkWindow = gtk_window_new(GTK_WINDOW_POPUP);
+    if (cache->gtkWindow) {
+        gtk_widget_realize(cache->gtkWindow);
+    }
+    cache->gtkStyle = LumoVex_GetGtkWindowStyle(cache->gtkWindow);
+    if (cache->gtkStyle) {
+        g_object_ref(cache->gtkStyle);
+    }
+    cache->gtkFixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(cache->gtkWindow), cache->gtkFixed);
+
+    *cachePair[1] = *cache;
+    cachePair[0]->orientation = TTK_ORIENT_HORIZONTAL;
+    cachePair[0]->gtkOrientation = GTK_ORIENTATION_HORIZONTAL;
+    cachePair[1]->orientation = TTK_ORIENT_VERTICAL;
+    cachePair[1]->gtkOrientation = GTK_ORIENTATION_VERTICAL;
+
+    Tcl_SetAssocData(interp, LUMOVEX_ASSOC_KEY, LumoVex_InterpDeleteProc, cachePair);
+    return cachePair;
+}
+
+void LumoVex_InterpDeleteProc(ClientData clientData, Tcl_Interp *) {
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair == NULL) {
+        return;
+    }
+    LumoVex_WidgetCache *cache = cachePair[0];
+    if (cache && cache->gtkWindow) {
+        gtk_widget_destroy(cache->gtkWindow);
+    }
+    if (cache && cache->gtkStyle) {
+        g_object_unref(cache->gtkStyle);
+    }
+    FreePair(cachePair);
+}
+
+void LumoVex_DestroyGtkApp(void) {
+    LumoVex_GtkInitialisedFlag = 0;
+}
+
+int LumoVex_GtkInitialised(void) {
+    return LumoVex_GtkInitialisedFlag;
+}
+
+GtkStyle *LumoVex_GetGtkWindowStyle(GtkWidget *widget) {
+    return widget ? widget->style : NULL;
+}
+
+void LumoVex_InitialiseGtkWidget(LumoVex_WidgetCache *cache, GtkWidget *widget) {
+    if (cache == NULL || widget == NULL) {
+        return;
+    }
+    if (cache->gtkFixed == NULL) {
+        cache->gtkFixed = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(cache->gtkWindow), cache->gtkFixed);
+    }
+    gtk_container_add(GTK_CONTAINER(cache->gtkFixed), widget);
+    gtk_widget_realize(widget);
+}

@@ -1,0 +1,19 @@
+/*
+ * lumoVex_Tk.h --
+ *   The one place that pulls in Tcl, Tk, Ttk and GTK+ 2 in the order they
+ *   need: Tk's headers first (they bring in Xlib), then GTK with its X11
+ *   back end.
+ */
+#ifndef LUMOVEX_TK_H
+#define LUMOVEX_TK_H
+
+#include <tcl.h>
+#include <tk.h>
+#include <ttkTheme.h>
+
+#include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+
+#define LUMOVEX_EXPORT extern "C" __attribute__((visibility("default")))
+
+#endif

@@ -1,0 +1,354 @@
+/*
+ * lumoVex_Utilities.cpp --
+ *   Hidden-widget getters, the state and shadow mapping, the element
+ *   drawing frame and the paint helpers shared by the element modules.
+ */
+#include "lumoVex_Utilities.h"
+#include "lumoVex_X11.h"
+
+/* ---------------------------------------------------------------------
+ * Widget getters.
+ * --------------------------------------------------------------------- */
+
+/* Fills an empty slot with a new widget made part of the cache. */
+static GtkWidget *CachedWidget(LumoVex_WidgetCache *cache, GtkWidget *&slot,
+                               GtkWidget *(*make)(void)) {
+    if (slot == NULL) {
+        slot = make();
+        LumoVex_InitialiseGtkWidget(cache, slot);
+    }
+    return slot;
+}
+
+static GtkWidget *NewHScrollbar(void) {
+    return gtk_hscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 1, 0, 0, 0)));
+}
+static GtkWidget *NewVScrollbar(void) {
+    return gtk_vscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 1, 0, 0, 0)));
+}
+static GtkWidget *NewHScale(void) {
+    return gtk_hscale_new_with_range(0.0, 1.0, 0.001);
+}
+static GtkWidget *NewVScale(void) {
+    return gtk_vscale_new_with_range(0.0, 1.0, 0.001);
+}
+static GtkWidget *NewFrame(void) {
+    return gtk_frame_new(NULL);
+}
+
+GtkWidget *LumoVex_GetButton(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkButton, gtk_button_new) : NULL;
+}
+GtkWidget *LumoVex_GetCheckButton(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkCheckButton, gtk_check_button_new) : NULL;
+}
+GtkWidget *LumoVex_GetRadioButton(LumoVex_WidgetCache *cache) {
+    return LumoVex_GetCheckButton(cache);
+}
+GtkWidget *LumoVex_GetToolButton(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkToolBar, gtk_toolbar_new) : NULL;
+}
+GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkFrame, NewFrame) : NULL;
+}
+GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkEntry, gtk_entry_new) : NULL;
+}
+GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkCombobox, gtk_combo_box_new) : NULL;
+}
+GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkComboboxEntry, gtk_combo_box_entry_new)
+                 : NULL;
+}
+GtkWidget *LumoVex_GetHScrollBar(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkHScrollBar, NewHScrollbar) : NULL;
+}
+GtkWidget *LumoVex_GetVScrollBar(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkVScrollBar, NewVScrollbar) : NULL;
+}
+GtkWidget *LumoVex_GetScrollBar(LumoVex_WidgetCache *cache) {
+    if (cache == NULL) {
+        return NULL;
+    }
+    return cache->orientation == 0 ? LumoVex_GetHScrollBar(cache) : LumoVex_GetVScrollBar(cache);
+}
+GtkWidget *LumoVex_GetHScale(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkHScale, NewHScale) : NULL;
+}
+GtkWidget *LumoVex_GetVScale(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkVScale, NewVScale) : NULL;
+}
+GtkWidget *LumoVex_GetScale(LumoVex_WidgetCache *cache) {
+    if (cache == NULL) {
+        return NULL;
+    }
+    return cache->orientation == 0 ? LumoVex_GetHScale(cache) : LumoVex_GetVScale(cache);
+}
+GtkWidget *LumoVex_GetHProgressBar(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkHProgressBar, gtk_progress_bar_new) : NULL;
+}
+GtkWidget *LumoVex_GetVProgressBar(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkVProgressBar, gtk_progress_bar_new) : NULL;
+}
+GtkWidget *LumoVex_GetProgressBar(LumoVex_WidgetCache *cache) {
+    if (cache == NULL) {
+        return NULL;
+    }
+    return cache->orientation == 0 ? LumoVex_GetHProgressBar(cache)
+                                   : LumoVex_GetVProgressBar(cache);
+}
+GtkWidget *LumoVex_GetStatusBar(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkStatusBar, gtk_statusbar_new) : NULL;
+}
+GtkWidget *LumoVex_GetHPaned(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkHPaned, gtk_hpaned_new) : NULL;
+}
+GtkWidget *LumoVex_GetVPaned(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkVPaned, gtk_vpaned_new) : NULL;
+}
+GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache) {
+    if (cache == NULL) {
+        return NULL;
+    }
+    return cache->orientation == 0 ? LumoVex_GetHPaned(cache) : LumoVex_GetVPaned(cache);
+}
+GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkNotebook, gtk_notebook_new) : NULL;
+}
+GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache) {
+    return cache ? cache->gtkWindow : NULL;
+}
+
+/* ---------------------------------------------------------------------
+ * State and shadow mapping.
+ * --------------------------------------------------------------------- */
+
+static const LumoVex_StateTable default_map[] = {
+    {GTK_STATE_ACTIVE, GTK_SHADOW_NONE, 0, TTK_STATE_ACTIVE, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_DISABLED, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_NONE, 0, TTK_STATE_FOCUS, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, TTK_STATE_PRESSED, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, TTK_STATE_SELECTED, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, TTK_STATE_BACKGROUND, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, TTK_STATE_ALTERNATE, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_INVALID, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_READONLY, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, 0, 0, LUMOVEX_SECTION_ALL},
+    {0, 0, 0, 0, 0, 0} /* end */
+};
+
+static int WalkTable(const LumoVex_StateTable *table, unsigned int ttkState,
+                     GtkStateType &gtkState, GtkShadowType &gtkShadow, unsigned int sections) {
+    for (const LumoVex_StateTable *row = table; row->sections != 0; row++) {
+        if ((ttkState & row->onBits) == row->onBits && (ttkState & row->offBits) == 0 &&
+            (sections & row->sections) != 0) {
+            gtkState = (GtkStateType)row->gtkState;
+            gtkShadow = (GtkShadowType)row->gtkShadow;
+            return (int)row->value;
+        }
+    }
+    return 0;
+}
+
+static GtkStateType StepperState(unsigned int s, GtkShadowType &shadow) {
+    shadow = GTK_SHADOW_OUT;
+    if (s & TTK_STATE_DISABLED) {
+        return GTK_STATE_INSENSITIVE;
+    }
+    if (s & TTK_STATE_PRESSED) {
+        shadow = GTK_SHADOW_IN;
+        return GTK_STATE_ACTIVE;
+    }
+    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+}
+
+static GtkStateType ButtonState(unsigned int s, GtkShadowType &shadow) {
+    if (s & (TTK_STATE_PRESSED | TTK_STATE_SELECTED)) {
+        shadow = GTK_SHADOW_IN;
+        return GTK_STATE_NORMAL;
+    }
+    shadow = GTK_SHADOW_OUT;
+    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
+        return GTK_STATE_INSENSITIVE;
+    }
+    if (s & TTK_STATE_ACTIVE) {
+        return GTK_STATE_PRELIGHT;
+    }
+    return (s & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : GTK_STATE_NORMAL;
+}
+
+static GtkStateType SashState(unsigned int s) {
+    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
+        return GTK_STATE_INSENSITIVE;
+    }
+    if (s & TTK_STATE_FOCUS) {
+        return GTK_STATE_SELECTED;
+    }
+    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+}
+
+static GtkStateType TabState(unsigned int s) {
+    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
+        return GTK_STATE_INSENSITIVE;
+    }
+    if (s & TTK_STATE_SELECTED) {
+        return GTK_STATE_NORMAL;
+    }
+    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_ACTIVE;
+}
+
+int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int ttkState,
+                                   GtkStateType &gtkState, GtkShadowType &gtkShadow,
+                                   unsigned int sectionFlags) {
+    gtkState = GTK_STATE_NORMAL;
+    gtkShadow = GTK_SHADOW_NONE;
+    if (table != NULL) {
+        return WalkTable(table, ttkState, gtkState, gtkShadow, sectionFlags);
+    }
+    if (sectionFlags & LUMOVEX_SECTION_STEPPERS) {
+        gtkState = StepperState(ttkState, gtkShadow);
+    } else if (sectionFlags &
+               (LUMOVEX_SECTION_BUTTONS | LUMOVEX_SECTION_ENTRY | LUMOVEX_SECTION_SLIDER)) {
+        gtkState = ButtonState(ttkState, gtkShadow);
+    } else if (sectionFlags & LUMOVEX_SECTION_TROUGH) {
+        gtkState = (ttkState & TTK_STATE_PRESSED) ? GTK_STATE_ACTIVE : GTK_STATE_INSENSITIVE;
+        gtkShadow = GTK_SHADOW_IN;
+    } else if (sectionFlags & LUMOVEX_SECTION_SASH) {
+        gtkState = SashState(ttkState);
+    } else if (sectionFlags & LUMOVEX_SECTION_TABS) {
+        gtkState = TabState(ttkState);
+        gtkShadow = GTK_SHADOW_OUT;
+    } else {
+        return WalkTable(default_map, ttkState, gtkState, gtkShadow, sectionFlags);
+    }
+    return 0;
+}
+
+/* ---------------------------------------------------------------------
+ * The element drawing frame and the copy.
+ * --------------------------------------------------------------------- */
+
+void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
+                                       int srcX, int srcY, int width, int height,
+                                       int dstX, int dstY) {
+    if (pixmap == NULL || tkwin == NULL) {
+        return;
+    }
+    XGCValues values;
+    values.foreground = BlackPixelOfScreen(Tk_Screen(tkwin));
+    values.background = WhitePixelOfScreen(Tk_Screen(tkwin));
+    values.graphics_exposures = False;
+    GC tkGC = Tk_GetGC(tkwin, GCForeground | GCBackground | GCGraphicsExposures, &values);
+    LumoVex_X11CopyArea(pixmap, drawable, tkwin, tkGC, srcX, srcY, width, height, dstX, dstY);
+    Tk_FreeGC(Tk_Display(tkwin), tkGC);
+}
+
+void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height) {
+    LumoVex_CopyGtkPixmapOnToDrawable(paint.pixmap, paint.drawable, paint.tkwin, 0, 0,
+                                      paint.width, height, dstX, dstY);
+}
+
+void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
+                         Ttk_State state, LumoVex_WidgetGetter *getter,
+                         LumoVex_PaintSteps *paint, int extraHeight) {
+    LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
+    if (!LumoVex_GtkInitialised() || cache == NULL) {
+        return;
+    }
+    if (cache->gtkWindow == NULL || cache->gtkWindow->window == NULL) {
+        return;
+    }
+    if (cache->gtkStyle == NULL || box.width <= 0 || box.height <= 0) {
+        return;
+    }
+    GdkWindow *gdkWindow = cache->gtkWindow->window;
+
+    LumoVex_Paint p;
+    p.cache = cache;
+    p.tkwin = tkwin;
+    p.drawable = drawable;
+    p.box = box;
+    p.state = state;
+    p.width = box.width;
+    p.height = box.height + extraHeight;
+    p.copyHeight = box.height;
+    p.widget = NULL;
+    p.pixmap = gdk_pixmap_new(gdkWindow, p.width, p.height, -1);
+    if (p.pixmap == NULL) {
+        return;
+    }
+    p.style = gtk_style_attach(cache->gtkStyle, gdkWindow);
+    if (getter) {
+        p.widget = getter(cache);
+    }
+    if (getter == NULL || p.widget != NULL) {
+        paint(p);
+        LumoVex_CopyPaint(p, box.x, box.y, p.copyHeight);
+    }
+    LumoVex_X11ReleasePixmap(p.pixmap);
+}
+
+/* ---------------------------------------------------------------------
+ * Paint helpers.
+ * --------------------------------------------------------------------- */
+
+void LumoVex_FillBackground(const LumoVex_Paint &paint, GtkStateType gtkState) {
+    gtk_style_apply_default_background(paint.style, paint.pixmap, TRUE, gtkState, NULL, 0, 0,
+                                       paint.width, paint.height);
+}
+
+void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
+    if (state & TTK_STATE_FOCUS) {
+        GTK_WIDGET_SET_FLAGS(widget, GTK_HAS_FOCUS);
+    } else {
+        GTK_WIDGET_UNSET_FLAGS(widget, GTK_HAS_FOCUS);
+    }
+}
+
+void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {
+    GtkStyle *entryStyle = entry ? entry->style : NULL;
+    if (entryStyle == NULL) {
+        entryStyle = paint.style;
+    }
+    /* A GtkEntry's own window shows its bg colour for the state; the text
+     * area inside the frame is a child window filled as "entry_bg". */
+    gtk_style_apply_default_background(entryStyle, paint.pixmap, TRUE, gtkState, NULL, 0, 0,
+                                       paint.width, paint.height);
+    int x = entryStyle->xthickness;
+    int y = entryStyle->ythickness;
+    int w = paint.width - 2 * x;
+    int h = paint.height - 2 * y;
+    if (w > 0 && h > 0) {
+        gtk_paint_flat_box(entryStyle, paint.pixmap, gtkState, GTK_SHADOW_NONE, NULL, entry,
+                           "entry_bg", x, y, w, h);
+    }
+}
+
+double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_Box box) {
+    double v;
+    if (cache == NULL || tkwin == NULL) {
+        return 0.0;
+    }
+    if (cache->orientation == 0) {
+        int extent = Tk_Width(tkwin);
+        v = extent > 0 ? (box.x + box.width / 2.0) / extent : 0.0;
+    } else {
+        int extent = Tk_Height(tkwin);
+        v = extent > 0 ? (box.y + box.height / 2.0) / extent : 0.0;
+    }
+    return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
+}
+
+void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Window tkwin,
+                           Ttk_Box box) {
+    if (range == NULL || cache == NULL || tkwin == NULL) {
+        return;
+    }
+    int extent = cache->orientation == 0 ? Tk_Width(tkwin) : Tk_Height(tkwin);
+    if (extent <= 0) {
+        return;
+    }
+    gtk_adjustment_set_value(gtk_range_get_adjustment(GTK_RANGE(range)),
+                             LumoVex_ValueFromSlider(cache, tkwin, box));
+}

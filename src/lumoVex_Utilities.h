@@ -1,0 +1,133 @@
+/*
+ * lumoVex_Utilities.h --
+ *   Widget getters, the Ttk state to GTK state/shadow mapping, the element
+ *   drawing frame and the helpers the element modules share.
+ */
+#ifndef LUMOVEX_UTILITIES_H
+#define LUMOVEX_UTILITIES_H
+
+#include "lumoVex_GtkApp.h"
+
+/* ---- widget getters: each makes its hidden widget on first demand ---- */
+
+GtkWidget *LumoVex_GetButton(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetCheckButton(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetRadioButton(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetToolButton(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetHScrollBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetVScrollBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetScrollBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetHScale(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetVScale(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetScale(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetHProgressBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetVProgressBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetProgressBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetStatusBar(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetHPaned(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetVPaned(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache);
+/* The cache's hidden window itself (the size grip paints with it). */
+GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache);
+
+/* ---- state and shadow mapping ---- */
+
+enum {
+    LUMOVEX_SECTION_ALL      = 0x01,
+    LUMOVEX_SECTION_BUTTONS  = 0x02,
+    LUMOVEX_SECTION_ENTRY    = 0x04,
+    LUMOVEX_SECTION_SLIDER   = 0x08,
+    LUMOVEX_SECTION_STEPPERS = 0x10,
+    LUMOVEX_SECTION_TROUGH   = 0x20,
+    LUMOVEX_SECTION_SASH     = 0x40,
+    LUMOVEX_SECTION_TABS     = 0x80
+};
+
+typedef struct LumoVex_StateTable {
+    guint32 gtkState;
+    guint32 gtkShadow;
+    guint32 value;
+    guint32 onBits;
+    guint32 offBits;
+    guint32 sections;
+} LumoVex_StateTable;
+
+/* A caller-supplied table ends with a row whose sections are 0. */
+int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int ttkState,
+                                   GtkStateType &gtkState, GtkShadowType &gtkShadow,
+                                   unsigned int sectionFlags);
+
+/* ---- the element drawing frame ---- */
+
+/*
+ * What an element's paint steps work with: the attached style, the fresh
+ * pixmap, the hidden widget and the request Ttk made.  `width` and
+ * `height` are the pixmap's size; `copyHeight` is how many rows the frame
+ * copies onto the drawable at the end (the box's height unless a paint step
+ * changes it).
+ */
+typedef struct LumoVex_Paint {
+    LumoVex_WidgetCache *cache;
+    GtkStyle *style;
+    GdkPixmap *pixmap;
+    GtkWidget *widget;
+    Tk_Window tkwin;
+    Drawable drawable;
+    Ttk_Box box;
+    Ttk_State state;
+    int width;
+    int height;
+    int copyHeight;
+} LumoVex_Paint;
+
+typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
+typedef void (LumoVex_PaintSteps)(LumoVex_Paint &paint);
+
+/*
+ * Runs one element draw: checks GTK, the cache, its hidden window and
+ * style; makes a pixmap of the box's size (plus `extraHeight` rows);
+ * attaches the style; fetches the widget with `getter` (none when null);
+ * runs `paint`; copies `copyHeight` rows onto the drawable at the box and
+ * releases the pixmap.  Draws nothing when any of these is missing.
+ */
+void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
+                         Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
+                         LumoVex_PaintSteps *paint, int extraHeight = 0);
+
+/* Copies the paint's pixmap (its full width, `height` rows) to (dstX, dstY). */
+void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height);
+
+void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
+                                       int srcX, int srcY, int width, int height,
+                                       int dstX, int dstY);
+
+/* ---- paint helpers the element modules share ---- */
+
+/* Fills the whole pixmap with the style's default background in `gtkState`. */
+void LumoVex_FillBackground(const LumoVex_Paint &paint, GtkStateType gtkState);
+
+/* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
+void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
+
+/*
+ * What a real GtkEntry shows under its frame: its window background where
+ * the frame leaves the corners, and the base colour for `gtkState` inside
+ * the frame, painted as GTK's entry paints it (flat box "entry_bg").
+ */
+void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState);
+
+/* The fraction of the window's extent along the cache's orientation at
+ * which the centre of `box` lies, in [0, 1]; 0 when the extent is 0. */
+double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_Box box);
+
+/* Moves the hidden range's adjustment to the slider's fraction; a window of
+ * no extent leaves it where it is, so GTK is never handed NaN. */
+void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Window tkwin,
+                           Ttk_Box box);
+
+#endif

@@ -1,0 +1,32 @@
+/*
+ * lumoVex_X11.h --
+ *   The X11 layer under the GTK bridge.  GDK and Tk each hold their own
+ *   connection to the X server; this module orders requests between the
+ *   two, keeps Xlib's process-wide error handler fair to both libraries
+ *   and drains GDK's event queue from Tcl's event loop.
+ */
+#ifndef LUMOVEX_X11_H
+#define LUMOVEX_X11_H
+
+#include "lumoVex_Tk.h"
+
+/* Called just before GTK opens its display: makes sure Tk's own error
+ * handler is installed, so it can be told apart from GTK's afterwards. */
+void LumoVex_X11BeforeGtkInit(Display *tkDisplay);
+
+/* Called after GTK opened its display: routes X errors per connection and
+ * starts servicing GDK's event queue from Tcl's event loop. */
+void LumoVex_X11AfterGtkInit(void);
+
+/* Copies a rectangle of a GDK pixmap onto a Tk drawable, ordered so that the
+ * copy reads fully painted pixels and the pixmap outlives the copy. */
+void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, GC tkGC,
+                         int srcX, int srcY, int width, int height, int dstX, int dstY);
+
+/* Releases a pixmap once every copy that reads it has been processed. */
+void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap);
+
+/* Setting LUMOVEX_NO_FENCES in the environment before loading makes every
+ * copy take the round-trip path, for servers whose SYNC fences misbehave. */
+
+#endif
