@@ -1,0 +1,78 @@
+# common.tcl -- shared set-up of the tcltest suites.
+#
+# Every suite runs in its own process under its own Xvfb (tests/with-xvfb).
+# GTK reads its theme once per process, from GTK2_RC_FILES: a suite picks
+# its theme with `lumovex_use_gtkrc` before the package is loaded, and runs
+# other themes in child processes with `lumovex_child`.
+
+namespace eval ::lumovex_test {
+    variable build    $::env(LUMOVEX_BUILD)
+    variable helper   $::env(LUMOVEX_HELPER)
+    variable fixtures $::env(LUMOVEX_FIXTURES)
+    variable source   $::env(LUMOVEX_SOURCE)
+    variable library  [file join $build lumovex0.2 liblumovex0.2[info sharedlibextension]]
+}
+
+# A private HOME keeps the user's ~/.gtkrc-2.0 and ~/.themes out of the tests.
+set ::env(HOME) [file join [tcltest::temporaryDirectory] lumovex-home-[pid]]
+file mkdir $::env(HOME)
+if {![info exists ::env(GTK2_RC_FILES)]} {
+    set ::env(GTK2_RC_FILES) [file join $::lumovex_test::fixtures lumovex-test.gtkrc]
+}
+lappend ::auto_path $::lumovex_test::build
+
+proc lumovex_fixture {name} {
+    file join $::lumovex_test::fixtures $name
+}
+
+proc lumovex_use_gtkrc {file} {
+    set ::env(GTK2_RC_FILES) $file
+}
+
+# Loads the package and the test helper into this interpreter.
+proc lumovex_load {} {
+    package require ttk::theme::lumovex
+    lumovex_load_helper
+}
+proc lumovex_load_helper {} {
+    if {[catch {package present lumovextest}]} {
+        load $::lumovex_test::helper Lumovextest
+    }
+}
+
+# Runs a Tcl script in a new tclsh process with Tk (same display) and the
+# given environment overrides; returns {exitcode stdout stderr}.
+proc lumovex_child {script {envPairs {}}} {
+    set file [tcltest::makeFile [join [list \
+        "package require Tk" \
+        "wm withdraw ." \
+        [list lappend auto_path $::lumovex_test::build] \
+        [list set ::lumovex_helper $::lumovex_test::helper] \
+        [list source [file join $::lumovex_test::source tests tcl draw.tcl]] \
+        $script \
+        "exit"] \n] child-[clock microseconds].tcl]
+    # Only the named variables change, and only for the child: unsetting the
+    # whole env array would cut it loose from the real environment.
+    set saved {}
+    foreach {name value} $envPairs {
+        if {[info exists ::env($name)]} { lappend saved $name $::env($name) }
+        set ::env($name) $value
+    }
+    set code [catch {exec [info nameofexecutable] $file 2> [set errFile $file.err]} out opts]
+    foreach {name value} $envPairs { unset ::env($name) }
+    foreach {name value} $saved { set ::env($name) $value }
+    set status 0
+    if {$code} {
+        set status [lindex [dict get $opts -errorcode] 2]
+        if {[lindex [dict get $opts -errorcode] 0] ne "CHILDSTATUS"} { set status -1 }
+    }
+    set err ""
+    if {[file exists $errFile]} {
+        set f [open $errFile]; set err [read $f]; close $f
+        file delete $errFile
+    }
+    file delete $file
+    list $status $out $err
+}
+
+source [file join [file dirname [info script]] draw.tcl]
