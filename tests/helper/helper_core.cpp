@@ -5,6 +5,8 @@
 #include "helper.h"
 
 #include <X11/Xatom.h>
+#include <clocale>
+#include <cstring>
 #include <dlfcn.h>
 
 static unsigned Channel(unsigned long pixel, unsigned long mask) {
@@ -167,15 +169,19 @@ static int GdkTrapCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     return TCL_OK;
 }
 
-/* Events waiting in Xlib's queue of GDK's connection. */
-static int GdkQueueCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+/* Events waiting in Xlib's queue of GDK's connection; with "sync", after a
+ * round trip that reads everything the server has sent so far. */
+static int GdkQueueCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     GdkDisplay *gdisplay = gdk_display_get_default();
+    if (gdisplay && objc == 2 && strcmp(Tcl_GetString(objv[1]), "sync") == 0) {
+        XSync(GDK_DISPLAY_XDISPLAY(gdisplay), False);
+    }
     int queued = gdisplay ? XQLength(GDK_DISPLAY_XDISPLAY(gdisplay)) : -1;
     Tcl_SetObjResult(interp, Tcl_NewIntObj(queued));
     return TCL_OK;
 }
 
-/* Another client (its own connection) changes a root-window property n times. */
+/* Another client (its own connection) stirs the root window n times. */
 static int ChurnRootCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int n;
     if (objc != 2 || Tcl_GetIntFromObj(interp, objv[1], &n) != TCL_OK) {
@@ -187,10 +193,22 @@ static int ChurnRootCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const
         Tcl_SetResult(interp, (char *)"cannot open a second connection", TCL_STATIC);
         return TCL_ERROR;
     }
+    /* Both what desktops do on every focus change (a root property) and
+     * what an XSETTINGS manager does when it announces itself (a client
+     * message to every client watching the root's structure, GDK included). */
+    Window root = DefaultRootWindow(other);
     Atom atom = XInternAtom(other, "_LUMOVEX_TEST_CHURN", False);
     for (int i = 0; i < n; i++) {
-        XChangeProperty(other, DefaultRootWindow(other), atom, XA_INTEGER, 32,
-                        PropModeReplace, (unsigned char *)&i, 1);
+        XChangeProperty(other, root, atom, XA_INTEGER, 32, PropModeReplace,
+                        (unsigned char *)&i, 1);
+        XEvent event;
+        memset(&event, 0, sizeof event);
+        event.xclient.type = ClientMessage;
+        event.xclient.window = root;
+        event.xclient.message_type = atom;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = i;
+        XSendEvent(other, root, False, StructureNotifyMask, &event);
     }
     XSync(other, False);
     XCloseDisplay(other);
@@ -213,6 +231,15 @@ static int FinishCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     int code = finish ? finish(interp) : TCL_ERROR;
     dlclose(lib);
     Tcl_SetObjResult(interp, Tcl_NewIntObj(code));
+    return TCL_OK;
+}
+
+/* lumovextest::locale: the process's LC_NUMERIC and LC_CTYPE as the C library has them. */
+static int LocaleCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+    Tcl_Obj *list = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, list, Tcl_NewStringObj(setlocale(LC_NUMERIC, NULL), -1));
+    Tcl_ListObjAppendElement(NULL, list, Tcl_NewStringObj(setlocale(LC_CTYPE, NULL), -1));
+    Tcl_SetObjResult(interp, list);
     return TCL_OK;
 }
 
@@ -262,4 +289,5 @@ void Helper_InitCore(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::finish", FinishCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::exports", ExportsCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::call_init", CallInitCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::locale", LocaleCmd, NULL, NULL);
 }

@@ -21,6 +21,14 @@ if {![info exists ::env(GTK2_RC_FILES)]} {
 }
 lappend ::auto_path $::lumovex_test::build
 
+proc lumovex_read_file {name} {
+    if {![file exists $name]} { return "" }
+    set f [open $name]
+    set data [read $f]
+    close $f
+    return $data
+}
+
 proc lumovex_fixture {name} {
     file join $::lumovex_test::fixtures $name
 }
@@ -58,20 +66,21 @@ proc lumovex_child {script {envPairs {}}} {
         if {[info exists ::env($name)]} { lappend saved $name $::env($name) }
         set ::env($name) $value
     }
-    set code [catch {exec [info nameofexecutable] $file 2> [set errFile $file.err]} out opts]
+    set errFile $file.err
+    set outFile $file.out
+    set code [catch {exec [info nameofexecutable] $file > $outFile 2> $errFile} msg opts]
     foreach {name value} $envPairs { unset ::env($name) }
     foreach {name value} $saved { set ::env($name) $value }
     set status 0
     if {$code} {
-        set status [lindex [dict get $opts -errorcode] 2]
-        if {[lindex [dict get $opts -errorcode] 0] ne "CHILDSTATUS"} { set status -1 }
+        set status -1
+        if {[lindex [dict get $opts -errorcode] 0] eq "CHILDSTATUS"} {
+            set status [lindex [dict get $opts -errorcode] 2]
+        }
     }
-    set err ""
-    if {[file exists $errFile]} {
-        set f [open $errFile]; set err [read $f]; close $f
-        file delete $errFile
-    }
-    file delete $file
+    set out [string trimright [lumovex_read_file $outFile] \n]
+    set err [lumovex_read_file $errFile]
+    file delete $file $outFile $errFile
     list $status $out $err
 }
 

@@ -2,6 +2,7 @@
 # in it failed or the file itself raised an error.
 package require Tk
 wm geometry . 640x480+0+0
+update
 package require tcltest 2.2
 namespace import ::tcltest::*
 
