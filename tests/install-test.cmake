@@ -1,0 +1,22 @@
+# Installs the package under a scratch prefix and loads it from there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed")
+endif()
+foreach(f liblumovex0.2.so pkgIndex.tcl lumovex.tcl)
+  if(NOT EXISTS ${PREFIX}/lib/tcltk/lumovex0.2/${f})
+    message(FATAL_ERROR "${f} was not installed")
+  endif()
+endforeach()
+file(WRITE ${PREFIX}/probe.tcl
+  "package require Tk\nset auto_path [list ${PREFIX}/lib/tcltk]\n"
+  "puts [package require ttk::theme::lumovex]\nputs $lumovex::library\nexit\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env GTK2_RC_FILES=${FIXTURE}
+                ${WITH_XVFB} ${TCLSH} ${PREFIX}/probe.tcl
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "0.2\n${PREFIX}/lib/tcltk/lumovex0.2\n")
+  message(FATAL_ERROR "loading the installed package gave (${rc}): ${out}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
