@@ -19,7 +19,8 @@ file mkdir $::env(HOME)
 if {![info exists ::env(GTK2_RC_FILES)]} {
     set ::env(GTK2_RC_FILES) [file join $::lumovex_test::fixtures lumovex-test.gtkrc]
 }
-lappend ::auto_path $::lumovex_test::build
+# The build tree comes first, before any installed copy of the package.
+set ::auto_path [linsert $::auto_path 0 $::lumovex_test::build]
 
 proc lumovex_read_file {name} {
     if {![file exists $name]} { return "" }
@@ -54,8 +55,9 @@ proc lumovex_child {script {envPairs {}}} {
     set file [tcltest::makeFile [join [list \
         "package require Tk" \
         "wm withdraw ." \
-        [list lappend auto_path $::lumovex_test::build] \
+        [list set auto_path [linsert $::auto_path 0 $::lumovex_test::build]] \
         [list set ::lumovex_helper $::lumovex_test::helper] \
+        [list set ::lumovex_build $::lumovex_test::build] \
         [list source [file join $::lumovex_test::source tests tcl draw.tcl]] \
         $script \
         "exit"] \n] child-[clock microseconds].tcl]
