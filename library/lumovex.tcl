@@ -1,14 +1,939 @@
 # lumovex.tcl --
-#   Script library of the lumovex theme.  Sourced while the package loads,
-#   when the theme exists without elements; `init` is called once every
-#   element, layout and command is in place.
+#
+#   Script library of the lumovex theme.  The package sources this file
+#   while it loads, when the theme "lumovex" exists without elements and
+#   only ttk::theme::lumovex::initialiseLibrary is defined; once every
+#   element, layout and command is in place it calls
+#   ttk::theme::lumovex::init, which reads the current GTK theme through the
+#   package's commands and configures the Ttk theme from it.
+#
+#   The elements paint frames, faces, indicators and troughs.  Everything
+#   else that makes a Tk application look like its GTK neighbours is set
+#   here: text and selection colours, fonts, paddings, which scrollbar
+#   arrows exist, and the colours of the classic Tk widgets.
+#
+#   Nothing in here may make the load fail.  Every question put to GTK has
+#   a default that is used when the command is missing, fails, or the GTK
+#   theme does not set the value; a step that fails all the same is noted in
+#   the variable `problems` and the next step goes on.
+#
+#   While the theme is in use (from the <<ThemeChanged>> that Ttk sends when
+#   [ttk::style theme use lumovex] takes effect until the next theme change)
+#   the standard named fonts follow GTK's font and the option database holds
+#   GTK's colours for classic Tk widgets.  Switching to another Ttk theme
+#   puts both back.
 
 namespace eval ttk::theme::lumovex {
     variable version
+    variable theme
+
+    # What init read from GTK: colours (keyed "bg,NORMAL" for the style's
+    # "bg(NORMAL)", "@name" for named colours), font and metrics.  Kept for the
+    # gallery, for tests and for anyone who wants to match a custom widget.
+    variable colours
+    variable metrics
+    variable font
+    array set colours {}
+    array set metrics {}
+    set font {}
+
+    # Steps of init that failed; empty after a clean load.
+    variable problems {}
+}
+
+# The library's own procedures and state live apart, so that the package's
+# namespace holds only its commands, init and the variables above.
+namespace eval ttk::theme::lumovex::priv {
+    namespace upvar ::ttk::theme::lumovex \
+        colours colours metrics metrics font font problems problems
+
+    # Whether the theme's fonts and options are applied right now.
+    variable active 0
+
+    # Named fonts: their configuration when lumovex took them over, and
+    # what lumovex set, so that switching away restores only fonts that
+    # the application did not change in the meantime.
+    variable fontsBefore
+    variable fontsApplied
+    array set fontsBefore {}
+    array set fontsApplied {}
+
+    # Named fonts as they were when the package loaded.  A font that the
+    # application configures after that is the application's, not ours.
+    variable fontsAtLoad
+    array set fontsAtLoad {}
+
+    # The option database priority of the colours for classic widgets: one
+    # below widgetDefault, so that whatever the application or Tk itself
+    # puts in the database, at any priority, still wins.
+    variable optionPriority 19
+}
+
+# ---------------------------------------------------------------------------
+# Asking GTK.  Each helper returns its default when the command does not
+# exist, raises an error, or answers with nothing.
+# ---------------------------------------------------------------------------
+
+proc ttk::theme::lumovex::priv::Ask {default command args} {
+    set cmd ::ttk::theme::lumovex::$command
+    if {[namespace which -command $cmd] eq ""} {
+        return $default
+    }
+    if {[catch {$cmd {*}$args} value] || $value eq ""} {
+        return $default
+    }
+    return $value
+}
+
+# A GTK colour ("#rrrrggggbbbb" from GDK, or any form Tk knows) as
+# "#rrggbb"; the empty string when it is not a colour.
+proc ttk::theme::lumovex::priv::NormaliseColour {colour} {
+    if {[regexp {^#([0-9a-fA-F]{4})([0-9a-fA-F]{4})([0-9a-fA-F]{4})$} $colour -> r g b]} {
+        return [string tolower "#[string range $r 0 1][string range $g 0 1][string range $b 0 1]"]
+    }
+    if {$colour eq "" || [catch {winfo rgb . $colour} rgb]} {
+        return ""
+    }
+    lassign $rgb r g b
+    return [format #%02x%02x%02x [expr {$r >> 8}] [expr {$g >> 8}] [expr {$b >> 8}]]
+}
+
+# One colour of the GTK style: a key such as "bg(NORMAL)" or a named colour.
+proc ttk::theme::lumovex::priv::GtkColour {key default} {
+    set colour [NormaliseColour [Ask "" currentThemeColour $key]]
+    if {$colour eq ""} {
+        return $default
+    }
+    return $colour
+}
+
+proc ttk::theme::lumovex::priv::Setting {property type default} {
+    set value [Ask $default settingsProperty $property $type]
+    if {$type eq "integer" && ![string is integer -strict $value]} {
+        return $default
+    }
+    if {$type eq "boolean" && ![string is boolean -strict $value]} {
+        return $default
+    }
+    return $value
+}
+
+# A style property of one of the hidden widgets the commands can read
+# (GtkHScrollbar, GtkVScrollbar, GtkNotebook; the last also answers for
+# the style properties every GtkWidget has).
+proc ttk::theme::lumovex::priv::StyleProperty {widget property type default} {
+    set value [Ask $default widgetStyleProperty $widget $property $type]
+    if {$type eq "integer" && ![string is integer -strict $value]} {
+        return $default
+    }
+    if {$type eq "boolean" && ![string is boolean -strict $value]} {
+        return $default
+    }
+    return $value
+}
+
+proc ttk::theme::lumovex::priv::ObjectProperty {widget property type default} {
+    set value [Ask $default widgetProperty $widget $property $type]
+    if {$type eq "integer" && ![string is integer -strict $value]} {
+        return $default
+    }
+    return $value
+}
+
+# ---------------------------------------------------------------------------
+# Colour arithmetic, for readability checks and derived shades.
+# ---------------------------------------------------------------------------
+
+proc ttk::theme::lumovex::priv::Rgb {colour} {
+    scan [NormaliseColour $colour] #%2x%2x%2x r g b
+    list $r $g $b
+}
+
+# Relative luminance in [0, 1], as used for contrast ratios.
+proc ttk::theme::lumovex::priv::Luminance {colour} {
+    set sum 0.0
+    foreach c [Rgb $colour] w {0.2126 0.7152 0.0722} {
+        set c [expr {$c / 255.0}]
+        if {$c <= 0.03928} {
+            set c [expr {$c / 12.92}]
+        } else {
+            set c [expr {pow(($c + 0.055) / 1.055, 2.4)}]
+        }
+        set sum [expr {$sum + $w * $c}]
+    }
+    return $sum
+}
+
+proc ttk::theme::lumovex::priv::Contrast {a b} {
+    set la [Luminance $a]
+    set lb [Luminance $b]
+    if {$la < $lb} {
+        lassign [list $la $lb] lb la
+    }
+    expr {($la + 0.05) / ($lb + 0.05)}
+}
+
+proc ttk::theme::lumovex::priv::IsDark {colour} {
+    expr {[Luminance $colour] < 0.2}
+}
+
+# $fg if it can be read on $bg, else $fallback (itself checked), else
+# black or white, whichever reads better.
+proc ttk::theme::lumovex::priv::Readable {fg bg {fallback ""} {minimum 2.5}} {
+    if {[Contrast $fg $bg] >= $minimum} {
+        return $fg
+    }
+    if {$fallback ne "" && [Contrast $fallback $bg] >= $minimum} {
+        return $fallback
+    }
+    if {[Contrast #000000 $bg] >= [Contrast #ffffff $bg]} {
+        return #000000
+    }
+    return #ffffff
+}
+
+# The colour a fraction of the way from $a to $b.
+proc ttk::theme::lumovex::priv::Mix {a b fraction} {
+    set out #
+    foreach ca [Rgb $a] cb [Rgb $b] {
+        append out [format %02x [expr {round($ca + ($cb - $ca) * $fraction)}]]
+    }
+    return $out
+}
+
+# ---------------------------------------------------------------------------
+# Fonts.
+# ---------------------------------------------------------------------------
+
+namespace eval ttk::theme::lumovex::priv {
+    # Pango style words (compared without case and hyphens) and what they
+    # mean for Tk, which knows only two weights and two slants.
+    variable pangoBold {
+        semibold demibold bold ultrabold extrabold heavy black
+        ultraheavy extraheavy ultrablack
+    }
+    variable pangoNormalWeight {
+        thin ultralight extralight light semilight demilight book regular
+        medium normal
+    }
+    variable pangoItalic {italic oblique}
+    variable pangoIgnored {
+        roman smallcaps allsmallcaps petitecaps allpetitecaps unicase titlecaps
+        ultracondensed extracondensed condensed semicondensed semiexpanded
+        expanded extraexpanded ultraexpanded
+        notrotated south upsidedown north rotatedleft east rotatedright west
+    }
+}
+
+# Reads a Pango font description ("[FAMILY-LIST] [STYLE-OPTIONS] [SIZE]",
+# such as "DejaVu Sans Bold 10" or "Noto Sans, Italic 13px") into a dict
+# with keys family (the first family, possibly empty), size (points, or
+# negative pixels for a "px" size; 0 when none is given), weight and slant.
+proc ttk::theme::lumovex::priv::ParsePangoFont {description} {
+    variable pangoBold
+    variable pangoNormalWeight
+    variable pangoItalic
+    variable pangoIgnored
+    set words [regexp -all -inline {\S+} $description]
+    set size 0
+    set weight normal
+    set slant roman
+    if {[llength $words]
+            && [regexp {^([0-9]*\.?[0-9]+)(px)?$} [lindex $words end] -> number px]} {
+        set size [expr {round($number)}]
+        if {$px ne ""} {
+            set size [expr {-$size}]
+        }
+        set words [lrange $words 0 end-1]
+    }
+    while {[llength $words]} {
+        set word [lindex $words end]
+        if {[string index $word end] eq ","} {
+            break
+        }
+        set key [string tolower [string map {- "" _ ""} $word]]
+        if {$key in $pangoBold} {
+            set weight bold
+        } elseif {$key in $pangoItalic} {
+            set slant italic
+        } elseif {$key ni $pangoNormalWeight && $key ni $pangoIgnored} {
+            break
+        }
+        set words [lrange $words 0 end-1]
+    }
+    set family [string trim [lindex [split [join $words " "] ,] 0]]
+    dict create family $family size $size weight $weight slant $slant
+}
+
+# GTK's resolution in dots per inch: gtk-xft-dpi is 1024 times the value,
+# or -1 when unset, and Pango then assumes 96.
+proc ttk::theme::lumovex::priv::GtkDpi {} {
+    set dpi [Setting gtk-xft-dpi integer -1]
+    if {$dpi > 0} {
+        return [expr {$dpi / 1024.0}]
+    }
+    return 96.0
+}
+
+# A font size for Tk.  Tk turns points into pixels with its own scaling;
+# when that differs from GTK's resolution the size is given in pixels, so
+# that text is exactly as tall as in GTK.
+proc ttk::theme::lumovex::priv::TkFontSize {points} {
+    if {$points <= 0} {
+        return $points
+    }
+    set gtkDpi [GtkDpi]
+    set tkDpi [expr {[tk scaling] * 72.0}]
+    if {abs($gtkDpi - $tkDpi) < 0.5} {
+        return $points
+    }
+    expr {-max(1, round($points * $gtkDpi / 72.0))}
+}
+
+# ---------------------------------------------------------------------------
+# Reading the GTK theme.
+# ---------------------------------------------------------------------------
+
+proc ttk::theme::lumovex::priv::ReadColours {} {
+    variable colours
+    array unset colours
+
+    # Defaults: the colours of GTK's own built-in theme.
+    foreach {key default} {
+        bg(NORMAL)        #dcdad5  bg(PRELIGHT)    #eeebe7  bg(ACTIVE)    #c6c3bd
+        bg(SELECTED)      #4b6983  bg(INSENSITIVE) #dcdad5
+        fg(NORMAL)        #000000  fg(PRELIGHT)    #000000  fg(ACTIVE)    #000000
+        fg(SELECTED)      #ffffff  fg(INSENSITIVE) #757575
+        base(NORMAL)      #ffffff  base(PRELIGHT)  #ffffff  base(ACTIVE)  #8aa2b8
+        base(SELECTED)    #4b6983  base(INSENSITIVE) #dcdad5
+        text(NORMAL)      #000000  text(PRELIGHT)  #000000  text(ACTIVE)  #ffffff
+        text(SELECTED)    #ffffff  text(INSENSITIVE) #757575
+        light(NORMAL)     #ffffff  dark(NORMAL)    #a5a29c  mid(NORMAL)   #c1beb8
+    } {
+        set colours([string map {( , ) ""} $key]) [GtkColour $key $default]
+    }
+
+    # The insert cursor: GTK's cursor-color when the theme sets one, else
+    # the text colour, as GTK itself does.
+    set cursor [NormaliseColour [StyleProperty GtkNotebook cursor-color string ""]]
+    if {$cursor eq ""} {
+        set cursor $colours(text,NORMAL)
+    }
+    set colours(cursor) $cursor
+
+    # The theme's named colours, for tooltips and anything else that wants
+    # them; a missing one stays unset.
+    foreach name [Ask {} currentThemeColourKeys] {
+        set value [GtkColour $name ""]
+        if {$value ne ""} {
+            set colours(@$name) $value
+        }
+    }
+
+    # Derived colours.  Labels on check and radio buttons sit on the
+    # normal background whatever the state, so a prelight colour is used
+    # only where it can be read there.
+    set bg $colours(bg,NORMAL)
+    set colours(hoverText) [Readable $colours(fg,PRELIGHT) $bg $colours(fg,NORMAL)]
+    set colours(disabledText) [Readable $colours(fg,INSENSITIVE) $bg \
+        [Mix $colours(fg,NORMAL) $bg 0.5] 1.5]
+    set colours(disabledFieldText) [Readable $colours(text,INSENSITIVE) \
+        $colours(base,INSENSITIVE) [Mix $colours(text,NORMAL) $colours(base,NORMAL) 0.5] 1.5]
+    # The scrollbar and scale trough: GTK paints ranges' troughs in the
+    # active state.
+    set colours(trough) $colours(bg,ACTIVE)
+    set colours(tooltipBackground) [expr {[info exists colours(@tooltip_bg_color)]
+        ? $colours(@tooltip_bg_color) : "#ffffbf"}]
+    set colours(tooltipForeground) [expr {[info exists colours(@tooltip_fg_color)]
+        ? $colours(@tooltip_fg_color) : "#000000"}]
+}
+
+proc ttk::theme::lumovex::priv::ReadFont {} {
+    variable font
+    set description [Setting gtk-font-name string "Sans 10"]
+    set font [ParsePangoFont $description]
+    dict set font description $description
+    if {[dict get $font family] eq ""} {
+        dict set font family [font actual TkDefaultFont -family]
+    }
+    if {[dict get $font size] == 0} {
+        dict set font size 10
+    }
+    dict set font tksize [TkFontSize [dict get $font size]]
+}
+
+proc ttk::theme::lumovex::priv::ReadMetrics {} {
+    variable metrics
+    array unset metrics
+
+    # Focus ring and entry cursor: style properties of every GtkWidget.
+    set metrics(focusLineWidth) [StyleProperty GtkNotebook focus-line-width integer 1]
+    set metrics(focusPadding) [StyleProperty GtkNotebook focus-padding integer 1]
+
+    # Scrollbar steppers, per orientation (a theme may style the two
+    # classes apart).
+    foreach {orient widget} {horizontal GtkHScrollbar vertical GtkVScrollbar} {
+        foreach {property default} {
+            has-backward-stepper 1 has-forward-stepper 1
+            has-secondary-backward-stepper 0 has-secondary-forward-stepper 0
+        } {
+            set value [StyleProperty $widget $property boolean $default]
+            set metrics($orient,$property) [expr {$value ? 1 : 0}]
+        }
+    }
+
+    # Notebook tabs.
+    set metrics(tabOverlap) [StyleProperty GtkNotebook tab-overlap integer 2]
+    set metrics(tabCurvature) [StyleProperty GtkNotebook tab-curvature integer 1]
+    set metrics(tabHBorder) [ObjectProperty GtkNotebook tab-hborder integer 2]
+    set metrics(tabVBorder) [ObjectProperty GtkNotebook tab-vborder integer 2]
+
+    # GTK draws the entry cursor this much wider than a hairline per pixel
+    # of text height.
+    set metrics(cursorWidth) 1
+
+    # Button: GTK's default inner border; the commands cannot read
+    # GtkButton's own, so this is GTK's built-in value.
+    set metrics(buttonInnerBorder) 1
+    # Entry: GTK's default inner border, for the same reason.
+    set metrics(entryInnerBorder) 2
+}
+
+# ---------------------------------------------------------------------------
+# Layouts.
+# ---------------------------------------------------------------------------
+
+# A scrollbar layout with the arrows GTK's stepper properties ask for:
+# backward and secondary forward at the start, secondary backward and
+# forward at the end, the thumb in what is left of the trough.
+proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward secondaryBackward secondaryForward} {
+    if {$orient eq "horizontal"} {
+        set prefix Horizontal.Scrollbar
+        set back leftarrow; set fwd rightarrow
+        set start left; set end right
+    } else {
+        set prefix Vertical.Scrollbar
+        set back uparrow; set fwd downarrow
+        set start top; set end bottom
+    }
+    set children {}
+    if {$backward} {
+        lappend children $prefix.$back -side $start -sticky {}
+    }
+    if {$secondaryForward} {
+        lappend children $prefix.sub$fwd -side $start -sticky {}
+    }
+    if {$forward} {
+        lappend children $prefix.$fwd -side $end -sticky {}
+    }
+    if {$secondaryBackward} {
+        lappend children $prefix.sub$back -side $end -sticky {}
+    }
+    lappend children $prefix.thumb -sticky nswe -expand 1
+    list $prefix.trough -sticky nswe -children $children
+}
+
+# ---------------------------------------------------------------------------
+# The theme's style settings.  Runs inside [ttk::style theme settings].
+# ---------------------------------------------------------------------------
+
+proc ttk::theme::lumovex::priv::ConfigureStyles {} {
+    variable colours
+    variable metrics
+    variable font
+    array set c [array get colours]
+    array set m [array get metrics]
+
+    set bg $c(bg,NORMAL)
+    set fg $c(fg,NORMAL)
+    set base $c(base,NORMAL)
+    set text $c(text,NORMAL)
+    set elements [ttk::style element names]
+    set focusWidth [expr {max(1, $m(focusLineWidth))}]
+
+    ttk::style configure . \
+        -background $bg \
+        -foreground $fg \
+        -troughcolor $c(trough) \
+        -fieldbackground $base \
+        -insertcolor $c(cursor) \
+        -insertwidth $m(cursorWidth) \
+        -selectbackground $c(base,SELECTED) \
+        -selectforeground $c(text,SELECTED) \
+        -selectborderwidth 0 \
+        -font TkDefaultFont \
+        -borderwidth 1 \
+        -focuscolor $fg \
+        -focusthickness $focusWidth \
+        -lightcolor $c(light,NORMAL) \
+        -darkcolor $c(dark,NORMAL) \
+        -bordercolor $c(dark,NORMAL) \
+        -arrowcolor $fg \
+        -indicatorcolor $base
+    ttk::style map . \
+        -foreground [list disabled $c(disabledText)] \
+        -arrowcolor [list disabled $c(disabledText)] \
+        -selectbackground [list !focus $c(base,ACTIVE)] \
+        -selectforeground [list !focus $c(text,ACTIVE)]
+
+    # Plain containers and labels.
+    ttk::style configure TFrame -background $bg
+    ttk::style configure TLabel -background $bg -foreground $fg
+    ttk::style map TLabel -foreground [list disabled $c(disabledText)]
+    ttk::style configure TLabelframe -background $bg
+    ttk::style configure TLabelframe.Label -background $bg -foreground $fg
+    ttk::style map TLabelframe.Label -foreground [list disabled $c(disabledText)]
+    ttk::style configure TPanedwindow -background $bg
+    ttk::style configure TSeparator -background $c(dark,NORMAL)
+    ttk::style configure TSizegrip -background $bg
+
+    # Push, tool and menu buttons: the label takes the colour of the GTK
+    # state its face is painted in (pressed and selected faces are normal
+    # and sunk in, a focused face is in the active state).
+    set padding [expr {max(0, $m(buttonInnerBorder) + $m(focusPadding) - 1)}]
+    set buttonText [list \
+        pressed $c(fg,NORMAL) selected $c(fg,NORMAL) \
+        disabled $c(disabledText) readonly $c(disabledText) \
+        active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
+        focus [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
+    foreach style {TButton Toolbutton TToolbutton TMenubutton} {
+        ttk::style configure $style -foreground $fg -background $bg \
+            -anchor center -padding [list [expr {$padding + 1}] $padding]
+        ttk::style map $style -foreground $buttonText
+    }
+    ttk::style configure TMenubutton -anchor w \
+        -padding [list [expr {$padding + 3}] $padding]
+
+    # Check and radio buttons: GTK spaces label and indicator by the
+    # indicator spacing, which the border element already keeps round
+    # the whole widget; the focus ring is GTK's line width.
+    foreach style {TCheckbutton TRadiobutton} {
+        ttk::style configure $style -background $bg -foreground $fg \
+            -padding [list $m(focusPadding) 0] -focusthickness $focusWidth
+        ttk::style map $style -foreground [list \
+            disabled $c(disabledText) active $c(hoverText)]
+    }
+
+    # Text fields.
+    set fieldPadding [list $m(entryInnerBorder) $m(entryInnerBorder)]
+    foreach style {TEntry TCombobox TSpinbox} {
+        ttk::style configure $style -foreground $text -fieldbackground $base \
+            -padding $fieldPadding -insertwidth $m(cursorWidth) \
+            -insertcolor $c(cursor)
+        ttk::style map $style \
+            -foreground [list disabled $c(disabledFieldText)] \
+            -fieldbackground [list disabled $c(base,INSENSITIVE)] \
+            -selectbackground [list !focus $c(base,ACTIVE)] \
+            -selectforeground [list !focus $c(text,ACTIVE)]
+    }
+    # A read-only combobox is a GTK combo box without an entry: a button
+    # with a label.
+    ttk::style map TCombobox \
+        -foreground [list disabled $c(disabledText) readonly $fg] \
+        -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
+        -selectbackground [list readonly $bg !focus $c(base,ACTIVE)] \
+        -selectforeground [list readonly $fg !focus $c(text,ACTIVE)]
+    ttk::style configure TSpinbox -arrowcolor $fg -background $bg
+    ttk::style configure ComboboxPopdownFrame -borderwidth 1 -relief solid \
+        -background $c(dark,NORMAL)
+
+    # Ranges.
+    foreach orient {horizontal vertical} {
+        set prefix [string totitle $orient]
+        ttk::style layout $prefix.TScrollbar [ScrollbarLayout $orient \
+            $m($orient,has-backward-stepper) $m($orient,has-forward-stepper) \
+            $m($orient,has-secondary-backward-stepper) \
+            $m($orient,has-secondary-forward-stepper)]
+    }
+    ttk::style configure TScrollbar -troughcolor $c(trough) -background $bg
+    ttk::style configure TScale -troughcolor $c(trough) -background $bg
+    ttk::style configure TProgressbar -troughcolor $c(trough) \
+        -background $c(bg,SELECTED)
+
+    # Paned windows: the sash is as wide as GTK's handle when the grip
+    # element can say so.
+    if {"hgrip" in $elements} {
+        ttk::style configure Sash -sashthickness 1 -gripcount 0
+    } else {
+        ttk::style configure Sash -sashthickness 5
+    }
+
+    # Notebook.  GTK lays its tabs overlapping by tab-overlap and lifts
+    # the current one above the others; an unselected tab is painted in
+    # the active state, the current one in the normal state.
+    set overlap [expr {max(0, $m(tabOverlap))}]
+    ttk::style configure TNotebook -background $bg \
+        -tabmargins [list $overlap 2 $overlap 0]
+    ttk::style configure TNotebook.Tab -background $bg -foreground $fg \
+        -padding [list 1 [expr {max(0, $m(tabVBorder) - $m(tabHBorder))}]] \
+        -focusthickness $focusWidth
+    ttk::style map TNotebook.Tab \
+        -expand [list selected [list $overlap 2 $overlap 0]] \
+        -foreground [list \
+            disabled $c(disabledText) selected $fg \
+            active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
+            {} [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
+
+    # Tree views: rows on the base colour, the selection as in GTK's
+    # focused and unfocused tree views, headings as GTK's column buttons.
+    set rowHeight [RowHeight]
+    ttk::style configure Treeview -background $base -foreground $text \
+        -fieldbackground $base -rowheight $rowHeight
+    ttk::style map Treeview \
+        -background [list disabled $c(base,INSENSITIVE) selected $c(base,SELECTED)] \
+        -foreground [list disabled $c(disabledFieldText) selected $c(text,SELECTED)]
+    ttk::style configure Heading -background $bg -foreground $fg \
+        -font TkHeadingFont -relief raised -padding [list 2 1]
+    ttk::style map Heading -foreground [list disabled $c(disabledText) \
+        active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg]]
+    if {"Button.border" in $elements} {
+        ttk::style layout Heading {
+            Treeheading.cell -sticky nswe
+            Button.border -sticky nswe -children {
+                Treeheading.padding -sticky nswe -children {
+                    Treeheading.image -side right -sticky {}
+                    Treeheading.text -sticky we
+                }
+            }
+        }
+    }
+    ttk::style configure Item -foreground $text -indicatorsize 12
+    ttk::style configure Cell -foreground $text
+}
+
+# A tree row as tall as GTK's: the line height of the GTK font, the cell
+# renderer's padding and the row separator.
+proc ttk::theme::lumovex::priv::RowHeight {} {
+    variable font
+    set f [font create -family [dict get $font family] -size [dict get $font tksize] \
+        -weight [dict get $font weight] -slant [dict get $font slant]]
+    set height [font metrics $f -linespace]
+    font delete $f
+    expr {$height + 6}
+}
+
+# ---------------------------------------------------------------------------
+# Named fonts: taken over while the theme is in use.
+# ---------------------------------------------------------------------------
+
+# What each standard named font becomes: GTK's font, with the changes that
+# GTK itself makes for captions and small text.
+proc ttk::theme::lumovex::priv::NamedFontSettings {} {
+    variable font
+    set family [dict get $font family]
+    set size [dict get $font tksize]
+    set weight [dict get $font weight]
+    set slant [dict get $font slant]
+    set base [list -family $family -size $size -weight $weight -slant $slant]
+    set larger [expr {round($size * 1.2)}]
+    set smaller [expr {$size > 0 ? max(1, round($size * 0.83)) : min(-1, round($size * 0.83))}]
+    dict create \
+        TkDefaultFont $base \
+        TkTextFont $base \
+        TkHeadingFont $base \
+        TkMenuFont $base \
+        TkTooltipFont $base \
+        TkIconFont $base \
+        TkCaptionFont [list -family $family -size $larger -weight bold -slant $slant] \
+        TkSmallCaptionFont [list -family $family -size $smaller -weight $weight -slant $slant] \
+        TkFixedFont [list -size $size]
+}
+
+proc ttk::theme::lumovex::priv::FontConfig {name} {
+    set config {}
+    foreach option {-family -size -weight -slant -underline -overstrike} {
+        lappend config $option [font configure $name $option]
+    }
+    return $config
+}
+
+proc ttk::theme::lumovex::priv::SnapshotFonts {} {
+    variable fontsAtLoad
+    foreach name [dict keys [NamedFontSettings]] {
+        if {$name in [font names]} {
+            set fontsAtLoad($name) [FontConfig $name]
+        }
+    }
+}
+
+proc ttk::theme::lumovex::priv::ApplyFonts {} {
+    variable fontsBefore
+    variable fontsApplied
+    variable fontsAtLoad
+    array unset fontsBefore
+    array unset fontsApplied
+    dict for {name settings} [NamedFontSettings] {
+        if {$name ni [font names]} {
+            continue
+        }
+        set current [FontConfig $name]
+        # A font the application changed since the package loaded is left
+        # as the application wants it.
+        if {[info exists fontsAtLoad($name)] && $current ne $fontsAtLoad($name)} {
+            continue
+        }
+        set fontsBefore($name) $current
+        font configure $name {*}$settings
+        set fontsApplied($name) [FontConfig $name]
+    }
+}
+
+proc ttk::theme::lumovex::priv::RestoreFonts {} {
+    variable fontsBefore
+    variable fontsApplied
+    foreach name [array names fontsBefore] {
+        if {$name in [font names] && [FontConfig $name] eq $fontsApplied($name)} {
+            font configure $name {*}$fontsBefore($name)
+        }
+    }
+    array unset fontsBefore
+    array unset fontsApplied
+}
+
+# ---------------------------------------------------------------------------
+# Classic Tk widgets: GTK colours through the option database.
+# ---------------------------------------------------------------------------
+
+# Option database entries for classic widgets: the pattern, the class of a
+# widget that the pattern reaches (to learn Tk's built-in default), and the
+# palette entry.  Generic entries come first: among entries of one
+# priority the latest wins, so the class entries after them take effect.
+proc ttk::theme::lumovex::priv::ClassicOptions {} {
+    variable colours
+    array set c [array get colours]
+    set bg $c(bg,NORMAL)
+    set fg $c(fg,NORMAL)
+    set base $c(base,NORMAL)
+    set text $c(text,NORMAL)
+    set hoverBg $c(bg,PRELIGHT)
+    set hoverFg [Readable $c(fg,PRELIGHT) $hoverBg $fg]
+    set menuActiveFg [Readable $c(fg,SELECTED) $c(bg,SELECTED) $c(text,SELECTED)]
+    list \
+        *background            Frame       $bg \
+        *foreground            Label       $fg \
+        *activeBackground      Button      $hoverBg \
+        *activeForeground      Button      $hoverFg \
+        *disabledForeground    Button      $c(disabledText) \
+        *highlightBackground   Frame       $bg \
+        *highlightColor        Frame       $fg \
+        *selectBackground      Listbox     $c(base,SELECTED) \
+        *selectForeground      Listbox     $c(text,SELECTED) \
+        *insertBackground      Entry       $c(cursor) \
+        *troughColor           Scrollbar   $c(trough) \
+        *Listbox.background    Listbox     $base \
+        *Listbox.foreground    Listbox     $text \
+        *Listbox.disabledForeground Listbox $c(disabledFieldText) \
+        *Text.background       Text        $base \
+        *Text.foreground       Text        $text \
+        *Text.inactiveSelectBackground Text $c(base,ACTIVE) \
+        *Entry.background      Entry       $base \
+        *Entry.foreground      Entry       $text \
+        *Entry.disabledBackground Entry    $c(base,INSENSITIVE) \
+        *Entry.disabledForeground Entry    $c(disabledFieldText) \
+        *Entry.readonlyBackground Entry    $base \
+        *Spinbox.background    Spinbox     $base \
+        *Spinbox.foreground    Spinbox     $text \
+        *Spinbox.buttonBackground Spinbox  $bg \
+        *Spinbox.disabledBackground Spinbox $c(base,INSENSITIVE) \
+        *Spinbox.disabledForeground Spinbox $c(disabledFieldText) \
+        *Spinbox.readonlyBackground Spinbox $base \
+        *Checkbutton.selectColor Checkbutton $base \
+        *Radiobutton.selectColor Radiobutton $base \
+        *Menu.activeBackground Menu        $c(bg,SELECTED) \
+        *Menu.activeForeground Menu        $menuActiveFg \
+        *Menu.selectColor      Menu        $fg \
+        *TCombobox*Listbox.background Listbox $base \
+        *TCombobox*Listbox.foreground Listbox $text \
+        *TCombobox*Listbox.selectBackground Listbox $c(base,SELECTED) \
+        *TCombobox*Listbox.selectForeground Listbox $c(text,SELECTED)
+}
+
+# The option database names of the colour options that follow the palette.
+proc ttk::theme::lumovex::priv::ClassicOptionNames {} {
+    set names {}
+    foreach {pattern class value} [ClassicOptions] {
+        lappend names [lindex [split $pattern .*] end]
+    }
+    lsort -unique $names
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # Tk's built-in default of each (class, option), learnt from a
+    # throw-away widget.
+    variable builtinDefaults
+    array set builtinDefaults {}
+}
+
+proc ttk::theme::lumovex::priv::BuiltinDefault {class option} {
+    variable builtinDefaults
+    if {![info exists builtinDefaults($class,$option)]} {
+        set w .__lumovex_probe
+        destroy $w
+        set create [string tolower $class]
+        set value ""
+        if {![catch {$create $w}]} {
+            foreach spec [$w configure] {
+                if {[llength $spec] == 5 && [lindex $spec 1] eq $option} {
+                    set value [lindex $spec 3]
+                    break
+                }
+            }
+            destroy $w
+        }
+        set builtinDefaults($class,$option) $value
+    }
+    return $builtinDefaults($class,$option)
+}
+
+# Every window in the tree under $w.  Ttk widgets are among them, but their
+# colour options have database names of their own (frameColor, textColor)
+# and so are never touched.
+proc ttk::theme::lumovex::priv::Widgets {w} {
+    set out [list $w]
+    foreach child [winfo children $w] {
+        lappend out {*}[Widgets $child]
+    }
+    return $out
+}
+
+proc ttk::theme::lumovex::priv::SameColour {a b} {
+    if {$a eq $b} {
+        return 1
+    }
+    if {$a eq "" || $b eq ""} {
+        return 0
+    }
+    expr {![catch {winfo rgb . $a} ra] && ![catch {winfo rgb . $b} rb] && $ra eq $rb}
+}
+
+# Changes the option database with $script and brings existing classic
+# widgets along: an option that held what the database gave it before the
+# change gets what the database gives now; one the application configured
+# to something else keeps its value.
+proc ttk::theme::lumovex::priv::RecolourAround {script} {
+    set names [ClassicOptionNames]
+    set before {}
+    foreach w [Widgets .] {
+        if {[catch {$w configure} specs]} {
+            continue
+        }
+        foreach spec $specs {
+            if {[llength $spec] != 5} {
+                continue
+            }
+            lassign $spec option dbName dbClass default current
+            if {$dbName ni $names} {
+                continue
+            }
+            set was [option get $w $dbName $dbClass]
+            if {$was eq ""} {
+                set was $default
+            }
+            if {[SameColour $current $was]} {
+                lappend before $w $option $dbName $dbClass $default
+            }
+        }
+    }
+    uplevel 1 $script
+    foreach {w option dbName dbClass default} $before {
+        if {![winfo exists $w]} {
+            continue
+        }
+        set now [option get $w $dbName $dbClass]
+        if {$now eq ""} {
+            set now $default
+        }
+        catch {$w configure $option $now}
+    }
+}
+
+proc ttk::theme::lumovex::priv::ApplyOptions {} {
+    variable optionPriority
+    RecolourAround {
+        foreach {pattern class value} [ClassicOptions] {
+            option add $pattern $value $optionPriority
+        }
+    }
+}
+
+# Puts Tk's built-in defaults back in front of the theme's entries.
+proc ttk::theme::lumovex::priv::RestoreOptions {} {
+    variable optionPriority
+    RecolourAround {
+        foreach {pattern class value} [ClassicOptions] {
+            set dbName [lindex [split $pattern .*] end]
+            set default [BuiltinDefault $class $dbName]
+            if {$pattern eq "*TCombobox*Listbox.background"} {
+                # What Tk's combobox script puts there on X11.
+                set default white
+            }
+            if {$default ne ""} {
+                option add $pattern $default $optionPriority
+            }
+        }
+    }
+}
+
+# ---------------------------------------------------------------------------
+# Following theme changes.
+# ---------------------------------------------------------------------------
+
+# Runs once Ttk has switched themes (Ttk calls ::ttk::ThemeChanged when
+# idle after every [ttk::style theme use]).
+proc ttk::theme::lumovex::priv::ThemeChanged {args} {
+    variable active
+    if {[catch {ttk::style theme use} current]} {
+        return
+    }
+    if {$current eq "lumovex" && !$active} {
+        set active 1
+        Step ApplyFonts
+        Step ApplyOptions
+    } elseif {$current ne "lumovex" && $active} {
+        set active 0
+        Step RestoreFonts
+        Step RestoreOptions
+    }
+}
+
+proc ttk::theme::lumovex::priv::WatchThemeChanges {} {
+    # Ttk's own hook is a procedure run on every theme change, also when
+    # no window exists yet to receive <<ThemeChanged>>.
+    if {[info procs ::ttk::ThemeChanged] ne ""} {
+        set handler ::ttk::theme::lumovex::priv::ThemeChanged
+        if {[lsearch -exact [trace info execution ::ttk::ThemeChanged] \
+                [list leave $handler]] < 0} {
+            trace add execution ::ttk::ThemeChanged leave $handler
+        }
+    } else {
+        bind LumovexThemeWatch <<ThemeChanged>> {::ttk::theme::lumovex::priv::ThemeChanged}
+        if {"LumovexThemeWatch" ni [bindtags .]} {
+            bindtags . [linsert [bindtags .] 1 LumovexThemeWatch]
+        }
+    }
+}
+
+# ---------------------------------------------------------------------------
+# Entry point.
+# ---------------------------------------------------------------------------
+
+# Runs one step of init; a failure is recorded and does not stop the load.
+proc ttk::theme::lumovex::priv::Step {args} {
+    variable problems
+    if {[catch {uplevel 1 $args} message]} {
+        lappend problems [list $args $message]
+    }
 }
 
 proc ttk::theme::lumovex::init {} {
-    ttk::style theme settings lumovex {
-        ttk::style configure . -borderwidth 1
+    variable problems {}
+    namespace eval priv {
+        Step ReadColours
+        Step ReadFont
+        Step ReadMetrics
+        Step SnapshotFonts
+        Step ttk::style theme settings lumovex ::ttk::theme::lumovex::priv::ConfigureStyles
+        Step WatchThemeChanges
     }
+    return
 }
