@@ -268,7 +268,12 @@ proc ttk::theme::lumovex::priv::ParsePangoFont {description} {
 # GTK's resolution in dots per inch: gtk-xft-dpi is 1024 times the value,
 # or -1 when unset, and Pango then assumes 96.
 proc ttk::theme::lumovex::priv::GtkDpi {} {
-    set dpi [Setting gtk-xft-dpi integer -1]
+    set dpi [Setting gtk-xft-dpi integer ""]
+    if {$dpi eq ""} {
+        # GTK cannot be asked: take Tk's own resolution, so sizes stay
+        # in points.
+        return [expr {[tk scaling] * 72.0}]
+    }
     if {$dpi > 0} {
         return [expr {$dpi / 1024.0}]
     }

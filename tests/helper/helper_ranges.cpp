@@ -1,7 +1,408 @@
 /*
  * helper_ranges.cpp -- GTK references for the range and container elements.
+ *
+ *   lumovextest::hidden_widgets
+ *       the hidden widgets of every interpreter's cache, each as
+ *       {GTypeName hasFocus rangeValue} (the value empty for non-ranges).
+ *   lumovextest::gtk_paint type width height ops
+ *       paints GTK primitives into a plain pixmap with a fresh widget of the
+ *       GType `type` (shown in an offscreen window) and returns the pixels.
+ *   lumovextest::render type width height ?-option value ...?
+ *       renders a real widget of `type` in an offscreen window; returns
+ *       {pixels slider} with the slider's start and end along a range.
+ *   lumovextest::without_default_display script
+ *       evaluates script while GDK has no default display.
  */
 #include "helper.h"
 
-void Helper_InitRanges(Tcl_Interp *) {
+#include <cstring>
+#include <string>
+
+/* ---- the hidden widgets ---- */
+
+static void AppendHiddenWidget(Tcl_Obj *list, GtkWidget *widget) {
+    Tcl_Obj *entry = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, entry, Tcl_NewStringObj(G_OBJECT_TYPE_NAME(widget), -1));
+    Tcl_ListObjAppendElement(NULL, entry,
+                             Tcl_NewBooleanObj(GTK_WIDGET_HAS_FOCUS(widget) ? 1 : 0));
+    Tcl_ListObjAppendElement(NULL, entry,
+                             GTK_IS_RANGE(widget)
+                                 ? Tcl_NewDoubleObj(gtk_range_get_value(GTK_RANGE(widget)))
+                                 : Tcl_NewObj());
+    Tcl_ListObjAppendElement(NULL, list, entry);
+}
+
+/* The package keeps its hidden widgets in a GtkFixed inside a popup window. */
+static int HiddenWidgetsCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+    Tcl_Obj *list = Tcl_NewListObj(0, NULL);
+    GList *toplevels = gtk_window_list_toplevels();
+    for (GList *t = toplevels; t; t = t->next) {
+        GtkWidget *window = GTK_WIDGET(t->data);
+        GtkWidget *child = GTK_IS_BIN(window) ? gtk_bin_get_child(GTK_BIN(window)) : NULL;
+        if (GTK_IS_OFFSCREEN_WINDOW(window) || child == NULL || !GTK_IS_FIXED(child)) {
+            continue;
+        }
+        GList *children = gtk_container_get_children(GTK_CONTAINER(child));
+        for (GList *c = children; c; c = c->next) {
+            AppendHiddenWidget(list, GTK_WIDGET(c->data));
+        }
+        g_list_free(children);
+    }
+    g_list_free(toplevels);
+    Tcl_SetObjResult(interp, list);
+    return TCL_OK;
+}
+
+/* ---- names of GTK values ---- */
+
+static int GetName(Tcl_Interp *interp, Tcl_Obj *obj, const char *const names[],
+                   const int values[], const char *what, int *result) {
+    int index;
+    if (Tcl_GetIndexFromObj(interp, obj, names, what, 0, &index) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    *result = values[index];
+    return TCL_OK;
+}
+
+static int GetState(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
+    static const char *const names[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
+                                        "INSENSITIVE", NULL};
+    static const int values[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT,
+                                 GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE};
+    return GetName(interp, obj, names, values, "state", result);
+}
+
+static int GetShadow(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
+    static const char *const names[] = {"NONE", "IN", "OUT", NULL};
+    static const int values[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT};
+    return GetName(interp, obj, names, values, "shadow", result);
+}
+
+static int GetOrientation(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
+    static const char *const names[] = {"H", "V", NULL};
+    static const int values[] = {GTK_ORIENTATION_HORIZONTAL, GTK_ORIENTATION_VERTICAL};
+    return GetName(interp, obj, names, values, "orientation", result);
+}
+
+static int GetArrow(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
+    static const char *const names[] = {"UP", "DOWN", "LEFT", "RIGHT", NULL};
+    static const int values[] = {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT};
+    return GetName(interp, obj, names, values, "arrow", result);
+}
+
+static int GetSide(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
+    static const char *const names[] = {"LEFT", "RIGHT", "TOP", "BOTTOM", NULL};
+    static const int values[] = {GTK_POS_LEFT, GTK_POS_RIGHT, GTK_POS_TOP, GTK_POS_BOTTOM};
+    return GetName(interp, obj, names, values, "side", result);
+}
+
+/* ---- gtk_paint ---- */
+
+struct PaintTarget {
+    GtkStyle *style;
+    GdkPixmap *pixmap;
+    GtkWidget *widget;
+    int width;
+    int height;
+};
+
+/* Reads `count` integers from words[first...] into out. */
+static int GetInts(Tcl_Interp *interp, Tcl_Obj **words, int first, int count, int out[]) {
+    for (int i = 0; i < count; i++) {
+        if (Tcl_GetIntFromObj(interp, words[first + i], &out[i]) != TCL_OK) {
+            return TCL_ERROR;
+        }
+    }
+    return TCL_OK;
+}
+
+/* What a real GtkEntry shows inside a frame: its window background, and
+ * the base colour of the text area inset by its style's thickness. */
+static void PaintEntryWindow(const PaintTarget &t, GtkStateType state) {
+    GtkWidget *entry = GTK_IS_BIN(t.widget) ? gtk_bin_get_child(GTK_BIN(t.widget)) : t.widget;
+    GtkStyle *style = entry->style;
+    gtk_style_apply_default_background(style, t.pixmap, TRUE, state, NULL, 0, 0, t.width,
+                                       t.height);
+    int x = style->xthickness, y = style->ythickness;
+    gtk_paint_flat_box(style, t.pixmap, state, GTK_SHADOW_NONE, NULL, entry, "entry_bg", x, y,
+                       t.width - 2 * x, t.height - 2 * y);
+}
+
+/*
+ * One paint operation: {kind args...}.  Kinds and arguments:
+ *   bg STATE | entry STATE
+ *   box|flat|shadow STATE SHADOW DETAIL x y w h
+ *   slider|handle STATE SHADOW DETAIL x y w h H|V
+ *   arrow STATE SHADOW DETAIL ARROW x y w h
+ *   extension STATE SHADOW DETAIL x y w h GAPSIDE
+ *   grip STATE DETAIL x y w h
+ */
+static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
+    static const char *const kinds[] = {"bg", "entry", "box", "flat", "shadow", "slider",
+                                        "handle", "arrow", "extension", "grip", NULL};
+    enum { BG, ENTRY, BOX, FLAT, SHADOW, SLIDER, HANDLE, ARROW, EXTENSION, GRIP };
+    static const int arity[] = {2, 2, 8, 8, 8, 9, 9, 9, 9, 7};
+    Tcl_Obj **w;
+    int n, kind, state, shadow = 0, extra = 0, r[4];
+    if (Tcl_ListObjGetElements(interp, op, &n, &w) != TCL_OK || n < 2 ||
+        Tcl_GetIndexFromObj(interp, w[0], kinds, "paint", 0, &kind) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    if (n != arity[kind]) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("wrong word count in {%s}", Tcl_GetString(op)));
+        return TCL_ERROR;
+    }
+    if (GetState(interp, w[1], &state) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkStateType s = (GtkStateType)state;
+    if (kind == BG || kind == ENTRY) {
+        if (kind == BG) {
+            gtk_style_apply_default_background(t.style, t.pixmap, TRUE, s, NULL, 0, 0, t.width,
+                                               t.height);
+        } else {
+            PaintEntryWindow(t, s);
+        }
+        return TCL_OK;
+    }
+    if (kind == GRIP) {
+        if (GetInts(interp, w, 3, 4, r) != TCL_OK) {
+            return TCL_ERROR;
+        }
+        gtk_paint_resize_grip(t.style, t.pixmap, s, NULL, t.widget, Tcl_GetString(w[2]),
+                              GDK_WINDOW_EDGE_SOUTH_EAST, r[0], r[1], r[2], r[3]);
+        return TCL_OK;
+    }
+    const char *detail = Tcl_GetString(w[3]);
+    int first = kind == ARROW ? 5 : 4;
+    if (GetShadow(interp, w[2], &shadow) != TCL_OK || GetInts(interp, w, first, 4, r) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkShadowType sh = (GtkShadowType)shadow;
+    switch (kind) {
+    case BOX:
+        gtk_paint_box(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2], r[3]);
+        break;
+    case FLAT:
+        gtk_paint_flat_box(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+                           r[3]);
+        break;
+    case SHADOW:
+        gtk_paint_shadow(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+                         r[3]);
+        break;
+    case SLIDER:
+    case HANDLE:
+        if (GetOrientation(interp, w[8], &extra) != TCL_OK) {
+            return TCL_ERROR;
+        }
+        if (kind == SLIDER) {
+            gtk_paint_slider(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+                             r[3], (GtkOrientation)extra);
+        } else {
+            gtk_paint_handle(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+                             r[3], (GtkOrientation)extra);
+        }
+        break;
+    case ARROW:
+        if (GetArrow(interp, w[4], &extra) != TCL_OK) {
+            return TCL_ERROR;
+        }
+        gtk_paint_arrow(t.style, t.pixmap, s, sh, NULL, t.widget, detail, (GtkArrowType)extra,
+                        FALSE, r[0], r[1], r[2], r[3]);
+        break;
+    case EXTENSION:
+        if (GetSide(interp, w[8], &extra) != TCL_OK) {
+            return TCL_ERROR;
+        }
+        gtk_paint_extension(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+                            r[3], (GtkPositionType)extra);
+        break;
+    }
+    return TCL_OK;
+}
+
+/* The widget type of a name; the kinds the tests name are registered first,
+ * as GLib knows a type only once something asked for it. */
+static GType WidgetType(const char *typeName) {
+    static GType (*const known[])(void) = {
+        gtk_hscrollbar_get_type, gtk_vscrollbar_get_type, gtk_hscale_get_type,
+        gtk_vscale_get_type, gtk_progress_bar_get_type, gtk_statusbar_get_type,
+        gtk_hpaned_get_type, gtk_vpaned_get_type, gtk_notebook_get_type,
+        gtk_combo_box_get_type, gtk_combo_box_entry_get_type, gtk_window_get_type};
+    for (GType (*get)(void) : known) {
+        get();
+    }
+    GType type = g_type_from_name(typeName);
+    return (type != 0 && g_type_is_a(type, GTK_TYPE_WIDGET)) ? type : 0;
+}
+
+/* A fresh, realized widget of the named type inside an offscreen window;
+ * "GtkWindow" names the window itself. */
+static GtkWidget *NewShownWidget(const char *typeName, GtkWidget **windowPtr) {
+    GType type = WidgetType(typeName);
+    if (type == 0) {
+        return NULL;
+    }
+    GtkWidget *window = gtk_offscreen_window_new();
+    *windowPtr = window;
+    if (g_type_is_a(type, GTK_TYPE_WINDOW)) {
+        gtk_widget_realize(window);
+        return window;
+    }
+    GtkWidget *widget = GTK_WIDGET(g_object_new(type, NULL));
+    gtk_container_add(GTK_CONTAINER(window), widget);
+    gtk_widget_show_all(window);
+    return widget;
+}
+
+static int GtkPaintCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    int w, h, n;
+    Tcl_Obj **ops;
+    if (objc != 5 || Tcl_GetIntFromObj(interp, objv[2], &w) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[3], &h) != TCL_OK ||
+        Tcl_ListObjGetElements(interp, objv[4], &n, &ops) != TCL_OK) {
+        Tcl_WrongNumArgs(interp, 1, objv, "type width height ops");
+        return TCL_ERROR;
+    }
+    GtkWidget *window = NULL;
+    GtkWidget *widget = NewShownWidget(Tcl_GetString(objv[1]), &window);
+    if (widget == NULL) {
+        Tcl_SetResult(interp, (char *)"not a widget type", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    PaintTarget t;
+    t.pixmap = gdk_pixmap_new(window->window, w, h, -1);
+    t.style = gtk_style_attach(window->style, window->window);
+    t.widget = widget;
+    t.width = w;
+    t.height = h;
+    int code = TCL_OK;
+    for (int i = 0; i < n && code == TCL_OK; i++) {
+        code = PaintOne(interp, t, ops[i]);
+    }
+    if (code == TCL_OK) {
+        Tcl_SetObjResult(interp, Helper_ReadGdkPixels(t.pixmap, 0, 0, w, h));
+    }
+    g_object_unref(t.pixmap);
+    gtk_widget_destroy(window);
+    return code;
+}
+
+/* ---- render ---- */
+
+static int sliderStart = -1, sliderEnd = -1;
+
+static gboolean NoteSliderRange(GtkWidget *widget, GdkEventExpose *, gpointer) {
+    gtk_range_get_slider_range(GTK_RANGE(widget), &sliderStart, &sliderEnd);
+    return FALSE;
+}
+
+/* Two empty panes, the handle at `position`. */
+static void FillPaned(GtkWidget *paned, int position) {
+    gtk_paned_pack1(GTK_PANED(paned), gtk_fixed_new(), TRUE, TRUE);
+    gtk_paned_pack2(GTK_PANED(paned), gtk_fixed_new(), TRUE, TRUE);
+    gtk_paned_set_position(GTK_PANED(paned), position);
+}
+
+/* One page with an empty child and no tabs: GTK then paints the whole
+ * notebook as one "notebook" box. */
+static void FillNotebook(GtkWidget *notebook) {
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(), NULL);
+    gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook), FALSE);
+}
+
+/* Options: -sensitive bool, -value double (ranges), -position int (paned). */
+static int RenderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    int w, h;
+    if (objc < 4 || objc % 2 != 0 || Tcl_GetIntFromObj(interp, objv[2], &w) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[3], &h) != TCL_OK) {
+        Tcl_WrongNumArgs(interp, 1, objv, "type width height ?-option value ...?");
+        return TCL_ERROR;
+    }
+    GType type = WidgetType(Tcl_GetString(objv[1]));
+    if (type == 0) {
+        Tcl_SetResult(interp, (char *)"not a widget type", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    GtkWidget *widget = GTK_WIDGET(g_object_new(type, NULL));
+    int sensitive = 1, position = 0;
+    double value = 0.0;
+    for (int i = 4; i < objc; i += 2) {
+        const char *option = Tcl_GetString(objv[i]);
+        int code = TCL_ERROR;
+        if (strcmp(option, "-sensitive") == 0) {
+            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &sensitive);
+        } else if (strcmp(option, "-value") == 0) {
+            code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &value);
+        } else if (strcmp(option, "-position") == 0) {
+            code = Tcl_GetIntFromObj(interp, objv[i + 1], &position);
+        }
+        if (code != TCL_OK) {
+            gtk_widget_destroy(widget);
+            Tcl_AppendResult(interp, " bad option ", option, NULL);
+            return TCL_ERROR;
+        }
+    }
+    gtk_widget_set_sensitive(widget, sensitive);
+    sliderStart = sliderEnd = -1;
+    if (GTK_IS_RANGE(widget)) {
+        /* The package's hidden ranges span 0 to 1 with no page. */
+        gtk_range_set_adjustment(GTK_RANGE(widget),
+                                 GTK_ADJUSTMENT(gtk_adjustment_new(value, 0, 1, 0, 0, 0)));
+        g_signal_connect_after(widget, "expose-event", G_CALLBACK(NoteSliderRange), NULL);
+    }
+    if (GTK_IS_SCALE(widget)) {
+        gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
+    }
+    if (GTK_IS_PANED(widget)) {
+        FillPaned(widget, position);
+    }
+    if (GTK_IS_NOTEBOOK(widget)) {
+        FillNotebook(widget);
+    }
+    Tcl_Obj *pixels = Helper_RenderOffscreen(widget, w, h);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_Obj *slider = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, slider, Tcl_NewIntObj(sliderStart));
+    Tcl_ListObjAppendElement(NULL, slider, Tcl_NewIntObj(sliderEnd));
+    Tcl_ListObjAppendElement(NULL, result, slider);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
+/* ---- without_default_display ---- */
+
+/* With no default display the package cannot make its cache pair, so an
+ * interpreter that loads it meanwhile registers its elements without one. */
+static int WithoutDefaultDisplayCmd(ClientData, Tcl_Interp *interp, int objc,
+                                    Tcl_Obj *const objv[]) {
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "script");
+        return TCL_ERROR;
+    }
+    GdkDisplayManager *manager = gdk_display_manager_get();
+    GdkDisplay *display = gdk_display_manager_get_default_display(manager);
+    if (display == NULL) {
+        Tcl_SetResult(interp, (char *)"no default display", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    gdk_display_manager_set_default_display(manager, NULL);
+    int code = Tcl_EvalObjEx(interp, objv[1], 0);
+    gdk_display_manager_set_default_display(manager, display);
+    return code;
+}
+
+void Helper_InitRanges(Tcl_Interp *interp) {
+    Tcl_CreateObjCommand(interp, "lumovextest::hidden_widgets", HiddenWidgetsCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_paint", GtkPaintCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::render", RenderCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::without_default_display",
+                         WithoutDefaultDisplayCmd, NULL, NULL);
 }

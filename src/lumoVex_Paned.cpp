@@ -1,0 +1,79 @@
+/*
+ * lumoVex_Paned.cpp --
+ *   The grip on the sashes of paned windows, once per orientation, painted
+ *   as the handle of the cache's hidden GtkHPaned or GtkVPaned; and the two
+ *   sash layouts.
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+typedef struct {
+} PanedSashGripElement;
+
+static Ttk_ElementOptionSpec PanedSashGripElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static void PanedSashGripElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                         int *heightPtr, Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetPaned);
+    if (widget == NULL) {
+        return;
+    }
+    gint handleSize = 5;
+    gtk_widget_style_get(widget, "handle-size", &handleSize, NULL);
+    if (((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL) {
+        *widthPtr = handleSize;
+    } else {
+        *heightPtr = handleSize;
+    }
+    *paddingPtr = Ttk_UniformPadding(0);
+}
+
+/* GTK paints a paned's handle with the handle's own orientation, across the
+ * paned's: a GtkHPaned's handle is a vertical bar painted as
+ * GTK_ORIENTATION_VERTICAL, a GtkVPaned's a horizontal one. */
+static GtkOrientation HandleOrientation(const LumoVex_WidgetCache *cache) {
+    return cache->gtkOrientation == GTK_ORIENTATION_HORIZONTAL ? GTK_ORIENTATION_VERTICAL
+                                                               : GTK_ORIENTATION_HORIZONTAL;
+}
+
+static void PaintGrip(LumoVex_Paint &p) {
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SASH);
+    LumoVex_FillBackground(p, gtkState);
+    gtk_paint_handle(p.style, p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "paned", 0, 0,
+                     p.width, p.height, HandleOrientation(p.cache));
+}
+
+static void PanedSashGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                     Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetPaned, PaintGrip);
+}
+
+static Ttk_ElementSpec PanedSashGripElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(PanedSashGripElement), PanedSashGripElementOptions,
+    PanedSashGripElementGeometry, PanedSashGripElementDraw
+};
+
+TTK_BEGIN_LAYOUT(HorizontalSashLayout)
+    TTK_GROUP("Sash.hsash", TTK_FILL_BOTH,
+        TTK_NODE("Sash.hgrip", TTK_FILL_BOTH))
+TTK_END_LAYOUT
+
+TTK_BEGIN_LAYOUT(VerticalSashLayout)
+    TTK_GROUP("Sash.vsash", TTK_FILL_BOTH,
+        TTK_NODE("Sash.vgrip", TTK_FILL_BOTH))
+TTK_END_LAYOUT
+
+int LumoVex_Init_Paned(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
+    Ttk_RegisterElement(interp, theme, "hgrip", &PanedSashGripElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "vgrip", &PanedSashGripElementSpec,
+                        LumoVex_CacheEntry(cachePair, 1));
+    Ttk_RegisterLayout(theme, "Horizontal.Sash", HorizontalSashLayout);
+    Ttk_RegisterLayout(theme, "Vertical.Sash", VerticalSashLayout);
+    return TCL_OK;
+}

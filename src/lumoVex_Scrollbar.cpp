@@ -1,0 +1,214 @@
+/*
+ * lumoVex_Scrollbar.cpp --
+ *   Scrollbar elements: trough, thumb, the arrows at each end and their
+ *   secondary arrows, once per orientation, painted by the cache's hidden
+ *   GtkHScrollbar or GtkVScrollbar; and a grip that takes no space.
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+typedef struct {
+} ScrollbarElement;
+
+static Ttk_ElementOptionSpec ScrollbarTroughElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+static Ttk_ElementOptionSpec ScrollbarThumbElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+static Ttk_ElementOptionSpec ScrollbarUpArrowElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+static Ttk_ElementOptionSpec ScrollbarDownArrowElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+static Ttk_ElementOptionSpec ScrollbarEmptyArrowElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static int IsHorizontal(void *clientData) {
+    return ((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL;
+}
+
+/* ---- trough ---- */
+
+static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                           Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
+    if (widget == NULL) {
+        return;
+    }
+    gint troughBorder = 0;
+    gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
+    *paddingPtr = Ttk_UniformPadding((short)troughBorder);
+}
+
+static void PaintTrough(LumoVex_Paint &p) {
+    LumoVex_PaintRangeTrough(p);
+}
+
+static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                       Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough);
+}
+
+/* ---- thumb ---- */
+
+static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                          int *heightPtr, Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
+    if (widget == NULL) {
+        return;
+    }
+    gint sliderWidth = 0, minSliderLength = 2;
+    gtk_widget_style_get(widget, "slider-width", &sliderWidth, "min-slider-length",
+                         &minSliderLength, NULL);
+    *widthPtr = IsHorizontal(clientData) ? minSliderLength : sliderWidth;
+    *heightPtr = IsHorizontal(clientData) ? sliderWidth : minSliderLength;
+    *paddingPtr = Ttk_UniformPadding(0);
+}
+
+static void PaintThumb(LumoVex_Paint &p) {
+    LumoVex_PaintRangeSlider(p, "slider");
+}
+
+static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                      Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb);
+}
+
+/* ---- arrows ---- */
+
+static void ScrollbarUpArrowElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                            int *heightPtr, Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
+    if (widget == NULL) {
+        return;
+    }
+    gint stepperSize = 0, sliderWidth = 0;
+    gtk_widget_style_get(widget, "stepper-size", &stepperSize, "slider-width", &sliderWidth,
+                         NULL);
+    *widthPtr = IsHorizontal(clientData) ? stepperSize : sliderWidth;
+    *heightPtr = IsHorizontal(clientData) ? sliderWidth : stepperSize;
+    short xt = (short)widget->style->xthickness;
+    short yt = (short)widget->style->ythickness;
+    *paddingPtr = Ttk_MakePadding(xt, yt, xt, yt);
+}
+
+static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRecord,
+                                              Tk_Window tkwin, int *widthPtr, int *heightPtr,
+                                              Ttk_Padding *paddingPtr) {
+    ScrollbarUpArrowElementGeometry(clientData, elementRecord, tkwin, widthPtr, heightPtr,
+                                    paddingPtr);
+}
+
+static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_STEPPERS);
+    LumoVex_MirrorFocus(p.widget, p.state);
+    const char *detail =
+        p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
+    /* Themes round the stepper's corners over the scrollbar's parent. */
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
+                  p.width, p.height);
+    gtk_paint_arrow(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, arrowType,
+                    FALSE, 0, 0, p.width, p.height);
+}
+
+static void PaintUpStepper(LumoVex_Paint &p) {
+    PaintStepper(p, p.cache->orientation == TTK_ORIENT_HORIZONTAL ? GTK_ARROW_LEFT
+                                                                  : GTK_ARROW_UP);
+}
+
+static void PaintDownStepper(LumoVex_Paint &p) {
+    PaintStepper(p, p.cache->orientation == TTK_ORIENT_HORIZONTAL ? GTK_ARROW_RIGHT
+                                                                  : GTK_ARROW_DOWN);
+}
+
+static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                        Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
+                        PaintUpStepper);
+}
+
+static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
+                                          Drawable d, Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
+                        PaintDownStepper);
+}
+
+static void ScrollbarUpSubArrowElementDraw(void *clientData, void *elementRecord,
+                                           Tk_Window tkwin, Drawable d, Ttk_Box box,
+                                           Ttk_State state) {
+    ScrollbarUpArrowElementDraw(clientData, elementRecord, tkwin, d, box, state);
+}
+
+static void ScrollbarDownSubArrowElementDraw(void *clientData, void *elementRecord,
+                                             Tk_Window tkwin, Drawable d, Ttk_Box box,
+                                             Ttk_State state) {
+    ScrollbarDownArrowElementDraw(clientData, elementRecord, tkwin, d, box, state);
+}
+
+/* ---- specifications ---- */
+
+static Ttk_ElementSpec ScrollbarTroughElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarTroughElementOptions,
+    ScrollbarTroughElementGeometry, ScrollbarTroughElementDraw
+};
+static Ttk_ElementSpec ScrollbarThumbElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarThumbElementOptions,
+    ScrollbarThumbElementGeometry, ScrollbarThumbElementDraw
+};
+static Ttk_ElementSpec ScrollbarUpArrowElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarUpArrowElementOptions,
+    ScrollbarUpArrowElementGeometry, ScrollbarUpArrowElementDraw
+};
+static Ttk_ElementSpec ScrollbarDownArrowElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarDownArrowElementOptions,
+    ScrollbarDownArrowElementGeometry, ScrollbarDownArrowElementDraw
+};
+static Ttk_ElementSpec ScrollbarUpSubArrowElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarEmptyArrowElementOptions,
+    ScrollbarUpArrowElementGeometry, ScrollbarUpSubArrowElementDraw
+};
+static Ttk_ElementSpec ScrollbarDownSubArrowElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarEmptyArrowElementOptions,
+    ScrollbarUpArrowElementGeometry, ScrollbarDownSubArrowElementDraw
+};
+
+int LumoVex_Init_Scrollbar(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                           Ttk_Theme theme) {
+    void *h = LumoVex_CacheEntry(cachePair, 0);
+    void *v = LumoVex_CacheEntry(cachePair, 1);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.trough",
+                        &ScrollbarTroughElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.trough",
+                        &ScrollbarTroughElementSpec, v);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.thumb",
+                        &ScrollbarThumbElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.thumb",
+                        &ScrollbarThumbElementSpec, v);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.leftarrow",
+                        &ScrollbarUpArrowElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.uparrow",
+                        &ScrollbarUpArrowElementSpec, v);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.rightarrow",
+                        &ScrollbarDownArrowElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.downarrow",
+                        &ScrollbarDownArrowElementSpec, v);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.subleftarrow",
+                        &ScrollbarUpSubArrowElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.subuparrow",
+                        &ScrollbarUpSubArrowElementSpec, v);
+    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.subrightarrow",
+                        &ScrollbarDownSubArrowElementSpec, h);
+    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.subdownarrow",
+                        &ScrollbarDownSubArrowElementSpec, v);
+    /* No cache: a grip node in a scrollbar layout takes no space and shows
+     * nothing. */
+    Ttk_RegisterElement(interp, theme, "Scrollbar.grip", &ScrollbarTroughElementSpec, NULL);
+    return TCL_OK;
+}

@@ -1,0 +1,58 @@
+/*
+ * lumoVex_SizeGrip.cpp --
+ *   The size grip: GTK's resize grip for a window's bottom-right corner,
+ *   one look for every Ttk state; and the size grip layout.
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+typedef struct {
+} SizeGripElement;
+
+static Ttk_ElementOptionSpec SizeGripElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                    int *heightPtr, Ttk_Padding *paddingPtr) {
+    if (!LumoVex_GtkInitialised()) {
+        return;
+    }
+    GtkWidget *statusBar = LumoVex_GetStatusBar((LumoVex_WidgetCache *)clientData);
+    *widthPtr = 18;
+    *heightPtr = 18;
+    if (statusBar == NULL) {
+        return;
+    }
+    *paddingPtr = Ttk_MakePadding(0, 0, (short)statusBar->style->xthickness,
+                                  (short)statusBar->style->ythickness);
+}
+
+/* The widget is the cache's hidden window: GTK paints a window's grip. */
+static void PaintGrip(LumoVex_Paint &p) {
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    gtk_paint_resize_grip(p.style, p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "window",
+                          GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
+}
+
+static void SizeGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetHiddenWindow, PaintGrip);
+}
+
+static Ttk_ElementSpec SizeGripElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(SizeGripElement), SizeGripElementOptions,
+    SizeGripElementGeometry, SizeGripElementDraw
+};
+
+TTK_BEGIN_LAYOUT(SizegripLayout)
+    TTK_NODE("Sizegrip.sizegrip", TTK_PACK_BOTTOM | TTK_STICK_S | TTK_STICK_E)
+TTK_END_LAYOUT
+
+int LumoVex_Init_SizeGrip(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                          Ttk_Theme theme) {
+    Ttk_RegisterElement(interp, theme, "sizegrip", &SizeGripElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterLayout(theme, "TSizegrip", SizegripLayout);
+    return TCL_OK;
+}
