@@ -19,6 +19,13 @@ static const char initScript[] =
 
 static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Background,
+    LumoVex_Init_Scrollbar,
+    LumoVex_Init_Scale,
+    LumoVex_Init_Progress,
+    LumoVex_Init_SizeGrip,
+    LumoVex_Init_Paned,
+    LumoVex_Init_Notebook,
+    LumoVex_Init_Combobox,
 };
 
 struct CommandEntry {

@@ -352,3 +352,52 @@ void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Wind
     gtk_adjustment_set_value(gtk_range_get_adjustment(GTK_RANGE(range)),
                              LumoVex_ValueFromSlider(cache, tkwin, box));
 }
+
+GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter) {
+    LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
+    if (cache == NULL || !LumoVex_GtkInitialised()) {
+        return NULL;
+    }
+    return getter(cache);
+}
+
+void LumoVex_PaintRangeTrough(const LumoVex_Paint &p) {
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TROUGH);
+    LumoVex_MirrorFocus(p.widget, p.state);
+    /* A real range's trough lies over its parent's background; themes with
+     * rounded troughs leave the corners to it, and a fresh pixmap's content
+     * is undefined. */
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    gboolean sideDetails = FALSE;
+    gtk_widget_style_get(p.widget, "trough-side-details", &sideDetails, NULL);
+    int w = p.width, h = p.height;
+    if (!sideDetails) {
+        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",
+                      0, 0, w, h);
+    } else if (p.cache->gtkOrientation == GTK_ORIENTATION_HORIZONTAL) {
+        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                      "trough-upper", 0, 0, w / 2, h);
+        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                      "trough-lower", w / 2, 0, w - w / 2, h);
+    } else {
+        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                      "trough-upper", 0, 0, w, h / 2);
+        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                      "trough-lower", 0, h / 2, w, h - h / 2);
+    }
+}
+
+void LumoVex_PaintRangeSlider(const LumoVex_Paint &p, const char *detail) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
+    gtk_paint_slider(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
+                     p.width, p.height, p.cache->gtkOrientation);
+}

@@ -130,4 +130,17 @@ double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_
 void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Window tkwin,
                            Ttk_Box box);
 
+/* The widget a size procedure reads: `getter`'s widget of the cache, or
+ * null when there is no cache or GTK is not initialised. */
+GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
+
+/* The trough of a GtkRange (scrollbar or scale) in the trough's mapped
+ * state: one "trough" box, or "trough-upper" and "trough-lower" halves when
+ * the theme sets "trough-side-details". */
+void LumoVex_PaintRangeTrough(const LumoVex_Paint &paint);
+
+/* The slider of a GtkRange: moves the hidden range to the slider's place,
+ * fills the normal background and paints the slider with `detail`. */
+void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
+
 #endif
