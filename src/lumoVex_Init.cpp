@@ -33,10 +33,18 @@ struct CommandEntry {
     Tcl_ObjCmdProc *proc;
 };
 
+/* Created in this order, each with the interpreter's cache pair as client data. */
 static const CommandEntry commands[] = {
+    {"ttk::theme::lumovex::gtkEnum", Lumovex_GtkEnum},
+    {"ttk::theme::lumovex::settingsProperty", Lumovex_SettingsProperty},
+    {"ttk::theme::lumovex::widgetStyleProperty", Lumovex_WidgetStyleProperty},
+    {"ttk::theme::lumovex::widgetProperty", Lumovex_WidgetProperty},
+    {"ttk::theme::lumovex::currentThemeName", Lumovex_ThemeName},
     {"ttk::theme::lumovex::gtkDirectory", Lumovex_GtkDirectory},
     {"ttk::theme::lumovex::setStyle", Lumovex_SetStyle},
     {"ttk::theme::lumovex::gtk_method", Lumovex_gtk_method},
+    {"ttk::theme::lumovex::currentThemeColour", Lumovex_ThemeColour},
+    {"ttk::theme::lumovex::currentThemeColourKeys", Lumovex_ColourKeys},
 };
 
 /* Sets ttk::theme::lumovex::theme to GTK's theme name, passed as one list
@@ -119,6 +127,374 @@ LUMOVEX_EXPORT int LumoVex_Finish(Tcl_Interp *) {
 
 void LumoVex_ExitProc(ClientData) {
     CountDown();
+}
+
+/* ---------------------------------------------------------------------
+ * Helpers shared by the command procedures.
+ * --------------------------------------------------------------------- */
+
+/* Fixed messages are literals that outlive the interpreter result. */
+static int StaticError(Tcl_Interp *interp, const char *message) {
+    Tcl_SetResult(interp, const_cast<char *>(message), TCL_STATIC);
+    return TCL_ERROR;
+}
+
+static int WrongArgs(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *message) {
+    Tcl_WrongNumArgs(interp, 1, objv, message);
+    return TCL_ERROR;
+}
+
+/*
+ * GTK's default settings object, or null while GTK is not initialised.
+ * The flag is asked first: once the count of initialisations reaches zero
+ * the host may have shut GTK down, and without a display
+ * gtk_settings_get_default has no screen to answer for.
+ */
+static GtkSettings *DefaultSettings(void) {
+    return LumoVex_GtkInitialised() ? gtk_settings_get_default() : NULL;
+}
+
+/* ---------------------------------------------------------------------
+ * Type-safe property reads.
+ *
+ * A property is looked up first and read through a GValue of its own type,
+ * then converted to the type the script asked for where GLib can transform
+ * it.  A value is therefore never written into storage of another size,
+ * and a number is never taken for a string pointer.  A property GTK does
+ * not know gives the requested type's zero without a GLib warning.
+ * --------------------------------------------------------------------- */
+
+/* Indices of the "integer", "boolean", "string" keywords of the Methods tables. */
+enum ValueType { VALUE_INTEGER, VALUE_BOOLEAN, VALUE_STRING };
+static const char *const valueTypeNames[] = {"integer", "boolean", "string"};
+
+/* What an unknown property reads as: the zero of the requested type. */
+static int SetUnknownPropertyResult(Tcl_Interp *interp, int type) {
+    if (type == VALUE_INTEGER) {
+        Tcl_SetObjResult(interp, Tcl_NewIntObj(0));
+    } else if (type == VALUE_BOOLEAN) {
+        Tcl_SetObjResult(interp, Tcl_NewBooleanObj(0));
+    }
+    return TCL_OK;
+}
+
+static int TypeMismatch(Tcl_Interp *interp, GParamSpec *pspec, int type) {
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("cannot read property \"%s\" of type %s as %s",
+                                           pspec->name, g_type_name(pspec->value_type),
+                                           valueTypeNames[type]));
+    return TCL_ERROR;
+}
+
+/*
+ * Numbers GLib can turn into a double go through one, so that a value
+ * outside int's range is refused: GLib's own transform to int is a plain C
+ * cast, which is undefined for such a float and truncates 64-bit values.
+ * Booleans, enumerations and flags have no double transform but an int one.
+ */
+static int SetIntegerResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
+    GValue number = G_VALUE_INIT;
+    if (g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_DOUBLE)) {
+        g_value_init(&number, G_TYPE_DOUBLE);
+        g_value_transform(own, &number);
+        double value = g_value_get_double(&number);
+        if (!(value > (double)G_MININT - 1.0 && value < (double)G_MAXINT + 1.0)) {
+            Tcl_SetObjResult(interp, Tcl_ObjPrintf("value %.15g of property \"%s\" does not fit an integer",
+                                                   value, pspec->name));
+            return TCL_ERROR;
+        }
+        Tcl_SetObjResult(interp, Tcl_NewIntObj((int)value));
+        return TCL_OK;
+    }
+    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_INT)) {
+        return TypeMismatch(interp, pspec, VALUE_INTEGER);
+    }
+    g_value_init(&number, G_TYPE_INT);
+    g_value_transform(own, &number);
+    Tcl_SetObjResult(interp, Tcl_NewIntObj(g_value_get_int(&number)));
+    return TCL_OK;
+}
+
+static int SetBooleanResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
+    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_BOOLEAN)) {
+        return TypeMismatch(interp, pspec, VALUE_BOOLEAN);
+    }
+    GValue flag = G_VALUE_INIT;
+    g_value_init(&flag, G_TYPE_BOOLEAN);
+    g_value_transform(own, &flag);
+    Tcl_SetObjResult(interp, Tcl_NewBooleanObj(g_value_get_boolean(&flag) != FALSE));
+    return TCL_OK;
+}
+
+/* Enumerations read as their value names, flags as names joined by " | ". */
+static int SetStringResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
+    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_STRING)) {
+        return TypeMismatch(interp, pspec, VALUE_STRING);
+    }
+    GValue text = G_VALUE_INIT;
+    g_value_init(&text, G_TYPE_STRING);
+    g_value_transform(own, &text);
+    const gchar *string = g_value_get_string(&text);
+    if (string) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(string, -1));
+    }
+    g_value_unset(&text);  /* frees the copy GLib made */
+    return TCL_OK;
+}
+
+static int SetConvertedResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own,
+                              int type) {
+    switch (type) {
+    case VALUE_INTEGER:
+        return SetIntegerResult(interp, pspec, own);
+    case VALUE_BOOLEAN:
+        return SetBooleanResult(interp, pspec, own);
+    default:
+        return SetStringResult(interp, pspec, own);
+    }
+}
+
+/* Reads an object property of `object` as `type` into the interpreter result. */
+static int ReadObjectProperty(Tcl_Interp *interp, GObject *object, const char *name, int type) {
+    GParamSpec *pspec = g_object_class_find_property(G_OBJECT_GET_CLASS(object), name);
+    if (pspec == NULL) {
+        return SetUnknownPropertyResult(interp, type);
+    }
+    /* g_object_get_property only warns about a write-only property */
+    if (!(pspec->flags & G_PARAM_READABLE)) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("property \"%s\" of %s is not readable",
+                                               pspec->name, G_OBJECT_TYPE_NAME(object)));
+        return TCL_ERROR;
+    }
+    GValue own = G_VALUE_INIT;
+    g_value_init(&own, pspec->value_type);
+    g_object_get_property(object, pspec->name, &own);
+    int code = SetConvertedResult(interp, pspec, &own, type);
+    g_value_unset(&own);  /* frees strings and boxed copies, drops object references */
+    return code;
+}
+
+/* Reads a style property of `widget` as `type` into the interpreter result. */
+static int ReadStyleProperty(Tcl_Interp *interp, GtkWidget *widget, const char *name, int type) {
+    GParamSpec *pspec = gtk_widget_class_find_style_property(GTK_WIDGET_GET_CLASS(widget), name);
+    if (pspec == NULL) {
+        return SetUnknownPropertyResult(interp, type);
+    }
+    GValue own = G_VALUE_INIT;
+    g_value_init(&own, pspec->value_type);
+    gtk_widget_style_get_property(widget, pspec->name, &own);
+    int code = SetConvertedResult(interp, pspec, &own, type);
+    g_value_unset(&own);
+    return code;
+}
+
+/* ---------------------------------------------------------------------
+ * GTK settings and widget property queries.
+ * --------------------------------------------------------------------- */
+
+int Lumovex_ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        return WrongArgs(interp, objv, "");
+    }
+    GtkSettings *settings = DefaultSettings();
+    if (settings == NULL) {
+        return TCL_OK;
+    }
+    return ReadObjectProperty(interp, G_OBJECT(settings), "gtk-theme-name", VALUE_STRING);
+}
+
+int Lumovex_SettingsProperty(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const Methods[] = {"integer", "boolean", "string", NULL};
+    if (objc < 2 || objc > 3) {
+        return WrongArgs(interp, objv, "property ?integer|boolean|string?");
+    }
+    int type = VALUE_STRING;
+    if (objc == 3 &&
+        Tcl_GetIndexFromObj(interp, objv[2], Methods, "method", 0, &type) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkSettings *settings = DefaultSettings();
+    if (settings == NULL) {
+        return TCL_OK;
+    }
+    return ReadObjectProperty(interp, G_OBJECT(settings), Tcl_GetString(objv[1]), type);
+}
+
+enum PropertyKind { OBJECT_PROPERTY = 0, STYLE_PROPERTY = 1 };
+
+/* The hidden widget named by a Widgets keyword, made on first demand. */
+static GtkWidget *WidgetOfKeyword(LumoVex_WidgetCache *cache, int keyword) {
+    static LumoVex_WidgetGetter *const getters[] = {
+        LumoVex_GetHScrollBar, LumoVex_GetVScrollBar, LumoVex_GetNotebook};
+    /* Making widgets after the count of initialisations reached zero would
+     * touch a GTK the host may have shut down. */
+    return LumoVex_GtkInitialised() ? getters[keyword](cache) : NULL;
+}
+
+static int Lumovex_GetProperty(ClientData clientData, Tcl_Interp *interp, int objc,
+                               Tcl_Obj *const objv[], int kind) {
+    static const char *const Widgets[] = {"GtkHScrollbar", "GtkVScrollbar", "GtkNotebook",
+                                          NULL};
+    static const char *const Methods[] = {"integer", "boolean", "string", NULL};
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair == NULL || cachePair[0] == NULL) {
+        return StaticError(interp, "empty wc_array!");
+    }
+    if (objc < 3 || objc > 4) {
+        return WrongArgs(interp, objv, "widget property ?integer|boolean|string?");
+    }
+    int keyword;
+    if (Tcl_GetIndexFromObj(interp, objv[1], Widgets, "widget", 0, &keyword) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkWidget *widget = WidgetOfKeyword(cachePair[0], keyword);
+    int type = VALUE_STRING;
+    if (objc == 4 &&
+        Tcl_GetIndexFromObj(interp, objv[3], Methods, "method", 0, &type) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    if (widget == NULL) {
+        return TCL_OK;
+    }
+    const char *name = Tcl_GetString(objv[2]);
+    if (kind == STYLE_PROPERTY) {
+        return ReadStyleProperty(interp, widget, name, type);
+    }
+    return ReadObjectProperty(interp, G_OBJECT(widget), name, type);
+}
+
+int Lumovex_WidgetProperty(ClientData clientData, Tcl_Interp *interp, int objc,
+                           Tcl_Obj *const objv[]) {
+    return Lumovex_GetProperty(clientData, interp, objc, objv, OBJECT_PROPERTY);
+}
+
+int Lumovex_WidgetStyleProperty(ClientData clientData, Tcl_Interp *interp, int objc,
+                                Tcl_Obj *const objv[]) {
+    return Lumovex_GetProperty(clientData, interp, objc, objv, STYLE_PROPERTY);
+}
+
+int Lumovex_GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const Methods[] = {"GtkPositionType", NULL};
+    static const char *const positionNames[] = {"GTK_POS_LEFT", "GTK_POS_RIGHT", "GTK_POS_TOP",
+                                                "GTK_POS_BOTTOM"};
+    if (objc != 3) {
+        return WrongArgs(interp, objv, "gtk_enum_type value");
+    }
+    int enumeration, value;
+    if (Tcl_GetIndexFromObj(interp, objv[1], Methods, "gtk_enum_type", 0, &enumeration) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[2], &value) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    if (value < 0 || value >= (int)G_N_ELEMENTS(positionNames)) {
+        return StaticError(interp, "value out of range");
+    }
+    Tcl_SetResult(interp, const_cast<char *>(positionNames[value]), TCL_STATIC);
+    return TCL_OK;
+}
+
+/* ---------------------------------------------------------------------
+ * Theme colour queries.
+ * --------------------------------------------------------------------- */
+
+/* The style of entry [0] of the pair, or null with the error message set. */
+static GtkStyle *StyleOfPair(Tcl_Interp *interp, ClientData clientData) {
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair == NULL) {
+        StaticError(interp, "empty wc!");
+        return NULL;
+    }
+    if (cachePair[0] == NULL || cachePair[0]->gtkStyle == NULL) {
+        StaticError(interp, "empty wc[0]->gtkStyle!");
+        return NULL;
+    }
+    return cachePair[0]->gtkStyle;
+}
+
+/* The colour array of the style for each group of five colour keys. */
+static GdkColor *StyleColourArray(GtkStyle *style, int group) {
+    GdkColor *const arrays[] = {style->fg,    style->bg,  style->base, style->text,
+                                style->light, style->mid, style->dark, style->text_aa};
+    return arrays[group];
+}
+
+/*
+ * The text of a colour key ("bg(NORMAL)") or of a named colour of the
+ * style, allocated by GDK; null when it is neither.  The state order within
+ * a group of keys is not GtkStateType's, so each key maps to its slot here.
+ */
+static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
+    static const char *const Methods[] = {
+        "fg(NORMAL)",      "fg(PRELIGHT)",      "fg(ACTIVE)",      "fg(SELECTED)",
+        "fg(INSENSITIVE)", "bg(NORMAL)",        "bg(PRELIGHT)",    "bg(ACTIVE)",
+        "bg(SELECTED)",    "bg(INSENSITIVE)",   "base(NORMAL)",    "base(PRELIGHT)",
+        "base(ACTIVE)",    "base(SELECTED)",    "base(INSENSITIVE)", "text(NORMAL)",
+        "text(PRELIGHT)",  "text(ACTIVE)",      "text(SELECTED)",  "text(INSENSITIVE)",
+        "light(NORMAL)",   "light(PRELIGHT)",   "light(ACTIVE)",   "light(SELECTED)",
+        "light(INSENSITIVE)", "mid(NORMAL)",    "mid(PRELIGHT)",   "mid(ACTIVE)",
+        "mid(SELECTED)",   "mid(INSENSITIVE)",  "dark(NORMAL)",    "dark(PRELIGHT)",
+        "dark(ACTIVE)",    "dark(SELECTED)",    "dark(INSENSITIVE)", "text_aa(NORMAL)",
+        "text_aa(PRELIGHT)", "text_aa(ACTIVE)", "text_aa(SELECTED)", "text_aa(INSENSITIVE)",
+        NULL};
+    static const GtkStateType keyStates[] = {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT,
+                                             GTK_STATE_ACTIVE, GTK_STATE_SELECTED,
+                                             GTK_STATE_INSENSITIVE};
+    int index;
+    /* No interpreter: a failed key lookup falls through to the named colours
+     * and its message must not reach the result. */
+    if (Tcl_GetIndexFromObj(NULL, colour, Methods, "method", 0, &index) == TCL_OK) {
+        return gdk_color_to_string(&StyleColourArray(style, index / 5)[keyStates[index % 5]]);
+    }
+    GdkColor named;
+    if (gtk_style_lookup_color(style, Tcl_GetString(colour), &named)) {
+        return gdk_color_to_string(&named);
+    }
+    return NULL;
+}
+
+int Lumovex_ThemeColour(ClientData clientData, Tcl_Interp *interp, int objc,
+                        Tcl_Obj *const objv[]) {
+    GtkStyle *style = StyleOfPair(interp, clientData);
+    if (style == NULL) {
+        return TCL_ERROR;
+    }
+    if (objc != 2) {
+        return WrongArgs(interp, objv, "colour");
+    }
+    gchar *text = ColourText(style, objv[1]);
+    if (text == NULL) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("colour not found: %s", Tcl_GetString(objv[1])));
+        return TCL_ERROR;
+    }
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
+    g_free(text);
+    return TCL_OK;
+}
+
+/*
+ * GTK+ 2 keeps a style's named colours in its private instance data, whose
+ * first member is the list of colour hash tables (name to GdkColor) that
+ * gtk_style_lookup_color searches; there is no public way to list them.
+ */
+typedef struct StylePrivateHead {
+    GSList *colorHashes;
+} StylePrivateHead;
+
+int Lumovex_ColourKeys(ClientData clientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+    GtkStyle *style = StyleOfPair(interp, clientData);
+    if (style == NULL) {
+        return TCL_ERROR;
+    }
+    StylePrivateHead *head =
+        (StylePrivateHead *)g_type_instance_get_private((GTypeInstance *)style, GTK_TYPE_STYLE);
+    Tcl_Obj *names = Tcl_NewListObj(0, NULL);
+    for (GSList *table = head ? head->colorHashes : NULL; table; table = table->next) {
+        GList *keys = g_hash_table_get_keys((GHashTable *)table->data);
+        for (GList *key = keys; key; key = key->next) {
+            Tcl_ListObjAppendElement(NULL, names, Tcl_NewStringObj((const char *)key->data, -1));
+        }
+        g_list_free(keys);  /* the key strings belong to the table */
+    }
+    Tcl_SetObjResult(interp, names);
+    return TCL_OK;
 }
 
 /* ---------------------------------------------------------------------
