@@ -117,13 +117,13 @@ static int GetInts(Tcl_Interp *interp, Tcl_Obj **words, int first, int count, in
     return TCL_OK;
 }
 
-/* What a real GtkEntry shows inside a frame: its window background, and
- * the base colour of the text area inset by its style's thickness. */
+/* What a real GtkEntry shows around and inside a frame: its window, whose
+ * background GtkEntry sets to the base colour of its state, and the text
+ * area inset by its style's thickness, painted as "entry_bg". */
 static void PaintEntryWindow(const PaintTarget &t, GtkStateType state) {
     GtkWidget *entry = GTK_IS_BIN(t.widget) ? gtk_bin_get_child(GTK_BIN(t.widget)) : t.widget;
     GtkStyle *style = entry->style;
-    gtk_style_apply_default_background(style, t.pixmap, TRUE, state, NULL, 0, 0, t.width,
-                                       t.height);
+    gdk_draw_rectangle(t.pixmap, style->base_gc[state], TRUE, 0, 0, t.width, t.height);
     int x = style->xthickness, y = style->ythickness;
     gtk_paint_flat_box(style, t.pixmap, state, GTK_SHADOW_NONE, NULL, entry, "entry_bg", x, y,
                        t.width - 2 * x, t.height - 2 * y);
