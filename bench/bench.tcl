@@ -1,0 +1,458 @@
+# bench.tcl -- the lumovex benchmark driver.
+#
+#   tclsh bench.tcl -build DIR -benchlib DIR ?-rounds N? ?-batches N?
+#                   ?-redraws N? ?-draws N? ?-loads N? ?-label TEXT?
+#
+# Run it through bench/run, which builds everything and starts a private
+# Xvfb with two screens: Tk uses screen 0, the GTK 2 program screen 1, so
+# neither window covers the other.  The GTK theme is the process's
+# (GTK2_RC_FILES).  It prints one table:
+#
+#   1. widget redraws: a window of 200 mixed widgets redrawn in full in
+#      lumovex, clam and default (interleaved round by round, so drift in
+#      the machine's speed hits all three alike) and, in the same rounds, by
+#      bench/gtk2mix, a plain GTK 2 program with the same widgets in the same
+#      places, each in its own X window;
+#   2. element draws against their floors: each lumovex element's draw
+#      procedure called directly, against the same GTK paint calls into new
+#      pixmaps made by the bench extension in the same process; with the X
+#      round trips and malloc calls per draw counted in a child process that
+#      preloads bench/libxcount.so, with fences and with LUMOVEX_NO_FENCES=1;
+#   3. load: package require plus theme use, in fresh processes, against a
+#      bare GTK start with one realized window (also in fresh processes);
+#   4. resident memory after load, after the warm-up and after the run.
+#
+# Every time is the median of its batches; each batch ends with one X
+# round trip per connection, so what the server still has to do is counted.
+#
+# Other modes, used by the driver itself in child processes:
+#   -mode load -what lumovex|floor    prints the microseconds of one load
+#   -mode counts                      prints round trips and mallocs per draw
+
+set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
+    -draws 200 -loads 9 -mode main -what {} -label {}]
+foreach {k v} $argv {
+    if {![dict exists $opts $k]} {
+        puts stderr "bench.tcl: unknown option $k"
+        exit 2
+    }
+    dict set opts $k $v
+}
+dict with opts {}
+set build [file normalize ${-build}]
+set benchlib [file normalize ${-benchlib}]
+set auto_path [linsert $auto_path 0 $build]
+
+proc median {values} {
+    set s [lsort -real $values]
+    set n [llength $s]
+    if {$n == 0} { return 0.0 }
+    if {$n % 2} { return [lindex $s [expr {$n / 2}]] }
+    return [expr {([lindex $s [expr {$n / 2 - 1}]] + [lindex $s [expr {$n / 2}]]) / 2.0}]
+}
+
+proc rssKiB {} {
+    set f [open /proc/self/status]
+    set text [read $f]
+    close $f
+    if {[regexp {VmRSS:\s+(\d+)} $text -> kib]} { return $kib }
+    return 0
+}
+
+# ---------------------------------------------------------------------------
+# Load mode: one fresh process, one load.
+# ---------------------------------------------------------------------------
+
+if {${-mode} eq "load"} {
+    package require Tk
+    wm geometry . 200x100+0+0
+    update
+    set t0 [clock microseconds]
+    switch -- ${-what} {
+        lumovex {
+            package require ttk::theme::lumovex
+            ttk::style theme use lumovex
+        }
+        floor {
+            load [file join $benchlib liblumovexbench.so] Lumovexbench
+            if {![lumovexbench::gtkinit]} { puts stderr "GTK did not start"; exit 1 }
+        }
+        default { puts stderr "bench.tcl: -what lumovex|floor"; exit 2 }
+    }
+    update
+    puts [expr {[clock microseconds] - $t0}]
+    exit 0
+}
+
+# ---------------------------------------------------------------------------
+# The widget mix: kind, count, width, height.  The same list, with places,
+# goes to the GTK 2 program.
+# ---------------------------------------------------------------------------
+
+set mixKinds {
+    button    40  88 28
+    check     28  84 22
+    radio     28  84 22
+    entry     28 100 24
+    combo     10 100 26
+    combo_ro  10 100 26
+    hscroll   10 100 16
+    hprogress  6 100 16
+    hscale     8 100 26
+    vscroll   10  16 90
+    vscale     8  28 90
+    vprogress  6  18 90
+    notebook   8 166 88
+}
+set screenWidth 1024
+
+# Shelf packing, left to right, 2 pixels apart.
+proc layoutMix {} {
+    global mixKinds screenWidth
+    set x 0; set y 0; set shelf 0
+    set items {}
+    foreach {kind count w h} $mixKinds {
+        for {set i 0} {$i < $count} {incr i} {
+            if {$x + $w > $screenWidth} {
+                set x 0
+                incr y [expr {$shelf + 2}]
+                set shelf 0
+            }
+            lappend items [list $kind $x $y $w $h]
+            incr x [expr {$w + 2}]
+            if {$h > $shelf} { set shelf $h }
+        }
+    }
+    return $items
+}
+
+proc makeWidget {path kind index} {
+    switch -- $kind {
+        button { ttk::button $path -text "Button $index" }
+        check {
+            set ::mixvar(c$index) [expr {$index % 2 == 0}]
+            ttk::checkbutton $path -text "Check $index" -variable ::mixvar(c$index)
+        }
+        radio {
+            set group [expr {$index / 4}]
+            if {$index % 4 == 0} { set ::mixvar(r$group) $index }
+            ttk::radiobutton $path -text "Radio $index" -variable ::mixvar(r$group) -value $index
+        }
+        entry { ttk::entry $path; $path insert 0 "Entry $index" }
+        combo - combo_ro {
+            ttk::combobox $path -values {{Choice 1} {Choice 2} {Choice 3}}
+            $path set "Choice 1"
+            if {$kind eq "combo_ro"} { $path state readonly }
+        }
+        hscroll { ttk::scrollbar $path -orient horizontal; $path set 0.2 0.5 }
+        vscroll { ttk::scrollbar $path -orient vertical; $path set 0.2 0.5 }
+        hscale { ttk::scale $path -orient horizontal -from 0 -to 100 -value 40 }
+        vscale { ttk::scale $path -orient vertical -from 0 -to 100 -value 40 }
+        hprogress { ttk::progressbar $path -orient horizontal -value 40 }
+        vprogress { ttk::progressbar $path -orient vertical -value 40 }
+        notebook {
+            ttk::notebook $path
+            foreach t {1 2 3} { $path add [ttk::frame $path.p$t] -text "Tab $t" }
+        }
+        default { error "unknown kind $kind" }
+    }
+    return $path
+}
+
+proc buildMix {parent} {
+    set widgets {}
+    set i 0
+    foreach item [layoutMix] {
+        lassign $item kind x y w h
+        set path $parent.w$i
+        makeWidget $path $kind $i
+        place $path -x $x -y $y -width $w -height $h
+        lappend widgets $path
+        incr i
+    }
+    return $widgets
+}
+
+proc useTheme {theme widgets} {
+    ttk::style theme use $theme
+    update
+    # The first redraw after a switch makes GCs, fonts and hidden widgets.
+    lumovexbench::redraw 1 $widgets
+}
+
+# ---------------------------------------------------------------------------
+# Element draws: label, spec, cache entry, width, height, Ttk state.
+# ---------------------------------------------------------------------------
+
+set elements {
+    {background         LumoVex_BackgroundElementSpec    0 100 30}
+    {Button.border      ButtonElementSpec                0  90 30}
+    {Checkbutton.ind    CheckButtonIndicatorElementSpec  0  14 14}
+    {Checkbutton.border CheckButtonBorderElementSpec     0  84 22}
+    {Radiobutton.ind    RadioButtonIndicatorElementSpec  0  14 14}
+    {Toolbutton.border  ToolButtonElementSpec            0  60 30}
+    {Labelframe.border  LabelframeBorderElementSpec      0 160 80}
+    {Entry.field        EntryFieldElementSpec            0 100 24}
+    {Menubutton.border  MenubuttonElementSpec            0 100 28}
+    {Menubutton.ind     MenubuttonIndicatorElementSpec   0  15 15}
+    {H.Scrollbar.trough ScrollbarTroughElementSpec       0 200 16}
+    {V.Scrollbar.trough ScrollbarTroughElementSpec       1  16 200}
+    {H.Scrollbar.thumb  ScrollbarThumbElementSpec        0  60 16}
+    {V.Scrollbar.thumb  ScrollbarThumbElementSpec        1  16 60}
+    {H.Scrollbar.left   ScrollbarUpArrowElementSpec      0  16 16}
+    {V.Scrollbar.up     ScrollbarUpArrowElementSpec      1  16 16}
+    {V.Scrollbar.down   ScrollbarDownArrowElementSpec    1  16 16}
+    {H.Scale.trough     ScaleTroughElementSpec           0 120 26}
+    {H.Scale.slider     ScaleSliderElementSpec           0  30 18}
+    {V.Scale.slider     ScaleSliderElementSpec           1  18 30}
+    {H.Progress.trough  ProgressTroughElementSpec        0 120 16}
+    {H.Progress.pbar    ProgressBarElementSpec           0  48 14}
+    {sizegrip           SizeGripElementSpec              0  18 18}
+    {Sash.hgrip         PanedSashGripElementSpec         0   5 100}
+    {Notebook.tab       NotebookTabElementSpec           0  60 24}
+    {Notebook.client    NotebookClientElementSpec        0 200 120}
+    {Combobox.field     ComboboxFieldElementSpec         0 100 26}
+    {Combobox.downarrow ComboboxArrowElementSpec         0  15 15}
+}
+
+proc floorName {spec entry} {
+    return [expr {$entry ? "$spec/v" : $spec}]
+}
+
+proc makeProbe {} {
+    toplevel .probe
+    wm geometry .probe 400x400+0+0
+    frame .probe.f -width 400 -height 400
+    pack .probe.f
+    update
+    return .probe.f
+}
+
+# ---------------------------------------------------------------------------
+# Counts mode: round trips and mallocs per draw, in a child that preloads
+# libxcount.so.  Prints a dict: label -> {tk gdk mallocs floorMallocs},
+# plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs} per widget redraw.
+# ---------------------------------------------------------------------------
+
+proc delta {before after key} {
+    return [expr {[dict get $after $key] - [dict get $before $key]}]
+}
+
+if {${-mode} eq "counts"} {
+    package require Tk
+    wm geometry . 1024x768+0+0
+    package require ttk::theme::lumovex
+    ttk::style theme use lumovex
+    load [file join $benchlib liblumovexbench.so] Lumovexbench
+    update
+    set probe [makeProbe]
+    set n 50
+    set result {}
+    foreach row $elements {
+        lassign $row label spec entry w h
+        lumovexbench::draw $spec $entry $probe $w $h 0 5
+        lumovexbench::floor [floorName $spec $entry] $w $h 5
+        set c0 [lumovexbench::counters]
+        lumovexbench::draw $spec $entry $probe $w $h 0 $n 0
+        set c1 [lumovexbench::counters]
+        lumovexbench::floor [floorName $spec $entry] $w $h $n 0
+        set c2 [lumovexbench::counters]
+        dict set result $label [list \
+            [expr {[delta $c0 $c1 tk] / double($n)}] \
+            [expr {[delta $c0 $c1 gdk] / double($n)}] \
+            [expr {[delta $c0 $c1 mallocs] / double($n)}] \
+            [expr {[delta $c1 $c2 mallocs] / double($n)}]]
+    }
+    set widgets [buildMix {}]
+    foreach theme {lumovex clam} {
+        useTheme $theme $widgets
+        lumovexbench::redraw 1 $widgets
+        set c0 [lumovexbench::counters]
+        lumovexbench::redraw 2 $widgets 0
+        set c1 [lumovexbench::counters]
+        set per [expr {2.0 * [llength $widgets]}]
+        dict set result mix:$theme [list [expr {[delta $c0 $c1 tk] / $per}] \
+            [expr {[delta $c0 $c1 gdk] / $per}] [expr {[delta $c0 $c1 mallocs] / $per}]]
+    }
+    lumovexbench::sync
+    puts $result
+    exit 0
+}
+
+# ---------------------------------------------------------------------------
+# Main mode.
+# ---------------------------------------------------------------------------
+
+proc note {text} { puts stderr "bench: $text" }
+
+proc runChild {args} {
+    global build benchlib
+    return [exec [info nameofexecutable] [info script] -build $build -benchlib $benchlib {*}$args]
+}
+
+# 3. Load, in fresh processes, lumovex and floor alternating.
+note "load times (${-loads} fresh processes each)"
+set loadTimes {lumovex {} floor {}}
+for {set i 0} {$i < ${-loads}} {incr i} {
+    foreach what {lumovex floor} {
+        dict lappend loadTimes $what [string trim [runChild -mode load -what $what]]
+    }
+}
+
+# 2b. Counts, in children that preload the counter library.
+note "round trips and mallocs per draw (counting children)"
+set counts(fences) [exec env LD_PRELOAD=[file join $benchlib libxcount.so] \
+    [info nameofexecutable] [info script] -build $build -benchlib $benchlib -mode counts]
+set counts(nofences) [exec env LD_PRELOAD=[file join $benchlib libxcount.so] \
+    LUMOVEX_NO_FENCES=1 [info nameofexecutable] [info script] -build $build \
+    -benchlib $benchlib -mode counts]
+
+package require Tk
+wm geometry . 1024x768+0+0
+update
+set rss(tk) [rssKiB]
+package require ttk::theme::lumovex
+ttk::style theme use lumovex
+update
+set rss(load) [rssKiB]
+load [file join $benchlib liblumovexbench.so] Lumovexbench
+
+set widgets [buildMix {}]
+set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]
+set f [open $layoutFile w]
+foreach item [layoutMix] { puts $f $item }
+close $f
+
+# The GTK 2 program on screen 1 of the same server.
+set gtkDisplay [regsub {\.\d+$} $env(DISPLAY) {}].1
+set gtk [open |[list [file join $benchlib gtk2mix] --display $gtkDisplay $layoutFile 2>@stderr] r+]
+fconfigure $gtk -buffering line
+if {[gets $gtk line] < 0 || $line ne "ready"} {
+    puts stderr "bench: gtk2mix did not start ($line)"
+    exit 1
+}
+proc gtkRun {redraws batches} {
+    puts $::gtk "run $redraws $batches"
+    gets $::gtk line
+    return $line
+}
+
+# 1. Widget redraws, interleaved round by round.
+set themes {lumovex clam default}
+note "warm-up"
+foreach theme $themes {
+    useTheme $theme $widgets
+    lumovexbench::redraw ${-redraws} $widgets
+}
+gtkRun ${-redraws} 1
+useTheme lumovex $widgets
+set rss(warm) [rssKiB]
+
+set nWidgets [llength $widgets]
+array set mix {}
+for {set r 1} {$r <= ${-rounds}} {incr r} {
+    note "widget redraws, round $r of ${-rounds}"
+    foreach theme $themes {
+        useTheme $theme $widgets
+        for {set b 0} {$b < ${-batches}} {incr b} {
+            set us [lumovexbench::redraw ${-redraws} $widgets]
+            lappend mix($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+        }
+    }
+    lappend mix(gtk2) {*}[gtkRun ${-redraws} ${-batches}]
+}
+puts $gtk quit
+close $gtk
+file delete $layoutFile
+set rss(mix) [rssKiB]
+
+# 2. Element draws against their floors, interleaved per element.
+useTheme lumovex $widgets
+set probe [makeProbe]
+array set drawT {}
+array set floorT {}
+set perBatch ${-draws}
+foreach row $elements {
+    lassign $row label spec entry w h
+    lumovexbench::draw $spec $entry $probe $w $h 0 20
+    lumovexbench::floor [floorName $spec $entry] $w $h 20
+}
+set rss(elements) [rssKiB]
+for {set r 1} {$r <= ${-rounds}} {incr r} {
+    note "element draws, round $r of ${-rounds}"
+    foreach row $elements {
+        lassign $row label spec entry w h
+        for {set b 0} {$b < ${-batches}} {incr b} {
+            lappend drawT($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
+            lappend floorT($label) [expr {[lumovexbench::floor [floorName $spec $entry] $w $h $perBatch] / $perBatch}]
+        }
+    }
+}
+set rss(run) [rssKiB]
+
+# ---------------------------------------------------------------------------
+# The table.
+# ---------------------------------------------------------------------------
+
+proc mib {kib} { return [format %.1f [expr {$kib / 1024.0}]] }
+
+set gtkTheme ?
+catch {set gtkTheme $ttk::theme::lumovex::theme}
+set fences [expr {[info exists env(LUMOVEX_NO_FENCES)] && $env(LUMOVEX_NO_FENCES) ne "" ? "off (LUMOVEX_NO_FENCES)" : "on where the server has them"}]
+puts ""
+puts "lumovex benchmark ${-label}"
+puts "GTK theme $gtkTheme; Tk [info patchlevel]; fences $fences"
+puts "$nWidgets widgets; ${-rounds} rounds x ${-batches} batches x ${-redraws} redraws; element batches of $perBatch draws"
+puts ""
+puts "Widget redraw (us per widget, median of [llength $mix(clam)] batches)"
+puts [format "  %-24s %9s %9s %9s" "" "us" "x clam" "x GTK 2"]
+set clam [median $mix(clam)]
+set gtk2 [median $mix(gtk2)]
+foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gtk2} {
+    set m [median $mix($key)]
+    puts [format "  %-24s %9.1f %9.2f %9.2f" $name $m [expr {$m / $clam}] [expr {$m / $gtk2}]]
+}
+puts ""
+puts "Element draw against its floor (us per draw, median of [llength $drawT(background)] batches)"
+puts "  round trips per draw: tk+gdk connection, fences / no fences; +mallocs: per draw beyond the floor's"
+puts [format "  %-19s %8s %8s %8s %7s %9s %9s %8s" element box draw floor ratio "rt fence" "rt nofen" +mallocs]
+set worst 0.0
+set sumDraw 0.0
+set sumFloor 0.0
+foreach row $elements {
+    lassign $row label spec entry w h
+    set d [median $drawT($label)]
+    set fl [median $floorT($label)]
+    set ratio [expr {$fl > 0 ? $d / $fl : 0}]
+    if {$ratio > $worst} { set worst $ratio }
+    set sumDraw [expr {$sumDraw + $d}]
+    set sumFloor [expr {$sumFloor + $fl}]
+    lassign [dict get $counts(fences) $label] tk gdk mallocs floorMallocs
+    lassign [dict get $counts(nofences) $label] tkN gdkN
+    puts [format "  %-19s %8s %8.2f %8.2f %7.3f %9s %9s %8.1f" $label ${w}x$h $d $fl $ratio \
+        [format %g [expr {$tk + $gdk}]] [format %g [expr {$tkN + $gdkN}]] \
+        [expr {$mallocs - $floorMallocs}]]
+}
+puts [format "  %-19s %8s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summed" "" $sumDraw $sumFloor \
+    [expr {$sumDraw / $sumFloor}] $worst]
+puts ""
+foreach theme {lumovex clam} {
+    lassign [dict get $counts(fences) mix:$theme] tk gdk mallocs
+    lassign [dict get $counts(nofences) mix:$theme] tkN gdkN
+    puts [format "  X round trips per widget redraw, %-8s fences %g, no fences %g" $theme \
+        [expr {$tk + $gdk}] [expr {$tkN + $gdkN}]]
+}
+puts ""
+set lm [median [dict get $loadTimes lumovex]]
+set lf [median [dict get $loadTimes floor]]
+puts "Load (ms, median of ${-loads} fresh processes)"
+puts [format "  package require + theme use  %8.1f" [expr {$lm / 1000.0}]]
+puts [format "  floor: GTK start + 1 window  %8.1f" [expr {$lf / 1000.0}]]
+puts [format "  ratio                        %8.2f" [expr {$lm / $lf}]]
+puts ""
+puts "Resident memory (MiB; growth in KiB across the timed redraw rounds and element rounds)"
+puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth"]
+puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" [mib $rss(tk)] [mib $rss(load)] [mib $rss(warm)] \
+    [mib $rss(mix)] [mib $rss(run)] [format %+d [expr {$rss(mix) - $rss(warm)}]] \
+    [format %+d [expr {$rss(run) - $rss(elements)}]]]
+exit 0

@@ -1,0 +1,75 @@
+/*
+ * xcount.c --
+ *   A counter library the benchmark preloads (LD_PRELOAD) into a child
+ *   process: it counts, per X connection, the replies Xlib waits for
+ *   (_XReply: every round trip, XSync included) and, process-wide, the
+ *   calls of malloc, calloc and realloc.  The bench extension reads both
+ *   through lumovexbench_replies and lumovexbench_mallocs.
+ *
+ *   Never loaded into the timed benchmark process: counting costs time.
+ */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stddef.h>
+#include <X11/Xlibint.h>
+
+#define MAX_DISPLAYS 8
+
+static struct {
+    Display *display;
+    long replies;
+} counts[MAX_DISPLAYS];
+static long mallocs;
+
+typedef Status (ReplyFn)(Display *, xReply *, int, Bool);
+
+Status _XReply(Display *display, xReply *reply, int extra, Bool discard) {
+    static ReplyFn *real;
+    if (real == NULL) {
+        /* libX11's own definition: its handle searches it first. */
+        void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (x11 == NULL) {
+            x11 = dlopen("libX11.so.6", RTLD_LAZY);
+        }
+        real = (ReplyFn *)dlsym(x11, "_XReply");
+    }
+    for (int i = 0; i < MAX_DISPLAYS; i++) {
+        if (counts[i].display == display || counts[i].display == NULL) {
+            counts[i].display = display;
+            counts[i].replies++;
+            break;
+        }
+    }
+    return real(display, reply, extra, discard);
+}
+
+long lumovexbench_replies(Display *display) {
+    for (int i = 0; i < MAX_DISPLAYS; i++) {
+        if (counts[i].display == display) {
+            return counts[i].replies;
+        }
+    }
+    return 0;
+}
+
+/* glibc's own entry points: no dlsym needed, so no recursion at start-up. */
+extern void *__libc_malloc(size_t);
+extern void *__libc_calloc(size_t, size_t);
+extern void *__libc_realloc(void *, size_t);
+
+void *malloc(size_t size) {
+    __atomic_add_fetch(&mallocs, 1, __ATOMIC_RELAXED);
+    return __libc_malloc(size);
+}
+void *calloc(size_t n, size_t size) {
+    __atomic_add_fetch(&mallocs, 1, __ATOMIC_RELAXED);
+    return __libc_calloc(n, size);
+}
+void *realloc(void *p, size_t size) {
+    __atomic_add_fetch(&mallocs, 1, __ATOMIC_RELAXED);
+    return __libc_realloc(p, size);
+}
+
+long lumovexbench_mallocs(void) {
+    return __atomic_load_n(&mallocs, __ATOMIC_RELAXED);
+}
