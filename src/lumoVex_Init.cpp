@@ -164,9 +164,10 @@ static GtkSettings *DefaultSettings(void) {
  * not know gives the requested type's zero without a GLib warning.
  * --------------------------------------------------------------------- */
 
-/* Indices of the "integer", "boolean", "string" keywords of the Methods tables. */
+/* The type keywords of settingsProperty, widgetProperty and
+ * widgetStyleProperty, and their indices. */
 enum ValueType { VALUE_INTEGER, VALUE_BOOLEAN, VALUE_STRING };
-static const char *const valueTypeNames[] = {"integer", "boolean", "string"};
+static const char *const valueTypeNames[] = {"integer", "boolean", "string", NULL};
 
 /* What an unknown property reads as: the zero of the requested type. */
 static int SetUnknownPropertyResult(Tcl_Interp *interp, int type) {
@@ -303,7 +304,7 @@ int Lumovex_ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
 }
 
 int Lumovex_SettingsProperty(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const Methods[] = {"integer", "boolean", "string", NULL};
+    const char *const *Methods = valueTypeNames;
     if (objc < 2 || objc > 3) {
         return WrongArgs(interp, objv, "property ?integer|boolean|string?");
     }
@@ -334,7 +335,7 @@ static int Lumovex_GetProperty(ClientData clientData, Tcl_Interp *interp, int ob
                                Tcl_Obj *const objv[], int kind) {
     static const char *const Widgets[] = {"GtkHScrollbar", "GtkVScrollbar", "GtkNotebook",
                                           NULL};
-    static const char *const Methods[] = {"integer", "boolean", "string", NULL};
+    const char *const *Methods = valueTypeNames;
     LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
     if (cachePair == NULL || cachePair[0] == NULL) {
         return StaticError(interp, "empty wc_array!");
