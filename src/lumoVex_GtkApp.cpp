@@ -52,7 +52,9 @@ static int InitialiseGtk(Display *tkDisplay) {
     argv[0] = g_strdup(executable ? executable : "lumovex");
     argv[1] = g_strdup("--display");
     argv[2] = g_strdup(DisplayString(tkDisplay));
-    char **given = argv;  /* gtk_init_check may shuffle argv; free what we made */
+    /* gtk_init_check removes the arguments it used from argv in place, so
+     * free the strings through a copy of the pointers. */
+    char *given[3] = {argv[0], argv[1], argv[2]};
 
     LumoVex_X11BeforeGtkInit(tkDisplay);
     {
@@ -60,10 +62,10 @@ static int InitialiseGtk(Display *tkDisplay) {
         gtk_set_locale();
         LumoVex_GtkInitialisedFlag = gtk_init_check(&argc, &argv);
     }
-    for (int i = 0; i < 3; i++) {
-        g_free(given[i]);
+    for (char *arg : given) {
+        g_free(arg);
     }
-    g_free(given);
+    g_free(argv);
     if (!LumoVex_GtkInitialisedFlag) {
         return 0;
     }
