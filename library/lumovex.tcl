@@ -483,7 +483,8 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
 
     # Plain containers and labels.
     ttk::style configure TFrame -background $bg
-    ttk::style configure TLabel -background $bg -foreground $fg
+    # A GTK label has no border of its own.
+    ttk::style configure TLabel -background $bg -foreground $fg -borderwidth 0
     ttk::style map TLabel -foreground [list disabled $c(disabledText)]
     ttk::style configure TLabelframe -background $bg
     ttk::style configure TLabelframe.Label -background $bg -foreground $fg
@@ -503,11 +504,11 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         focus [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
     foreach style {TButton Toolbutton TToolbutton TMenubutton} {
         ttk::style configure $style -foreground $fg -background $bg \
-            -anchor center -padding [list [expr {$padding + 1}] $padding]
+            -anchor center -padding [list $padding $padding]
         ttk::style map $style -foreground $buttonText
     }
     ttk::style configure TMenubutton -anchor w \
-        -padding [list [expr {$padding + 3}] $padding]
+        -padding [list [expr {$padding + 2}] $padding]
 
     # Check and radio buttons: GTK spaces label and indicator by the
     # indicator spacing, which the border element already keeps round
@@ -532,13 +533,29 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             -selectforeground [list !focus $c(text,ACTIVE)]
     }
     # A read-only combobox is a GTK combo box without an entry: a button
-    # with a label.
+    # with a label, as tall as a button.
+    set buttonPadding [expr {2 + $m(focusLineWidth) + $m(focusPadding)}]
     ttk::style map TCombobox \
+        -padding [list readonly [list [expr {$buttonPadding + 1}] $buttonPadding]] \
         -foreground [list disabled $c(disabledText) readonly $fg] \
         -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
         -selectbackground [list readonly $bg !focus $c(base,ACTIVE)] \
         -selectforeground [list readonly $fg !focus $c(text,ACTIVE)]
-    ttk::style configure TSpinbox -arrowcolor $fg -background $bg
+    ttk::style configure TSpinbox -arrowcolor $fg -background $bg -arrowsize 8
+    # A GTK spin button is an entry with its buttons inside the frame.
+    if {"Entry.field" in $elements} {
+        ttk::style layout TSpinbox {
+            Entry.field -side top -sticky we -children {
+                null -side right -sticky {} -children {
+                    Spinbox.uparrow -side top -sticky e
+                    Spinbox.downarrow -side bottom -sticky e
+                }
+                Spinbox.padding -sticky nswe -children {
+                    Spinbox.textarea -sticky nswe
+                }
+            }
+        }
+    }
     ttk::style configure ComboboxPopdownFrame -borderwidth 1 -relief solid \
         -background $c(dark,NORMAL)
 
