@@ -19,6 +19,13 @@ static const char initScript[] =
 
 static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Background,
+    LumoVex_Init_Button,
+    LumoVex_Init_CheckButton,
+    LumoVex_Init_RadioButton,
+    LumoVex_Init_ToolButton,
+    LumoVex_Init_Labelframe,
+    LumoVex_Init_Entry,
+    LumoVex_Init_Menubutton,
     LumoVex_Init_Scrollbar,
     LumoVex_Init_Scale,
     LumoVex_Init_Progress,

@@ -306,15 +306,23 @@ void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
     }
 }
 
-void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {
-    GtkStyle *entryStyle = entry ? entry->style : NULL;
-    if (entryStyle == NULL) {
-        entryStyle = paint.style;
-    }
-    /* A GtkEntry's own window shows its bg colour for the state; the text
-     * area inside the frame is a child window filled as "entry_bg". */
-    gtk_style_apply_default_background(entryStyle, paint.pixmap, TRUE, gtkState, NULL, 0, 0,
-                                       paint.width, paint.height);
+/* The entry's own style: themes commonly give entries their own colours
+ * and thickness. */
+static GtkStyle *EntryStyle(const LumoVex_Paint &paint, GtkWidget *entry) {
+    return entry && entry->style ? entry->style : paint.style;
+}
+
+void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
+                              GtkStateType gtkState) {
+    /* GtkEntry sets the background of its own window, under the frame, to
+     * the base colour of its state (not bg). */
+    gdk_draw_rectangle(paint.pixmap, EntryStyle(paint, entry)->base_gc[gtkState], TRUE, 0, 0,
+                       paint.width, paint.height);
+}
+
+void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
+                                GtkStateType gtkState) {
+    GtkStyle *entryStyle = EntryStyle(paint, entry);
     int x = entryStyle->xthickness;
     int y = entryStyle->ythickness;
     int w = paint.width - 2 * x;
@@ -323,6 +331,11 @@ void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkSta
         gtk_paint_flat_box(entryStyle, paint.pixmap, gtkState, GTK_SHADOW_NONE, NULL, entry,
                            "entry_bg", x, y, w, h);
     }
+}
+
+void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {
+    LumoVex_PaintEntryWindow(paint, entry, gtkState);
+    LumoVex_PaintEntryTextArea(paint, entry, gtkState);
 }
 
 double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_Box box) {

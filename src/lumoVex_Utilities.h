@@ -111,14 +111,31 @@ void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, T
 /* Fills the whole pixmap with the style's default background in `gtkState`. */
 void LumoVex_FillBackground(const LumoVex_Paint &paint, GtkStateType gtkState);
 
+/*
+ * The style the hidden widget itself paints with.  GTK's rc files give each
+ * widget class a style of its own (a button's colours and thickness need
+ * not be its window's), so a face painted with the window's style would not
+ * look like the real widget.  The frame's style when there is no widget.
+ */
+static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
+    return paint.widget && paint.widget->style ? paint.widget->style : paint.style;
+}
+
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
 
 /*
- * What a real GtkEntry shows under its frame: its window background where
- * the frame leaves the corners, and the base colour for `gtkState` inside
- * the frame, painted as GTK's entry paints it (flat box "entry_bg").
+ * What a real GtkEntry shows around its frame, in two layers.  Its own
+ * window's background, the base colour for `gtkState`, fills the box (the
+ * frame's gaps and corners); the text area inside the frame is a child
+ * window painted as a flat box "entry_bg", over whatever the theme's frame
+ * painter drew there.  LumoVex_PaintEntryBase lays down both at once,
+ * before the frame.
  */
+void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
+                              GtkStateType gtkState);
+void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
+                                GtkStateType gtkState);
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState);
 
 /* The fraction of the window's extent along the cache's orientation at
