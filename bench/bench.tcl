@@ -215,8 +215,17 @@ set elements {
     {Combobox.downarrow ComboboxArrowElementSpec         0  15 15}
 }
 
-proc floorName {spec entry} {
-    return [expr {$entry ? "$spec/v" : $spec}]
+# The element rows whose spec the loaded library has (a tree where a module
+# has not landed yet still benchmarks the rest).
+proc presentElements {probe} {
+    set present {}
+    foreach row $::elements {
+        lassign $row label spec entry w h
+        if {![catch {lumovexbench::draw $spec $entry $probe $w $h 0 1}]} {
+            lappend present $row
+        }
+    }
+    return $present
 }
 
 proc makeProbe {} {
@@ -248,20 +257,23 @@ if {${-mode} eq "counts"} {
     set probe [makeProbe]
     set n 50
     set result {}
-    foreach row $elements {
+    foreach row [presentElements $probe] {
         lassign $row label spec entry w h
         lumovexbench::draw $spec $entry $probe $w $h 0 5
-        lumovexbench::floor [floorName $spec $entry] $w $h 5
+        lumovexbench::floor $spec $entry $probe $w $h 0 5
         set c0 [lumovexbench::counters]
         lumovexbench::draw $spec $entry $probe $w $h 0 $n 0
         set c1 [lumovexbench::counters]
-        lumovexbench::floor [floorName $spec $entry] $w $h $n 0
+        # the floor records one draw first; count that draw out
+        lumovexbench::floor $spec $entry $probe $w $h 0 0 0
+        set c1b [lumovexbench::counters]
+        lumovexbench::floor $spec $entry $probe $w $h 0 $n 0
         set c2 [lumovexbench::counters]
         dict set result $label [list \
             [expr {[delta $c0 $c1 tk] / double($n)}] \
             [expr {[delta $c0 $c1 gdk] / double($n)}] \
             [expr {[delta $c0 $c1 mallocs] / double($n)}] \
-            [expr {[delta $c1 $c2 mallocs] / double($n)}]]
+            [expr {([delta $c1b $c2 mallocs] - [delta $c1 $c1b mallocs]) / double($n)}]]
     }
     set widgets [buildMix {}]
     foreach theme {lumovex clam} {
@@ -369,22 +381,23 @@ set rss(mix) [rssKiB]
 # 2. Element draws against their floors, interleaved per element.
 useTheme lumovex $widgets
 set probe [makeProbe]
+set present [presentElements $probe]
 array set drawT {}
 array set floorT {}
 set perBatch ${-draws}
-foreach row $elements {
+foreach row $present {
     lassign $row label spec entry w h
     lumovexbench::draw $spec $entry $probe $w $h 0 20
-    lumovexbench::floor [floorName $spec $entry] $w $h 20
+    set paintCalls($label) [lindex [lumovexbench::floor $spec $entry $probe $w $h 0 20] 1]
 }
 set rss(elements) [rssKiB]
 for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "element draws, round $r of ${-rounds}"
-    foreach row $elements {
+    foreach row $present {
         lassign $row label spec entry w h
         for {set b 0} {$b < ${-batches}} {incr b} {
             lappend drawT($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
-            lappend floorT($label) [expr {[lumovexbench::floor [floorName $spec $entry] $w $h $perBatch] / $perBatch}]
+            lappend floorT($label) [expr {[lindex [lumovexbench::floor $spec $entry $probe $w $h 0 $perBatch] 0] / $perBatch}]
         }
     }
 }
@@ -413,14 +426,19 @@ foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gt
     puts [format "  %-24s %9.1f %9.2f %9.2f" $name $m [expr {$m / $clam}] [expr {$m / $gtk2}]]
 }
 puts ""
-puts "Element draw against its floor (us per draw, median of [llength $drawT(background)] batches)"
-puts "  round trips per draw: tk+gdk connection, fences / no fences; +mallocs: per draw beyond the floor's"
-puts [format "  %-19s %8s %8s %8s %7s %9s %9s %8s" element box draw floor ratio "rt fence" "rt nofen" +mallocs]
+puts "Element draw against its floor (us per draw, median of [expr {${-rounds} * ${-batches}}] batches)"
+puts "  calls: GTK paint calls of one draw, which the floor replays; round trips per draw on both"
+puts "  connections with fences / without (LUMOVEX_NO_FENCES); +mallocs: per draw beyond the floor's"
+puts [format "  %-19s %8s %5s %8s %8s %7s %9s %9s %8s" element box calls draw floor ratio "rt fence" "rt nofen" +mallocs]
 set worst 0.0
 set sumDraw 0.0
 set sumFloor 0.0
 foreach row $elements {
     lassign $row label spec entry w h
+    if {![info exists drawT($label)]} {
+        puts [format "  %-19s %8s   (no such element in this build)" $label ${w}x$h]
+        continue
+    }
     set d [median $drawT($label)]
     set fl [median $floorT($label)]
     set ratio [expr {$fl > 0 ? $d / $fl : 0}]
@@ -429,11 +447,11 @@ foreach row $elements {
     set sumFloor [expr {$sumFloor + $fl}]
     lassign [dict get $counts(fences) $label] tk gdk mallocs floorMallocs
     lassign [dict get $counts(nofences) $label] tkN gdkN
-    puts [format "  %-19s %8s %8.2f %8.2f %7.3f %9s %9s %8.1f" $label ${w}x$h $d $fl $ratio \
+    puts [format "  %-19s %8s %5d %8.2f %8.2f %7.3f %9s %9s %8.1f" $label ${w}x$h $paintCalls($label) $d $fl $ratio \
         [format %g [expr {$tk + $gdk}]] [format %g [expr {$tkN + $gdkN}]] \
         [expr {$mallocs - $floorMallocs}]]
 }
-puts [format "  %-19s %8s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summed" "" $sumDraw $sumFloor \
+puts [format "  %-19s %8s %5s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summed" "" "" $sumDraw $sumFloor \
     [expr {$sumDraw / $sumFloor}] $worst]
 puts ""
 foreach theme {lumovex clam} {
@@ -448,7 +466,7 @@ set lf [median [dict get $loadTimes floor]]
 puts "Load (ms, median of ${-loads} fresh processes)"
 puts [format "  package require + theme use  %8.1f" [expr {$lm / 1000.0}]]
 puts [format "  floor: GTK start + 1 window  %8.1f" [expr {$lf / 1000.0}]]
-puts [format "  ratio                        %8.2f" [expr {$lm / $lf}]]
+puts [format "  ratio                        %8.2f" [expr {double($lm) / $lf}]]
 puts ""
 puts "Resident memory (MiB; growth in KiB across the timed redraw rounds and element rounds)"
 puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth"]

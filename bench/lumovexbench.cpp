@@ -7,9 +7,9 @@
  *     then Tk's idle queue run dry), one XSync per batch;
  *   - one lumovex element draw procedure called directly, many times into
  *     a Tk pixmap, one XSync per connection per batch;
- *   - the floor of that draw: the same GTK paint calls, with the same
- *     style, widget kind, state and size, into a new GDK pixmap each time,
- *     released after, one XSync per batch, and no copy to Tk;
+ *   - the floor of that draw: the very GTK paint calls the draw makes
+ *     (recorded from one draw, see below) into a new GDK pixmap of the
+ *     same size each time, released after, one XSync per batch, no copy;
  *   - a bare GTK start (gtk_init_check and one realized popup window), the
  *     floor of the package's load time, when loaded into a fresh process.
  *
@@ -23,16 +23,13 @@
  *   number of X replies waited for on each connection and of malloc-family
  *   calls, so the driver can report round trips and allocations per draw.
  */
-#include <tcl.h>
-#include <tk.h>
-#include <ttkTheme.h>
-
-#include <gtk/gtk.h>
-#include <gdk/gdkx.h>
+#include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <sys/mman.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +180,21 @@ static bool FindLumovexLibrary(LoadedLibrary &lib) {
     return found;
 }
 
+static std::vector<char> ReadFile(const std::string &path) {
+    std::vector<char> data;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (f == NULL) {
+        return data;
+    }
+    char buf[65536];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, f)) > 0) {
+        data.insert(data.end(), buf, buf + got);
+    }
+    fclose(f);
+    return data;
+}
+
 /* A C++ file-scope static is "_ZL" LENGTH NAME; anything else is as given. */
 static std::string PlainName(const char *symbol) {
     if (strncmp(symbol, "_ZL", 3) == 0) {
@@ -197,17 +209,7 @@ static std::string PlainName(const char *symbol) {
 
 static std::map<std::string, uintptr_t> ReadLocalSymbols(const std::string &path) {
     std::map<std::string, uintptr_t> symbols;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (f == NULL) {
-        return symbols;
-    }
-    std::vector<char> data;
-    char buf[65536];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, f)) > 0) {
-        data.insert(data.end(), buf, buf + got);
-    }
-    fclose(f);
+    std::vector<char> data = ReadFile(path);
     if (data.size() < sizeof(Elf64_Ehdr)) {
         return symbols;
     }
@@ -261,389 +263,488 @@ static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
  * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the spec's
  * draw procedure with cache entry ENTRY (0 horizontal, 1 vertical, -1
  * none) into a Tk pixmap of W x (H + 1) for WINDOW; returns microseconds.
- * With SYNC 0 the closing XSyncs are left out (for counting round trips).
+ * With SYNC 0 the XSyncs around the batch are left out (for counting).
  * --------------------------------------------------------------------- */
 
-static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    int entry, width, height, state, count, sync = 1;
+struct DrawArgs {
+    Ttk_ElementSpec *spec;
+    void *clientData;
+    Tk_Window tkwin;
+    Display *display;
+    Ttk_Box box;
+    int state, count, sync;
+};
+
+static int ParseDrawArgs(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], DrawArgs &d) {
+    int entry, width, height;
+    d.sync = 1;
     if (objc != 8 && objc != 9) {
         return Usage(interp, objv, "spec entry window width height state count ?sync?");
     }
-    Ttk_ElementSpec *spec = FindSpec(interp, Tcl_GetString(objv[1]));
-    if (spec == NULL) {
+    d.spec = FindSpec(interp, Tcl_GetString(objv[1]));
+    if (d.spec == NULL) {
         return TCL_ERROR;
     }
-    Tk_Window tkwin = WindowArg(interp, objv[3]);
-    if (tkwin == NULL || Tcl_GetIntFromObj(interp, objv[2], &entry) != TCL_OK ||
+    d.tkwin = WindowArg(interp, objv[3]);
+    if (d.tkwin == NULL || Tcl_GetIntFromObj(interp, objv[2], &entry) != TCL_OK ||
         Tcl_GetIntFromObj(interp, objv[4], &width) != TCL_OK ||
         Tcl_GetIntFromObj(interp, objv[5], &height) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[6], &state) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[7], &count) != TCL_OK ||
-        (objc == 9 && Tcl_GetBooleanFromObj(interp, objv[8], &sync) != TCL_OK)) {
+        Tcl_GetIntFromObj(interp, objv[6], &d.state) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[7], &d.count) != TCL_OK ||
+        (objc == 9 && Tcl_GetBooleanFromObj(interp, objv[8], &d.sync) != TCL_OK)) {
         return TCL_ERROR;
     }
-    void *clientData = NULL;
+    d.clientData = NULL;
     if (entry >= 0) {
         void **pair = (void **)Tcl_GetAssocData(interp, "lumovex::cachePair", NULL);
         if (pair == NULL) {
             Tcl_SetObjResult(interp, Tcl_NewStringObj("no lumovex cache pair", -1));
             return TCL_ERROR;
         }
-        clientData = pair[entry ? 1 : 0];
+        d.clientData = pair[entry ? 1 : 0];
     }
-    Tk_MakeWindowExist(tkwin);
-    Display *display = Tk_Display(tkwin);
-    /* Room for a selected tab, which covers one row below its box. */
-    Pixmap target = Tk_GetPixmap(display, Tk_WindowId(tkwin), width, height + 1,
-                                 Tk_Depth(tkwin));
-    std::vector<char> record(spec->elementSize + sizeof(void *), 0);
-    Ttk_Box box = {0, 0, width, height};
+    Tk_MakeWindowExist(d.tkwin);
+    d.display = Tk_Display(d.tkwin);
+    d.box.x = 0;
+    d.box.y = 0;
+    d.box.width = width;
+    d.box.height = height;
+    return TCL_OK;
+}
 
-    if (sync) {
-        SyncAll(display);
+static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    DrawArgs d;
+    if (ParseDrawArgs(interp, objc, objv, d) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    /* Room for a selected tab, which covers one row below its box. */
+    Pixmap target = Tk_GetPixmap(d.display, Tk_WindowId(d.tkwin), d.box.width,
+                                 d.box.height + 1, Tk_Depth(d.tkwin));
+    std::vector<char> record(d.spec->elementSize + sizeof(void *), 0);
+    if (d.sync) {
+        SyncAll(d.display);
     }
     double t0 = NowUs();
-    for (int i = 0; i < count; i++) {
-        spec->draw(clientData, record.data(), tkwin, target, box, (Ttk_State)state);
+    for (int i = 0; i < d.count; i++) {
+        d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
     }
-    if (sync) {
-        SyncAll(display);
+    if (d.sync) {
+        SyncAll(d.display);
     }
     double elapsed = NowUs() - t0;
-    Tk_FreePixmap(display, target);
+    Tk_FreePixmap(d.display, target);
     Tcl_SetObjResult(interp, Tcl_NewDoubleObj(elapsed));
     return TCL_OK;
 }
 
 /* ---------------------------------------------------------------------
- * The floor: the same GTK paint calls as each element's draw, made
- * directly.  The hidden widgets are the benchmark's own, of the same kinds
- * as the package's, in a popup window of its own; the paint style is that
- * window's style attached to its GdkWindow, or the widget's own style where
- * the element paints with it.  States are what the package maps the Ttk
- * state 0 (normal) to: buttons, entries, sliders and steppers NORMAL/OUT,
- * troughs INSENSITIVE/IN, sashes NORMAL, tabs ACTIVE/OUT.
+ * The floor: the same GTK paint calls as the element's draw, made directly.
+ *
+ * Rather than restate each element's paint steps here (and drift from them
+ * as the modules change), the floor records them: for one draw, the
+ * package's calls of gdk_pixmap_new, gtk_style_apply_default_background,
+ * gdk_draw_rectangle and the gtk_paint_* functions are routed through
+ * recording wrappers by patching the package library's GOT entries for
+ * them, and restored right after.  The floor then replays exactly those
+ * calls (same style, state, shadow, widget, detail, rectangle, arguments)
+ * into a new pixmap of the recorded size per draw, and releases it.  What
+ * the floor leaves out is what the package adds around the paint calls:
+ * the frame's checks, style attach, state mapping, widget flags and size
+ * requests, the copy onto Tk's drawable and its ordering.
  * --------------------------------------------------------------------- */
 
-struct FloorKit {
-    GtkWidget *window = NULL;
-    GtkWidget *fixed = NULL;
-    GtkStyle *style = NULL;
-    std::map<std::string, GtkWidget *> widgets;
+enum OpKind {
+    OP_BACKGROUND, OP_RECTANGLE, OP_BOX, OP_FLAT_BOX, OP_SHADOW, OP_CHECK, OP_OPTION,
+    OP_EXTENSION, OP_SLIDER, OP_HANDLE, OP_ARROW, OP_RESIZE_GRIP, OP_BOX_GAP, OP_FOCUS,
+    OP_HLINE, OP_VLINE
 };
-static FloorKit kit;
 
-static bool KitReady(Tcl_Interp *interp) {
-    if (kit.window) {
-        return true;
-    }
-    if (gdk_display_get_default() == NULL) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj("GTK is not initialised", -1));
-        return false;
-    }
-    kit.window = gtk_window_new(GTK_WINDOW_POPUP);
-    gtk_widget_realize(kit.window);
-    kit.fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(kit.window), kit.fixed);
-    kit.style = gtk_style_attach(kit.window->style, kit.window->window);
-    return true;
-}
-
-static GtkWidget *KitWidget(const std::string &kind) {
-    auto it = kit.widgets.find(kind);
-    if (it != kit.widgets.end()) {
-        return it->second;
-    }
-    GtkWidget *w = NULL;
-    if (kind == "button") {
-        w = gtk_button_new();
-    } else if (kind == "check") {
-        w = gtk_check_button_new();
-    } else if (kind == "toolbar") {
-        w = gtk_toolbar_new();
-    } else if (kind == "frame") {
-        w = gtk_frame_new(NULL);
-    } else if (kind == "entry") {
-        w = gtk_entry_new();
-    } else if (kind == "combobox") {
-        w = gtk_combo_box_new();
-    } else if (kind == "comboboxentry") {
-        w = gtk_combo_box_entry_new();
-    } else if (kind == "hscrollbar") {
-        w = gtk_hscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 1, 0, 0, 0)));
-    } else if (kind == "vscrollbar") {
-        w = gtk_vscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 1, 0, 0, 0)));
-    } else if (kind == "hscale") {
-        w = gtk_hscale_new_with_range(0.0, 1.0, 0.001);
-    } else if (kind == "vscale") {
-        w = gtk_vscale_new_with_range(0.0, 1.0, 0.001);
-    } else if (kind == "progressbar") {
-        w = gtk_progress_bar_new();
-    } else if (kind == "hpaned") {
-        w = gtk_hpaned_new();
-    } else if (kind == "vpaned") {
-        w = gtk_vpaned_new();
-    } else if (kind == "notebook") {
-        w = gtk_notebook_new();
-    } else if (kind == "window") {
-        return kit.window;
-    }
-    if (w) {
-        gtk_container_add(GTK_CONTAINER(kit.fixed), w);
-        gtk_widget_realize(w);
-        /* A combo box entry's entry paints with its own, attached style. */
-        GtkWidget *child = GTK_IS_BIN(w) ? gtk_bin_get_child(GTK_BIN(w)) : NULL;
-        if (child && !GTK_WIDGET_REALIZED(child)) {
-            gtk_widget_realize(child);
-        }
-    }
-    kit.widgets[kind] = w;
-    return w;
-}
-
-struct Floor {
-    GdkPixmap *pixmap;
-    GtkStyle *style;  /* the window's, attached */
+struct PaintOp {
+    OpKind kind;
+    GtkStyle *style;
+    GdkGC *gc;
+    GtkStateType state;
+    GtkShadowType shadow;
+    bool hasArea;
+    GdkRectangle area;
     GtkWidget *widget;
-    int w, h;
-    bool vertical;
+    const gchar *detail;
+    gint x, y, w, h;
+    gint a, b, c;  /* kind-specific: set_bg / filled / gap side / orientation / arrow type + fill / edge; gap x, width */
 };
 
-static GtkStyle *Own(const Floor &f) {
-    return f.widget && f.widget->style ? f.widget->style : f.style;
-}
-static void Bg(const Floor &f, GtkStateType state, int h = -1) {
-    gtk_style_apply_default_background(f.style, f.pixmap, TRUE, state, NULL, 0, 0, f.w,
-                                       h < 0 ? f.h : h);
-}
-static void EntryBase(const Floor &f, GtkWidget *entry, GtkStateType state) {
-    GtkStyle *s = entry && entry->style ? entry->style : f.style;
-    gtk_style_apply_default_background(s, f.pixmap, TRUE, state, NULL, 0, 0, f.w, f.h);
-    int x = s->xthickness, y = s->ythickness;
-    if (f.w - 2 * x > 0 && f.h - 2 * y > 0) {
-        gtk_paint_flat_box(s, f.pixmap, state, GTK_SHADOW_NONE, NULL, entry, "entry_bg", x, y,
-                           f.w - 2 * x, f.h - 2 * y);
+struct Recording {
+    bool active = false;
+    int pixmaps = 0;
+    GdkDrawable *parent = NULL;
+    gint width = 0, height = 0, depth = -1;
+    std::vector<PaintOp> ops;
+};
+static Recording rec;
+
+static void *RealFunction(const char *name) {
+    static void *gtk = NULL, *gdk = NULL;
+    if (gtk == NULL) {
+        gtk = dlopen("libgtk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        gdk = dlopen("libgdk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
     }
-}
-static void RangeTrough(const Floor &f) {
-    Bg(f, GTK_STATE_NORMAL);
-    gboolean side = FALSE;
-    gtk_widget_style_get(f.widget, "trough-side-details", &side, NULL);
-    const GtkStateType st = GTK_STATE_INSENSITIVE;
-    if (!side) {
-        gtk_paint_box(f.style, f.pixmap, st, GTK_SHADOW_IN, NULL, f.widget, "trough", 0, 0, f.w,
-                      f.h);
-    } else if (!f.vertical) {
-        gtk_paint_box(f.style, f.pixmap, st, GTK_SHADOW_IN, NULL, f.widget, "trough-upper", 0, 0,
-                      f.w / 2, f.h);
-        gtk_paint_box(f.style, f.pixmap, st, GTK_SHADOW_IN, NULL, f.widget, "trough-lower",
-                      f.w / 2, 0, f.w - f.w / 2, f.h);
-    } else {
-        gtk_paint_box(f.style, f.pixmap, st, GTK_SHADOW_IN, NULL, f.widget, "trough-upper", 0, 0,
-                      f.w, f.h / 2);
-        gtk_paint_box(f.style, f.pixmap, st, GTK_SHADOW_IN, NULL, f.widget, "trough-lower", 0,
-                      f.h / 2, f.w, f.h - f.h / 2);
-    }
-}
-static void RangeSlider(const Floor &f, const char *detail) {
-    Bg(f, GTK_STATE_NORMAL);
-    gtk_paint_slider(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget, detail,
-                     0, 0, f.w, f.h,
-                     f.vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
-}
-static void Stepper(const Floor &f, GtkArrowType arrow) {
-    const char *detail = f.vertical ? "vscrollbar" : "hscrollbar";
-    Bg(f, GTK_STATE_NORMAL);
-    gtk_paint_box(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, f.widget, detail, 0,
-                  0, f.w, f.h);
-    gtk_paint_arrow(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget, detail,
-                    arrow, FALSE, 0, 0, f.w, f.h);
+    void *f = gtk ? dlsym(gtk, name) : NULL;
+    return f ? f : (gdk ? dlsym(gdk, name) : NULL);
 }
 
-typedef void (FloorPaint)(const Floor &f);
+static PaintOp NewOp(OpKind kind, GtkStyle *style, GtkStateType state, GtkShadowType shadow,
+                     const GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x,
+                     gint y, gint w, gint h) {
+    PaintOp op;
+    memset(&op, 0, sizeof op);
+    op.kind = kind;
+    op.style = style;
+    op.state = state;
+    op.shadow = shadow;
+    op.hasArea = area != NULL;
+    if (area) {
+        op.area = *area;
+    }
+    op.widget = widget;
+    op.detail = detail;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    return op;
+}
 
-struct FloorSpec {
-    const char *name;    /* the element's spec symbol, vertical variants marked "/v" */
-    const char *widget;  /* the benchmark widget kind */
-    int extraHeight;     /* pixmap rows beyond the box */
-    FloorPaint *paint;
+#define REAL(name) ((decltype(&name))RealFunction(#name))
+
+static GdkPixmap *RecPixmapNew(GdkDrawable *drawable, gint width, gint height, gint depth) {
+    if (rec.active && rec.pixmaps++ == 0) {
+        rec.parent = drawable;
+        rec.width = width;
+        rec.height = height;
+        rec.depth = depth;
+    }
+    return REAL(gdk_pixmap_new)(drawable, width, height, depth);
+}
+static void RecBackground(GtkStyle *style, GdkWindow *window, gboolean setBg, GtkStateType state,
+                          const GdkRectangle *area, gint x, gint y, gint w, gint h) {
+    PaintOp op = NewOp(OP_BACKGROUND, style, state, GTK_SHADOW_NONE, area, NULL, NULL, x, y, w, h);
+    op.a = setBg;
+    rec.ops.push_back(op);
+    REAL(gtk_style_apply_default_background)(style, window, setBg, state, area, x, y, w, h);
+}
+static void RecRectangle(GdkDrawable *drawable, GdkGC *gc, gboolean filled, gint x, gint y,
+                         gint w, gint h) {
+    PaintOp op = NewOp(OP_RECTANGLE, NULL, GTK_STATE_NORMAL, GTK_SHADOW_NONE, NULL, NULL, NULL, x,
+                       y, w, h);
+    op.gc = gc;
+    op.a = filled;
+    rec.ops.push_back(op);
+    REAL(gdk_draw_rectangle)(drawable, gc, filled, x, y, w, h);
+}
+
+/* The eight paint functions of one shape: style, window, state, shadow,
+ * area, widget, detail, x, y, width, height. */
+#define REC_PLAIN(fn, KIND)                                                                    \
+    static void Rec_##fn(GtkStyle *style, GdkWindow *window, GtkStateType state,                \
+                         GtkShadowType shadow, const GdkRectangle *area, GtkWidget *widget,     \
+                         const gchar *detail, gint x, gint y, gint w, gint h) {                 \
+        rec.ops.push_back(NewOp(KIND, style, state, shadow, area, widget, detail, x, y, w, h));  \
+        REAL(fn)(style, window, state, shadow, area, widget, detail, x, y, w, h);              \
+    }
+REC_PLAIN(gtk_paint_box, OP_BOX)
+REC_PLAIN(gtk_paint_flat_box, OP_FLAT_BOX)
+REC_PLAIN(gtk_paint_shadow, OP_SHADOW)
+REC_PLAIN(gtk_paint_check, OP_CHECK)
+REC_PLAIN(gtk_paint_option, OP_OPTION)
+
+static void RecExtension(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                         GtkShadowType shadow, const GdkRectangle *area, GtkWidget *widget,
+                         const gchar *detail, gint x, gint y, gint w, gint h, GtkPositionType gap) {
+    PaintOp op = NewOp(OP_EXTENSION, style, state, shadow, area, widget, detail, x, y, w, h);
+    op.a = gap;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_extension)(style, window, state, shadow, area, widget, detail, x, y, w, h, gap);
+}
+static void RecBoxGap(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                      GtkShadowType shadow, const GdkRectangle *area, GtkWidget *widget,
+                      const gchar *detail, gint x, gint y, gint w, gint h, GtkPositionType gap,
+                      gint gapX, gint gapWidth) {
+    PaintOp op = NewOp(OP_BOX_GAP, style, state, shadow, area, widget, detail, x, y, w, h);
+    op.a = gap;
+    op.b = gapX;
+    op.c = gapWidth;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_box_gap)(style, window, state, shadow, area, widget, detail, x, y, w, h, gap,
+                            gapX, gapWidth);
+}
+static void RecSlider(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                      GtkShadowType shadow, const GdkRectangle *area, GtkWidget *widget,
+                      const gchar *detail, gint x, gint y, gint w, gint h,
+                      GtkOrientation orientation) {
+    PaintOp op = NewOp(OP_SLIDER, style, state, shadow, area, widget, detail, x, y, w, h);
+    op.a = orientation;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_slider)(style, window, state, shadow, area, widget, detail, x, y, w, h,
+                           orientation);
+}
+static void RecHandle(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                      GtkShadowType shadow, const GdkRectangle *area, GtkWidget *widget,
+                      const gchar *detail, gint x, gint y, gint w, gint h,
+                      GtkOrientation orientation) {
+    PaintOp op = NewOp(OP_HANDLE, style, state, shadow, area, widget, detail, x, y, w, h);
+    op.a = orientation;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_handle)(style, window, state, shadow, area, widget, detail, x, y, w, h,
+                           orientation);
+}
+static void RecArrow(GtkStyle *style, GdkWindow *window, GtkStateType state, GtkShadowType shadow,
+                     const GdkRectangle *area, GtkWidget *widget, const gchar *detail,
+                     GtkArrowType arrow, gboolean fill, gint x, gint y, gint w, gint h) {
+    PaintOp op = NewOp(OP_ARROW, style, state, shadow, area, widget, detail, x, y, w, h);
+    op.a = arrow;
+    op.b = fill;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_arrow)(style, window, state, shadow, area, widget, detail, arrow, fill, x, y,
+                          w, h);
+}
+static void RecResizeGrip(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                          const GdkRectangle *area, GtkWidget *widget, const gchar *detail,
+                          GdkWindowEdge edge, gint x, gint y, gint w, gint h) {
+    PaintOp op = NewOp(OP_RESIZE_GRIP, style, state, GTK_SHADOW_NONE, area, widget, detail, x, y,
+                       w, h);
+    op.a = edge;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_resize_grip)(style, window, state, area, widget, detail, edge, x, y, w, h);
+}
+static void RecFocus(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                     const GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x,
+                     gint y, gint w, gint h) {
+    rec.ops.push_back(NewOp(OP_FOCUS, style, state, GTK_SHADOW_NONE, area, widget, detail, x, y,
+                            w, h));
+    REAL(gtk_paint_focus)(style, window, state, area, widget, detail, x, y, w, h);
+}
+static void RecHLine(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                     const GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x1,
+                     gint x2, gint y) {
+    PaintOp op = NewOp(OP_HLINE, style, state, GTK_SHADOW_NONE, area, widget, detail, x1, y, 0, 0);
+    op.a = x2;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_hline)(style, window, state, area, widget, detail, x1, x2, y);
+}
+static void RecVLine(GtkStyle *style, GdkWindow *window, GtkStateType state,
+                     const GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint y1,
+                     gint y2, gint x) {
+    PaintOp op = NewOp(OP_VLINE, style, state, GTK_SHADOW_NONE, area, widget, detail, x, y1, 0, 0);
+    op.a = y2;
+    rec.ops.push_back(op);
+    REAL(gtk_paint_vline)(style, window, state, area, widget, detail, y1, y2, x);
+}
+
+static void Replay(const PaintOp &op, GdkDrawable *pixmap) {
+    const GdkRectangle *area = op.hasArea ? &op.area : NULL;
+    switch (op.kind) {
+    case OP_BACKGROUND:
+        gtk_style_apply_default_background(op.style, pixmap, op.a, op.state, area, op.x, op.y,
+                                           op.w, op.h);
+        break;
+    case OP_RECTANGLE:
+        gdk_draw_rectangle(pixmap, op.gc, op.a, op.x, op.y, op.w, op.h);
+        break;
+    case OP_BOX:
+        gtk_paint_box(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                      op.y, op.w, op.h);
+        break;
+    case OP_FLAT_BOX:
+        gtk_paint_flat_box(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail,
+                           op.x, op.y, op.w, op.h);
+        break;
+    case OP_SHADOW:
+        gtk_paint_shadow(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                         op.y, op.w, op.h);
+        break;
+    case OP_CHECK:
+        gtk_paint_check(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                        op.y, op.w, op.h);
+        break;
+    case OP_OPTION:
+        gtk_paint_option(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                         op.y, op.w, op.h);
+        break;
+    case OP_EXTENSION:
+        gtk_paint_extension(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail,
+                            op.x, op.y, op.w, op.h, (GtkPositionType)op.a);
+        break;
+    case OP_BOX_GAP:
+        gtk_paint_box_gap(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail,
+                          op.x, op.y, op.w, op.h, (GtkPositionType)op.a, op.b, op.c);
+        break;
+    case OP_SLIDER:
+        gtk_paint_slider(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                         op.y, op.w, op.h, (GtkOrientation)op.a);
+        break;
+    case OP_HANDLE:
+        gtk_paint_handle(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail, op.x,
+                         op.y, op.w, op.h, (GtkOrientation)op.a);
+        break;
+    case OP_ARROW:
+        gtk_paint_arrow(op.style, pixmap, op.state, op.shadow, area, op.widget, op.detail,
+                        (GtkArrowType)op.a, op.b, op.x, op.y, op.w, op.h);
+        break;
+    case OP_RESIZE_GRIP:
+        gtk_paint_resize_grip(op.style, pixmap, op.state, area, op.widget, op.detail,
+                              (GdkWindowEdge)op.a, op.x, op.y, op.w, op.h);
+        break;
+    case OP_FOCUS:
+        gtk_paint_focus(op.style, pixmap, op.state, area, op.widget, op.detail, op.x, op.y, op.w,
+                        op.h);
+        break;
+    case OP_HLINE:
+        gtk_paint_hline(op.style, pixmap, op.state, area, op.widget, op.detail, op.x, op.a, op.y);
+        break;
+    case OP_VLINE:
+        gtk_paint_vline(op.style, pixmap, op.state, area, op.widget, op.detail, op.y, op.a, op.x);
+        break;
+    }
+}
+
+/* The package library's GOT slots of the recorded functions. */
+struct GotSlot {
+    void **slot;
+    void *original;
+    void *wrapper;
 };
 
-static const FloorSpec floorSpecs[] = {
-    {"LumoVex_BackgroundElementSpec", NULL, 0,
-     [](const Floor &f) { Bg(f, GTK_STATE_NORMAL); }},
-    {"ButtonElementSpec", "button", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                       "button", 0, 0, f.w, f.h);
-     }},
-    {"CheckButtonIndicatorElementSpec", "check", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_check(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                         "checkbutton", 0, 0, f.w, f.h);
-     }},
-    {"RadioButtonIndicatorElementSpec", "check", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_option(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                          "radiobutton", 0, 0, f.w, f.h);
-     }},
-    {"CheckButtonBorderElementSpec", "check", 0,
-     [](const Floor &f) { Bg(f, GTK_STATE_NORMAL); }},
-    {"ToolButtonElementSpec", "toolbar", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                       "button", 0, 0, f.w, f.h);
-     }},
-    {"LabelframeBorderElementSpec", "frame", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_shadow(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                          "frame", 0, 0, f.w, f.h);
-     }},
-    {"EntryFieldElementSpec", "entry", 0,
-     [](const Floor &f) {
-         EntryBase(f, f.widget, GTK_STATE_NORMAL);
-         gtk_paint_shadow(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                          "entry", 0, 0, f.w, f.h);
-     }},
-    {"MenubuttonElementSpec", "combobox", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                       "button", 0, 0, f.w, f.h);
-     }},
-    {"MenubuttonIndicatorElementSpec", "combobox", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_flat_box(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                            "button", 0, 0, f.w, f.h);
-         gtk_paint_arrow(Own(f), f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                         "combo", GTK_ARROW_DOWN, FALSE, 0, 0, f.w, f.h);
-     }},
-    {"ScrollbarTroughElementSpec", "hscrollbar", 0, RangeTrough},
-    {"ScrollbarTroughElementSpec/v", "vscrollbar", 0, RangeTrough},
-    {"ScrollbarThumbElementSpec", "hscrollbar", 0,
-     [](const Floor &f) { RangeSlider(f, "slider"); }},
-    {"ScrollbarThumbElementSpec/v", "vscrollbar", 0,
-     [](const Floor &f) { RangeSlider(f, "slider"); }},
-    {"ScrollbarUpArrowElementSpec", "hscrollbar", 0,
-     [](const Floor &f) { Stepper(f, GTK_ARROW_LEFT); }},
-    {"ScrollbarUpArrowElementSpec/v", "vscrollbar", 0,
-     [](const Floor &f) { Stepper(f, GTK_ARROW_UP); }},
-    {"ScrollbarDownArrowElementSpec/v", "vscrollbar", 0,
-     [](const Floor &f) { Stepper(f, GTK_ARROW_DOWN); }},
-    {"ScaleTroughElementSpec", "hscale", 0, RangeTrough},
-    {"ScaleSliderElementSpec", "hscale", 0,
-     [](const Floor &f) { RangeSlider(f, "hscale"); }},
-    {"ScaleSliderElementSpec/v", "vscale", 0,
-     [](const Floor &f) { RangeSlider(f, "vscale"); }},
-    {"ProgressTroughElementSpec", "progressbar", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(f.style, f.pixmap, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, NULL, f.widget,
-                       "trough", 0, 0, f.w, f.h);
-     }},
-    {"ProgressBarElementSpec", "progressbar", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                       "bar", 0, 0, f.w, f.h);
-     }},
-    {"SizeGripElementSpec", "window", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_resize_grip(f.style, f.pixmap, GTK_STATE_NORMAL, NULL, f.widget, "window",
-                               GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, f.w, f.h);
-     }},
-    {"PanedSashGripElementSpec", "hpaned", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_handle(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_NONE, NULL, f.widget,
-                          "paned", 0, 0, f.w, f.h, GTK_ORIENTATION_HORIZONTAL);
-     }},
-    {"NotebookTabElementSpec", "notebook", 10,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL, f.h + 10);
-         gtk_paint_extension(f.style, f.pixmap, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, NULL, f.widget,
-                             "tab", 0, 0, f.w, f.h, GTK_POS_BOTTOM);
-     }},
-    {"NotebookClientElementSpec", "notebook", 0,
-     [](const Floor &f) {
-         Bg(f, GTK_STATE_NORMAL);
-         gtk_paint_box(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                       "notebook", 0, 0, f.w, f.h);
-     }},
-    {"ComboboxFieldElementSpec", "comboboxentry", 0,
-     [](const Floor &f) {
-         EntryBase(f, gtk_bin_get_child(GTK_BIN(f.widget)), GTK_STATE_NORMAL);
-         gtk_paint_shadow(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                          "combobox", 0, 0, f.w, f.h);
-     }},
-    {"ComboboxArrowElementSpec", "comboboxentry", 0,
-     [](const Floor &f) {
-         gtk_paint_flat_box(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, f.widget,
-                            "combobox", 0, 0, f.w, f.h);
-         gtk_paint_arrow(f.style, f.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_NONE, NULL, f.widget,
-                         "combo", GTK_ARROW_DOWN, FALSE, 0, 0, f.w, f.h);
-     }},
-};
-
-/* floor NAME W H COUNT ?SYNC?: COUNT floor draws of the element NAME (a
- * spec name as the draw command takes it, "/v" appended for the vertical
- * entry); returns microseconds, one XSync at the end (none with SYNC 0). */
-static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    int width, height, count, sync = 1;
-    if (objc != 5 && objc != 6) {
-        return Usage(interp, objv, "name width height count ?sync?");
+static std::vector<GotSlot> FindGotSlots(Tcl_Interp *interp) {
+    static const struct {
+        const char *name;
+        void *wrapper;
+    } wrapped[] = {
+        {"gdk_pixmap_new", (void *)RecPixmapNew},
+        {"gtk_style_apply_default_background", (void *)RecBackground},
+        {"gdk_draw_rectangle", (void *)RecRectangle},
+        {"gtk_paint_box", (void *)Rec_gtk_paint_box},
+        {"gtk_paint_flat_box", (void *)Rec_gtk_paint_flat_box},
+        {"gtk_paint_shadow", (void *)Rec_gtk_paint_shadow},
+        {"gtk_paint_check", (void *)Rec_gtk_paint_check},
+        {"gtk_paint_option", (void *)Rec_gtk_paint_option},
+        {"gtk_paint_extension", (void *)RecExtension},
+        {"gtk_paint_box_gap", (void *)RecBoxGap},
+        {"gtk_paint_slider", (void *)RecSlider},
+        {"gtk_paint_handle", (void *)RecHandle},
+        {"gtk_paint_arrow", (void *)RecArrow},
+        {"gtk_paint_resize_grip", (void *)RecResizeGrip},
+        {"gtk_paint_focus", (void *)RecFocus},
+        {"gtk_paint_hline", (void *)RecHLine},
+        {"gtk_paint_vline", (void *)RecVLine},
+    };
+    std::vector<GotSlot> slots;
+    LoadedLibrary lib;
+    if (!FindLumovexLibrary(lib)) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("liblumovex is not loaded", -1));
+        return slots;
     }
-    if (Tcl_GetIntFromObj(interp, objv[2], &width) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[3], &height) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[4], &count) != TCL_OK ||
-        (objc == 6 && Tcl_GetBooleanFromObj(interp, objv[5], &sync) != TCL_OK)) {
-        return TCL_ERROR;
+    std::vector<char> data = ReadFile(lib.path);
+    const Elf64_Ehdr *eh = (const Elf64_Ehdr *)data.data();
+    if (data.size() < sizeof(Elf64_Ehdr) || memcmp(eh->e_ident, ELFMAG, SELFMAG) != 0) {
+        return slots;
     }
-    const char *name = Tcl_GetString(objv[1]);
-    const FloorSpec *spec = NULL;
-    for (const FloorSpec &s : floorSpecs) {
-        if (strcmp(s.name, name) == 0) {
-            spec = &s;
+    const Elf64_Shdr *sh = (const Elf64_Shdr *)(data.data() + eh->e_shoff);
+    for (int i = 0; i < eh->e_shnum; i++) {
+        if (sh[i].sh_type != SHT_RELA || sh[i].sh_link >= eh->e_shnum) {
+            continue;
+        }
+        const Elf64_Shdr &symtab = sh[sh[i].sh_link];
+        const Elf64_Shdr &strtab = sh[symtab.sh_link];
+        const Elf64_Rela *rela = (const Elf64_Rela *)(data.data() + sh[i].sh_offset);
+        const Elf64_Sym *syms = (const Elf64_Sym *)(data.data() + symtab.sh_offset);
+        const char *names = data.data() + strtab.sh_offset;
+        for (size_t k = 0; k < sh[i].sh_size / sizeof(Elf64_Rela); k++) {
+            unsigned type = ELF64_R_TYPE(rela[k].r_info);
+            if (type != R_X86_64_JUMP_SLOT && type != R_X86_64_GLOB_DAT) {
+                continue;
+            }
+            const char *name = names + syms[ELF64_R_SYM(rela[k].r_info)].st_name;
+            for (const auto &w : wrapped) {
+                if (strcmp(w.name, name) == 0) {
+                    void **slot = (void **)(lib.base + rela[k].r_offset);
+                    slots.push_back({slot, NULL, w.wrapper});
+                }
+            }
         }
     }
-    if (spec == NULL) {
-        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no floor for \"%s\"", name));
+    return slots;
+}
+
+static void PatchSlots(std::vector<GotSlot> &slots, bool install) {
+    long page = sysconf(_SC_PAGESIZE);
+    for (GotSlot &s : slots) {
+        uintptr_t start = (uintptr_t)s.slot & ~(uintptr_t)(page - 1);
+        mprotect((void *)start, (size_t)page * 2, PROT_READ | PROT_WRITE);
+        if (install) {
+            s.original = *s.slot;
+            *s.slot = s.wrapper;
+        } else {
+            *s.slot = s.original;
+        }
+    }
+}
+
+/* One draw of the element with its paint calls recorded into `rec`. */
+static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
+    std::vector<GotSlot> slots = FindGotSlots(interp);
+    if (slots.empty()) {
+        if (Tcl_GetCharLength(Tcl_GetObjResult(interp)) == 0) {
+            Tcl_SetObjResult(interp, Tcl_NewStringObj("no GOT slots of GTK paint calls found", -1));
+        }
         return TCL_ERROR;
     }
-    if (!KitReady(interp)) {
+    rec = Recording();
+    rec.active = true;
+    PatchSlots(slots, true);
+    std::vector<char> record(d.spec->elementSize + sizeof(void *), 0);
+    Pixmap target = Tk_GetPixmap(d.display, Tk_WindowId(d.tkwin), d.box.width,
+                                 d.box.height + 1, Tk_Depth(d.tkwin));
+    d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
+    PatchSlots(slots, false);
+    rec.active = false;
+    SyncAll(d.display);
+    Tk_FreePixmap(d.display, target);
+    if (rec.pixmaps != 1 || rec.parent == NULL) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("the draw made %d pixmaps, not one", rec.pixmaps));
         return TCL_ERROR;
     }
-    Floor f;
-    f.style = kit.style;
-    f.widget = spec->widget ? KitWidget(spec->widget) : NULL;
-    f.w = width;
-    f.h = height;
-    f.vertical = strstr(name, "/v") != NULL;
-    if (spec->widget && f.widget == NULL) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj("floor widget could not be made", -1));
+    return TCL_OK;
+}
+
+/* floor SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: records one draw of the
+ * element, then COUNT times makes a pixmap as the draw did, replays its
+ * paint calls and releases it; returns microseconds of the COUNT floor
+ * draws, one XSync on GDK's connection at the end (none with SYNC 0). */
+static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    DrawArgs d;
+    if (ParseDrawArgs(interp, objc, objv, d) != TCL_OK || RecordDraw(interp, d) != TCL_OK) {
         return TCL_ERROR;
     }
     Display *gdk = GdkXDisplay();
-    if (sync) {
+    if (d.sync) {
         XSync(gdk, False);
     }
     double t0 = NowUs();
-    for (int i = 0; i < count; i++) {
-        f.pixmap = gdk_pixmap_new(kit.window->window, width, height + spec->extraHeight, -1);
-        spec->paint(f);
-        g_object_unref(f.pixmap);
+    for (int i = 0; i < d.count; i++) {
+        GdkPixmap *pixmap = gdk_pixmap_new(rec.parent, rec.width, rec.height, rec.depth);
+        for (const PaintOp &op : rec.ops) {
+            Replay(op, pixmap);
+        }
+        g_object_unref(pixmap);
     }
-    if (sync) {
+    if (d.sync) {
         XSync(gdk, False);
     }
-    Tcl_SetObjResult(interp, Tcl_NewDoubleObj(NowUs() - t0));
+    double elapsed = NowUs() - t0;
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(elapsed));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj((int)rec.ops.size()));
+    Tcl_SetObjResult(interp, result);
     return TCL_OK;
 }
 
