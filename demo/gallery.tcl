@@ -13,19 +13,21 @@
 #   -build DIR       the build tree holding lumovex0.2/ (default: ../build
 #                    next to this script, or $LUMOVEX_BUILD)
 #   -ttk THEME       start in another Ttk theme (to compare)
+#   -script SCRIPT   evaluate SCRIPT once the gallery is built (before the
+#                    screenshot with -png); a restart does not pass it on
 
 package require Tk
 
 namespace eval gallery {
     variable script [file normalize [info script]]
     variable options
-    array set options {-theme "" -png "" -build "" -ttk lumovex}
+    array set options {-theme "" -png "" -build "" -ttk lumovex -script ""}
 }
 
 proc gallery::usage {message} {
     puts stderr "gallery: $message"
     puts stderr "usage: [file tail [info nameofexecutable]] gallery.tcl\
-        ?-theme GTKTHEME? ?-png FILE? ?-build DIR? ?-ttk THEME?"
+        ?-theme GTKTHEME? ?-png FILE? ?-build DIR? ?-ttk THEME? ?-script SCRIPT?"
     exit 2
 }
 
@@ -338,15 +340,20 @@ proc gallery::chooser {f} {
 
 # Starts a new gallery in the chosen GTK theme and ends this one.
 proc gallery::restart {combobox} {
+    choose [$combobox get]
+}
+
+proc gallery::choose {theme} {
     variable script
     variable options
-    set theme [$combobox get]
     if {$theme eq $::ttk::theme::lumovex::theme} {
         return
     }
     set args [list -theme $theme -ttk [ttk::style theme use]]
-    if {$options(-build) ne ""} {
-        lappend args -build $options(-build)
+    foreach option {-build -png} {
+        if {$options($option) ne ""} {
+            lappend args $option $options($option)
+        }
     }
     if {[info exists ::gallery::originalRcFiles]} {
         set ::env(GTK2_RC_FILES) $::gallery::originalRcFiles
@@ -399,8 +406,9 @@ proc gallery::build {} {
     pack {*}[winfo children .f.c2] -fill x -pady 2
 }
 
-# Writes the toplevel's pixels to a PNG.  A round trip to the X server
-# first makes sure it has drawn everything Tk asked for.
+# Writes the toplevel's pixels to a PNG and returns its size (WxH), or the
+# empty string when it could not.  A round trip to the X server first makes
+# sure it has drawn everything Tk asked for.
 proc gallery::screenshot {file} {
     update idletasks
     winfo pointerxy .
@@ -420,9 +428,9 @@ proc gallery::screenshot {file} {
     set geometry [winfo width .]x[expr {$bottom - $top}]+$x+$top
     if {[catch {exec import -window root -crop $geometry +repage png:$file} message]} {
         puts stderr "gallery: cannot write $file with ImageMagick's import: $message"
-        return 0
+        return ""
     }
-    return 1
+    return [lindex [split $geometry +] 0]
 }
 
 # --- main ------------------------------------------------------------------
@@ -441,17 +449,27 @@ if {$gallery::options(-theme) ne ""} {
 ttk::style theme use $gallery::options(-ttk)
 gallery::build
 wm geometry . +0+0
+if {$gallery::options(-script) ne ""} {
+    update
+    uplevel #0 $gallery::options(-script)
+}
 
 if {$gallery::options(-png) ne ""} {
-    tkwait visibility .
+    if {![winfo viewable .]} {
+        tkwait visibility .
+    }
     update
     # let the indeterminate progress bar move off its start
     after 300 {set ::gallery::settled 1}
     vwait ::gallery::settled
     update
-    set ok [gallery::screenshot $gallery::options(-png)]
-    puts "gallery: GTK theme $::ttk::theme::lumovex::theme: [winfo width .]x[winfo height .] -> $gallery::options(-png)"
-    exit [expr {!$ok}]
+    set size [gallery::screenshot $gallery::options(-png)]
+    if {$size eq ""} {
+        exit 1
+    }
+    puts "gallery: GTK theme $::ttk::theme::lumovex::theme: $size\
+        background [ttk::style lookup . -background] -> $gallery::options(-png)"
+    exit 0
 }
 bind . <Destroy> {if {"%W" eq "."} exit}
 tkwait window .
