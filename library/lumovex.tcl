@@ -587,7 +587,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     ttk::style configure TNotebook -background $bg \
         -tabmargins [list $overlap 2 $overlap 0]
     ttk::style configure TNotebook.Tab -background $bg -foreground $fg \
-        -padding [list 1 [expr {max(0, $m(tabVBorder) - $m(tabHBorder))}]] \
+        -padding [list 0 [expr {max(0, $m(tabVBorder) - $m(tabHBorder))}]] \
         -focusthickness $focusWidth
     ttk::style map TNotebook.Tab \
         -expand [list selected [list $overlap 2 $overlap 0]] \
