@@ -16,7 +16,12 @@
 #   -script SCRIPT   evaluate SCRIPT once the gallery is built (before the
 #                    screenshot with -png); a restart does not pass it on
 
-package require Tk
+if {[catch {package require Tk} message]} {
+    puts stderr "gallery: $message"
+    puts stderr "gallery: without a display, demo/run draws the gallery under a private\
+        Xvfb and writes one PNG per installed GTK theme"
+    exit 1
+}
 
 namespace eval gallery {
     variable script [file normalize [info script]]

@@ -491,6 +491,8 @@ int main(int argc, char **argv) {
     g_free(fontName);
     gtk_window_move(GTK_WINDOW(window), 0, 0);
     gtk_widget_show_all(window);
+    /* No real keyboard focus: the focus look is only where it was asked for. */
+    gtk_window_set_focus(GTK_WINDOW(window), NULL);
     if (pngFile) {
         g_timeout_add(400, SaveAndQuit, window);
     }
