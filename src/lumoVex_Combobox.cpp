@@ -58,7 +58,7 @@ static void PaintButtonField(LumoVex_Paint &p) {
     GtkStateType gtkState = LookState(p, gtkShadow);
     /* Rounded buttons leave their corners to the parent's background. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", 0, 0,
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", 0, 0,
                   p.width, p.height);
 }
 
@@ -73,7 +73,7 @@ static void PaintEntryField(LumoVex_Paint &p) {
         gtk_widget_realize(entry);
     }
     LumoVex_PaintEntryBase(p, entry, gtkState);
-    gtk_paint_shadow(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "combobox", 0, 0,
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "combobox", 0, 0,
                      p.width, p.height);
 }
 
@@ -103,9 +103,9 @@ static void PaintArrow(LumoVex_Paint &p) {
     GtkShadowType gtkShadow;
     GtkStateType gtkState = LookState(p, gtkShadow);
     const char *detail = HasButtonLook(p.state) ? "button" : "combobox";
-    gtk_paint_flat_box(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
+    gtk_paint_flat_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
                        p.width, p.height);
-    gtk_paint_arrow(p.style, p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "combo",
+    gtk_paint_arrow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "combo",
                     GTK_ARROW_DOWN, FALSE, 0, 0, p.width, p.height);
 }
 

@@ -48,7 +48,7 @@ static void PaintTab(LumoVex_Paint &p) {
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TABS);
-    gtk_paint_extension(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "tab", 0, 0,
+    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "tab", 0, 0,
                         p.width, p.copyHeight, GTK_POS_BOTTOM);
 }
 
@@ -69,7 +69,7 @@ static void PaintClient(LumoVex_Paint &p) {
     /* Engines round the page's corners over the notebook's parent; a fresh
      * pixmap's content is undefined. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(p.style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, p.widget,
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, p.widget,
                   "notebook", 0, 0, p.width, p.height);
 }
 

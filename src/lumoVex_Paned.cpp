@@ -44,7 +44,7 @@ static void PaintGrip(LumoVex_Paint &p) {
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SASH);
     LumoVex_FillBackground(p, gtkState);
-    gtk_paint_handle(p.style, p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "paned", 0, 0,
+    gtk_paint_handle(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "paned", 0, 0,
                      p.width, p.height, HandleOrientation(p.cache));
 }
 

@@ -52,7 +52,7 @@ static void PaintTrough(LumoVex_Paint &p) {
     /* What a real progress bar's rounded trough leaves is its parent's
      * background; a fresh pixmap's content is undefined. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough", 0, 0,
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough", 0, 0,
                   p.width, p.height);
 }
 
@@ -76,7 +76,7 @@ static void PaintBar(LumoVex_Paint &p) {
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "bar", 0, 0, p.width,
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "bar", 0, 0, p.width,
                   p.height);
 }
 

@@ -112,9 +112,9 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
     /* Themes round the stepper's corners over the scrollbar's parent. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
-    gtk_paint_arrow(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, arrowType,
+    gtk_paint_arrow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, arrowType,
                     FALSE, 0, 0, p.width, p.height);
 }
 

@@ -31,7 +31,7 @@ static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *wi
 /* The widget is the cache's hidden window: GTK paints a window's grip. */
 static void PaintGrip(LumoVex_Paint &p) {
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_resize_grip(p.style, p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "window",
+    gtk_paint_resize_grip(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "window",
                           GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
 }
 

@@ -388,17 +388,17 @@ void LumoVex_PaintRangeTrough(const LumoVex_Paint &p) {
     gtk_widget_style_get(p.widget, "trough-side-details", &sideDetails, NULL);
     int w = p.width, h = p.height;
     if (!sideDetails) {
-        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",
                       0, 0, w, h);
     } else if (p.cache->gtkOrientation == GTK_ORIENTATION_HORIZONTAL) {
-        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
                       "trough-upper", 0, 0, w / 2, h);
-        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
                       "trough-lower", w / 2, 0, w - w / 2, h);
     } else {
-        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
                       "trough-upper", 0, 0, w, h / 2);
-        gtk_paint_box(p.style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
                       "trough-lower", 0, h / 2, w, h - h / 2);
     }
 }
@@ -411,6 +411,6 @@ void LumoVex_PaintRangeSlider(const LumoVex_Paint &p, const char *detail) {
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
-    gtk_paint_slider(p.style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
+    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
                      p.width, p.height, p.cache->gtkOrientation);
 }

@@ -100,7 +100,8 @@ static int GetSide(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
 /* ---- gtk_paint ---- */
 
 struct PaintTarget {
-    GtkStyle *style;
+    GtkStyle *style;        /* the window's: backgrounds */
+    GtkStyle *widgetStyle;  /* the widget's own: what a real widget paints with */
     GdkPixmap *pixmap;
     GtkWidget *widget;
     int width;
@@ -170,7 +171,7 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
         if (GetInts(interp, w, 3, 4, r) != TCL_OK) {
             return TCL_ERROR;
         }
-        gtk_paint_resize_grip(t.style, t.pixmap, s, NULL, t.widget, Tcl_GetString(w[2]),
+        gtk_paint_resize_grip(t.widgetStyle, t.pixmap, s, NULL, t.widget, Tcl_GetString(w[2]),
                               GDK_WINDOW_EDGE_SOUTH_EAST, r[0], r[1], r[2], r[3]);
         return TCL_OK;
     }
@@ -182,14 +183,14 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
     GtkShadowType sh = (GtkShadowType)shadow;
     switch (kind) {
     case BOX:
-        gtk_paint_box(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2], r[3]);
+        gtk_paint_box(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2], r[3]);
         break;
     case FLAT:
-        gtk_paint_flat_box(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+        gtk_paint_flat_box(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
                            r[3]);
         break;
     case SHADOW:
-        gtk_paint_shadow(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+        gtk_paint_shadow(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
                          r[3]);
         break;
     case SLIDER:
@@ -198,10 +199,10 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
             return TCL_ERROR;
         }
         if (kind == SLIDER) {
-            gtk_paint_slider(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+            gtk_paint_slider(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
                              r[3], (GtkOrientation)extra);
         } else {
-            gtk_paint_handle(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+            gtk_paint_handle(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
                              r[3], (GtkOrientation)extra);
         }
         break;
@@ -209,14 +210,14 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
         if (GetArrow(interp, w[4], &extra) != TCL_OK) {
             return TCL_ERROR;
         }
-        gtk_paint_arrow(t.style, t.pixmap, s, sh, NULL, t.widget, detail, (GtkArrowType)extra,
+        gtk_paint_arrow(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, (GtkArrowType)extra,
                         FALSE, r[0], r[1], r[2], r[3]);
         break;
     case EXTENSION:
         if (GetSide(interp, w[8], &extra) != TCL_OK) {
             return TCL_ERROR;
         }
-        gtk_paint_extension(t.style, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
+        gtk_paint_extension(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, r[0], r[1], r[2],
                             r[3], (GtkPositionType)extra);
         break;
     }
@@ -276,6 +277,7 @@ static int GtkPaintCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     t.pixmap = gdk_pixmap_new(window->window, w, h, -1);
     t.style = gtk_style_attach(window->style, window->window);
     t.widget = widget;
+    t.widgetStyle = widget->style;
     t.width = w;
     t.height = h;
     int code = TCL_OK;
