@@ -16,13 +16,9 @@ static Ttk_ElementOptionSpec BackgroundElementOptions[] = {
 static void BackgroundElementGeometry(void *, void *, Tk_Window, int *, int *, Ttk_Padding *) {
 }
 
-static void PaintBackground(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-}
-
 static void BackgroundElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, PaintBackground);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, LumoVex_PaintNormalBackground);
 }
 
 static Ttk_ElementSpec LumoVex_BackgroundElementSpec = {

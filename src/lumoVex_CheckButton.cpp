@@ -24,14 +24,7 @@ static Ttk_ElementOptionSpec CheckButtonBorderElementOptions[] = {
 static void CheckButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
                                                 int *widthPtr, int *heightPtr,
                                                 Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetCheckButton);
-    if (widget == NULL) {
-        return;
-    }
-    gint size = 0;
-    gtk_widget_style_get(widget, "indicator-size", &size, NULL);
-    *widthPtr = *heightPtr = size;
-    *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
+    LumoVex_IndicatorGeometry(clientData, LumoVex_GetCheckButton, widthPtr, heightPtr, paddingPtr);
 }
 
 static void PaintCheckIndicator(LumoVex_Paint &p) {
@@ -64,25 +57,13 @@ static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
 
 static void CheckButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                              Ttk_Padding *paddingPtr) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
-        return;
-    }
-    gint spacing = 0;
-    GtkWidget *widget = LumoVex_GetCheckButton((LumoVex_WidgetCache *)clientData);
-    if (widget != NULL) {
-        gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
-    }
-    *paddingPtr = Ttk_UniformPadding((short)spacing);
-}
-
-static void PaintCheckBorder(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    LumoVex_IndicatorSpacing(clientData, LumoVex_GetCheckButton, paddingPtr);
 }
 
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        PaintCheckBorder);
+                        LumoVex_PaintNormalBackground);
 }
 
 static Ttk_ElementSpec CheckButtonBorderElementSpec = {

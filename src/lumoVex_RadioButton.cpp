@@ -27,14 +27,7 @@ static Ttk_ElementOptionSpec RadioButtonBorderElementOptions[] = {
 static void RadioButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
                                                 int *widthPtr, int *heightPtr,
                                                 Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetRadioButton);
-    if (widget == NULL) {
-        return;
-    }
-    gint size = 0;
-    gtk_widget_style_get(widget, "indicator-size", &size, NULL);
-    *widthPtr = *heightPtr = size;
-    *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
+    LumoVex_IndicatorGeometry(clientData, LumoVex_GetRadioButton, widthPtr, heightPtr, paddingPtr);
 }
 
 static void PaintRadioIndicator(LumoVex_Paint &p) {
@@ -67,25 +60,13 @@ static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
 
 static void RadioButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                              Ttk_Padding *paddingPtr) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
-        return;
-    }
-    gint spacing = 0;
-    GtkWidget *widget = LumoVex_GetRadioButton((LumoVex_WidgetCache *)clientData);
-    if (widget != NULL) {
-        gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
-    }
-    *paddingPtr = Ttk_UniformPadding((short)spacing);
-}
-
-static void PaintRadioBorder(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    LumoVex_IndicatorSpacing(clientData, LumoVex_GetRadioButton, paddingPtr);
 }
 
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        PaintRadioBorder);
+                        LumoVex_PaintNormalBackground);
 }
 
 static Ttk_ElementSpec RadioButtonBorderElementSpec = {

@@ -298,6 +298,35 @@ void LumoVex_FillBackground(const LumoVex_Paint &paint, GtkStateType gtkState) {
                                        paint.width, paint.height);
 }
 
+void LumoVex_PaintNormalBackground(LumoVex_Paint &paint) {
+    LumoVex_FillBackground(paint, GTK_STATE_NORMAL);
+}
+
+void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
+                               int *heightPtr, Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
+    if (widget == NULL) {
+        return;
+    }
+    gint size = 0;
+    gtk_widget_style_get(widget, "indicator-size", &size, NULL);
+    *widthPtr = *heightPtr = size;
+    *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
+}
+
+void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
+                              Ttk_Padding *paddingPtr) {
+    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+        return;
+    }
+    gint spacing = 0;
+    GtkWidget *widget = getter((LumoVex_WidgetCache *)clientData);
+    if (widget != NULL) {
+        gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
+    }
+    *paddingPtr = Ttk_UniformPadding((short)spacing);
+}
+
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
     if (state & TTK_STATE_FOCUS) {
         GTK_WIDGET_SET_FLAGS(widget, GTK_HAS_FOCUS);

@@ -121,6 +121,18 @@ static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
     return paint.widget && paint.widget->style ? paint.widget->style : paint.style;
 }
 
+/* Paint steps that only fill the whole pixmap with the normal background. */
+void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
+
+/* Check and radio indicators size alike: the indicator is the widget's
+ * "indicator-size" square with no padding, and the border around the
+ * content pads by its "indicator-spacing".  Both leave the outputs alone
+ * when there is no cache or GTK is not initialised. */
+void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
+                               int *heightPtr, Ttk_Padding *paddingPtr);
+void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
+                              Ttk_Padding *paddingPtr);
+
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
 
