@@ -24,22 +24,13 @@ static int IsHorizontal(void *clientData) {
 
 static void ScaleTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                        Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScale);
-    if (widget == NULL) {
-        return;
-    }
-    gint troughBorder = 0;
-    gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
-    *paddingPtr = Ttk_UniformPadding((short)troughBorder);
-}
-
-static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_PaintRangeTrough(p);
+    LumoVex_TroughGeometry(clientData, LumoVex_GetScale, paddingPtr);
 }
 
 static void ScaleTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale,
+                        LumoVex_PaintRangeTrough);
 }
 
 /* ---- slider ---- */

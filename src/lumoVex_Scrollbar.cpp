@@ -34,22 +34,13 @@ static int IsHorizontal(void *clientData) {
 
 static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                            Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
-    if (widget == NULL) {
-        return;
-    }
-    gint troughBorder = 0;
-    gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
-    *paddingPtr = Ttk_UniformPadding((short)troughBorder);
-}
-
-static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_PaintRangeTrough(p);
+    LumoVex_TroughGeometry(clientData, LumoVex_GetScrollBar, paddingPtr);
 }
 
 static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                        Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
+                        LumoVex_PaintRangeTrough);
 }
 
 /* ---- thumb ---- */

@@ -403,7 +403,18 @@ GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter) 
     return getter(cache);
 }
 
-void LumoVex_PaintRangeTrough(const LumoVex_Paint &p) {
+void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                            Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
+    if (widget == NULL) {
+        return;
+    }
+    gint troughBorder = 0;
+    gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
+    *paddingPtr = Ttk_UniformPadding((short)troughBorder);
+}
+
+void LumoVex_PaintRangeTrough(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,

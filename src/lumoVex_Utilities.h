@@ -166,7 +166,11 @@ GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
 /* The trough of a GtkRange (scrollbar or scale) in the trough's mapped
  * state: one "trough" box, or "trough-upper" and "trough-lower" halves when
  * the theme sets "trough-side-details". */
-void LumoVex_PaintRangeTrough(const LumoVex_Paint &paint);
+void LumoVex_PaintRangeTrough(LumoVex_Paint &paint);
+
+/* A range trough's padding: the widget's "trough-border" on every side. */
+void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                            Ttk_Padding *paddingPtr);
 
 /* The slider of a GtkRange: moves the hidden range to the slider's place,
  * fills the normal background and paints the slider with `detail`. */
