@@ -262,6 +262,19 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     if (cache->gtkStyle == NULL || box.width <= 0 || box.height <= 0) {
         return;
     }
+    /*
+     * X pixmaps are at most 32767 pixels a side, and GDK ends the whole
+     * process on the error a refused pixmap brings.  Boxes that large, or
+     * larger in area than any screen, come only from a theme's absurd
+     * metrics (a style property of 100000, a thickness that wrapped round in
+     * a 16-bit padding): such an element is not drawn.
+     */
+    const int maxSide = 16384;
+    const double maxArea = 36.0e6;
+    if (box.width > maxSide || box.height + extraHeight > maxSide ||
+        (double)box.width * (box.height + extraHeight) > maxArea) {
+        return;
+    }
     GdkWindow *gdkWindow = cache->gtkWindow->window;
 
     LumoVex_Paint p;
