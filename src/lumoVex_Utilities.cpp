@@ -239,7 +239,26 @@ void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, T
     values.foreground = BlackPixelOfScreen(Tk_Screen(tkwin));
     values.background = WhitePixelOfScreen(Tk_Screen(tkwin));
     values.graphics_exposures = False;
-    GC tkGC = Tk_GetGC(tkwin, GCForeground | GCBackground | GCGraphicsExposures, &values);
+    const unsigned long mask = GCForeground | GCBackground | GCGraphicsExposures;
+    GC tkGC = Tk_GetGC(tkwin, mask, &values);
+    if (tkGC == NULL) {
+        return;
+    }
+    /*
+     * Tk shares GCs of equal values and frees one when its last user lets
+     * go, so a Tk_GetGC/Tk_FreeGC pair per draw would create and free an X
+     * GC on the server every time.  The first draw with each GC takes one
+     * more reference, kept for good: later draws find it in Tk's cache.
+     */
+    static GC pinned[8];
+    static int pinnedCount = 0;
+    bool isPinned = false;
+    for (int i = 0; i < pinnedCount && !isPinned; i++) {
+        isPinned = pinned[i] == tkGC;
+    }
+    if (!isPinned && pinnedCount < (int)(sizeof pinned / sizeof pinned[0])) {
+        pinned[pinnedCount++] = Tk_GetGC(tkwin, mask, &values);
+    }
     LumoVex_X11CopyArea(pixmap, drawable, tkwin, tkGC, srcX, srcY, width, height, dstX, dstY);
     Tk_FreeGC(Tk_Display(tkwin), tkGC);
 }

@@ -10,14 +10,25 @@
  *
  *   Where the server has SYNC 3.1 fences, every copy is ordered inside the
  *   server with no round trip:
- *       GDK:  ...paint...  Trigger(painted)                  flush
- *       Tk:   Await(painted) Reset(painted) CopyArea Trigger(copied) flush
+ *       GDK:  ...paint...  Trigger(painted)
+ *       Tk:   Await(painted) Reset(painted) CopyArea Trigger(copied)
  *       GDK:  Await(copied) Reset(copied)  ...paint more or free...
  *   Each side resets the fence it awaited, so both fences are untriggered
  *   again when the handshake ends and the next copy starts from the same
- *   ground.  The flushes are writes, not round trips: they make sure neither
- *   connection sits in the server waiting on a trigger that is still in the
- *   other client's output buffer.  Round trips per copy: 0.
+ *   ground.  Every await depends only on a trigger queued before it in real
+ *   time, so the server can always finish both streams once it has them.
+ *   Round trips per copy: 0.
+ *
+ *   Writes: a copy sends GDK's buffer once, right after Trigger(painted),
+ *   so that the server paints while the client goes on.  Tk's part is not
+ *   sent by the copy: it goes out with Tk's next write (Tk flushes before it
+ *   waits for events or a reply) or just before GDK's next one, whichever
+ *   comes first.  What must never happen is one connection waiting for a
+ *   reply, or blocked writing, while a trigger its awaits need sits unsent
+ *   in the other client's buffer; so each connection's before-flush hook
+ *   first sends the other's buffer when that holds fence requests of ours
+ *   not yet sent.  Writes per copy: 1 on GDK's connection, at most 1 on
+ *   Tk's (none when Tk writes anyway before the next copy).
  *
  *   Without fences: XSync on GDK's connection before the copy (the pixmap is
  *   painted), XSync on Tk's after it (the copy has read the pixmap before GDK
@@ -30,9 +41,30 @@
 #include "lumoVex_X11.h"
 
 #include <X11/extensions/sync.h>
+#include <X11/Xmd.h>
+#include <X11/extensions/syncproto.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+/* Xlib's extension hooks, declared in <X11/Xlibint.h>, whose min and max
+ * macros break the C++ library; these are its declarations. */
+extern "C" {
+typedef void (*LumoVex_BeforeFlushProc)(Display *, XExtCodes *, const char *, long);
+typedef int (*LumoVex_CloseDisplayProc)(Display *, XExtCodes *);
+LumoVex_BeforeFlushProc XESetBeforeFlush(Display *, int, LumoVex_BeforeFlushProc);
+LumoVex_CloseDisplayProc XESetCloseDisplay(Display *, int, LumoVex_CloseDisplayProc);
+void _XSend(Display *, const char *, long);
+}
+
+/* Hands Xlib's buffered requests to the server: XFlush without the event
+ * read that XFlush adds (two more system calls), which nothing here needs. */
+static void SendBuffered(Display *display) {
+    XLockDisplay(display);
+    _XSend(display, NULL, 0);
+    XUnlockDisplay(display);
+}
 
 /* ---------------------------------------------------------------------
  * X error routing.
@@ -52,13 +84,19 @@ static Display *gdkXDisplay = NULL;
 static bool errorsRouted = false;
 
 /* Serial ranges of the package's own requests, per connection, kept until
- * Xlib has seen the server get past them (no error for them can come later). */
+ * Xlib has seen the server get past them (no error for them can come later).
+ * Only Tk's connection keeps ranges for every copy; Tk reads its connection
+ * all the time, so they are soon forgotten. */
 struct OwnRange {
     Display *display;
     unsigned long first;
     unsigned long last;
 };
 static std::vector<OwnRange> ownRanges;
+/* Size at which processed ranges are next looked for: doubled past what is
+ * still unread, so remembering stays linear in the number of copies even
+ * while a connection is not read for a long time. */
+static size_t forgetAt = 64;
 
 static void ForgetProcessedRanges(void) {
     size_t keep = 0;
@@ -68,6 +106,7 @@ static void ForgetProcessedRanges(void) {
         }
     }
     ownRanges.resize(keep);
+    forgetAt = std::max<size_t>(64, 2 * keep);
 }
 
 static void RememberOwnRange(Display *display, unsigned long first) {
@@ -84,7 +123,7 @@ static void RememberOwnRange(Display *display, unsigned long first) {
             break;
         }
     }
-    if (ownRanges.size() >= 64) {
+    if (ownRanges.size() >= forgetAt) {
         ForgetProcessedRanges();
     }
     ownRanges.push_back({display, first, last});
@@ -99,8 +138,22 @@ static bool IsOwnRequest(Display *display, unsigned long serial) {
     return false;
 }
 
+/*
+ * The fence requests each copy makes on GDK's connection are told apart by
+ * their request code instead: GDK's connection is read only when events
+ * arrive, so ranges for it would pile up without end.  Nothing else on that
+ * connection uses SYNC fences (GDK uses SYNC counters only).
+ */
+static int gdkSyncOpcode = 0;
+
+static bool IsOwnGdkFenceRequest(Display *display, const XErrorEvent *event) {
+    return display == gdkXDisplay && gdkSyncOpcode != 0 && event->request_code == gdkSyncOpcode &&
+           (event->minor_code == X_SyncTriggerFence || event->minor_code == X_SyncResetFence ||
+            event->minor_code == X_SyncAwaitFence);
+}
+
 static int LumoVex_XErrorDispatch(Display *display, XErrorEvent *event) {
-    if (IsOwnRequest(display, event->serial)) {
+    if (IsOwnRequest(display, event->serial) || IsOwnGdkFenceRequest(display, event)) {
         return 0;
     }
     if (display == gdkXDisplay) {
@@ -181,8 +234,76 @@ struct FencePair {
     bool usable;
     XSyncFence painted;  /* GDK triggers, Tk awaits */
     XSyncFence copied;   /* Tk triggers, GDK awaits */
+    bool copiedUnsent;   /* Tk's buffer holds a Trigger(copied) not yet sent */
 };
 static std::vector<FencePair> fencePairs;
+
+/* GDK's buffer holds fence requests of ours not yet sent (a trigger that
+ * Tk's awaits need, or the await and reset that end a copy). */
+static bool gdkUnsent = false;
+
+/* A hook is flushing the other connection: it must not flush back. */
+static bool inFlushHook = false;
+static bool gdkHookSet = false;
+
+static void BeforeTkFlush(Display *display, XExtCodes *, const char *, long) {
+    for (FencePair &pair : fencePairs) {
+        if (pair.tkDisplay == display) {
+            pair.copiedUnsent = false;  /* on its way now */
+        }
+    }
+    if (gdkUnsent && !inFlushHook) {
+        /* Tk's awaits go out only after the triggers they wait for; what
+         * GDK still holds of a finished copy (its await, reset and the
+         * pixmap's release) goes out with them. */
+        inFlushHook = true;
+        SendBuffered(gdkXDisplay);
+        inFlushHook = false;
+    }
+}
+
+static void BeforeGdkFlush(Display *, XExtCodes *, const char *, long) {
+    gdkUnsent = false;
+    if (inFlushHook) {
+        return;
+    }
+    inFlushHook = true;
+    for (FencePair &pair : fencePairs) {
+        if (pair.copiedUnsent) {
+            SendBuffered(pair.tkDisplay);  /* clears copiedUnsent through its hook */
+        }
+    }
+    inFlushHook = false;
+}
+
+/* When Tk closes a display (at exit) nothing of ours may keep naming it:
+ * neither its fence pair (whose flags the GDK hook reads) nor its ranges. */
+static int TkDisplayClosed(Display *display, XExtCodes *) {
+    fencePairs.erase(std::remove_if(fencePairs.begin(), fencePairs.end(),
+                                    [display](const FencePair &p) {
+                                        return p.tkDisplay == display;
+                                    }),
+                     fencePairs.end());
+    ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
+                                   [display](const OwnRange &r) { return r.display == display; }),
+                    ownRanges.end());
+    return 0;
+}
+
+static void HookFlushes(Display *tkDisplay) {
+    XExtCodes *codes = XAddExtension(tkDisplay);
+    if (codes) {
+        XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
+        XESetCloseDisplay(tkDisplay, codes->extension, TkDisplayClosed);
+    }
+    if (!gdkHookSet) {
+        codes = XAddExtension(gdkXDisplay);
+        if (codes) {
+            XESetBeforeFlush(gdkXDisplay, codes->extension, BeforeGdkFlush);
+        }
+        gdkHookSet = true;
+    }
+}
 
 static bool HasFences(Display *display) {
     int eventBase, errorBase, major, minor;
@@ -201,9 +322,11 @@ static FencePair *FencesFor(Display *tkDisplay, int screen) {
             return pair.usable ? &pair : NULL;
         }
     }
-    FencePair pair = {tkDisplay, screen, false, None, None};
+    FencePair pair = {tkDisplay, screen, false, None, None, false};
     const char *off = getenv("LUMOVEX_NO_FENCES");
     if ((off == NULL || *off == '\0') && HasFences(gdkXDisplay) && HasFences(tkDisplay)) {
+        int event, error;
+        XQueryExtension(gdkXDisplay, SYNC_NAME, &gdkSyncOpcode, &event, &error);
         Window root = RootWindow(gdkXDisplay, screen);
         pair.painted = XSyncCreateFence(gdkXDisplay, root, False);
         pair.copied = XSyncCreateFence(gdkXDisplay, root, False);
@@ -211,6 +334,9 @@ static FencePair *FencesFor(Display *tkDisplay, int screen) {
          * server before Tk's first await arrives. */
         XSync(gdkXDisplay, False);
         pair.usable = pair.painted != None && pair.copied != None;
+        if (pair.usable) {
+            HookFlushes(tkDisplay);
+        }
     }
     fencePairs.push_back(pair);
     return pair.usable ? &fencePairs.back() : NULL;
@@ -243,21 +369,27 @@ static bool SameServer(Display *a, Display *b) {
 static void CopyWithFences(FencePair *fences, Display *tkDisplay, Window source,
                            Drawable drawable, GC gc, int srcX, int srcY, int width,
                            int height, int dstX, int dstY) {
-    unsigned long gdkFirst = NextRequest(gdkXDisplay);
     XSyncTriggerFence(gdkXDisplay, fences->painted);
-    XFlush(gdkXDisplay);
+    /* GDK's paint requests go to the server now, so that it paints while
+     * Tk goes on; left for later, they would all be painted at once the
+     * next time Tk waits for a reply (its text code does so often), with
+     * the client idle meanwhile.  The hook sends the previous copy's Tk
+     * requests first, so the server gets both streams in an order it can
+     * run as they come. */
+    SendBuffered(gdkXDisplay);
 
     unsigned long tkFirst = NextRequest(tkDisplay);
     XSyncAwaitFence(tkDisplay, &fences->painted, 1);
     XSyncResetFence(tkDisplay, fences->painted);
     XCopyArea(tkDisplay, source, drawable, gc, srcX, srcY, width, height, dstX, dstY);
     XSyncTriggerFence(tkDisplay, fences->copied);
-    XFlush(tkDisplay);
+    fences->copiedUnsent = true;
     RememberOwnRange(tkDisplay, tkFirst);
 
+    /* Any flush of GDK's from here on sends Tk's trigger first (its hook). */
     XSyncAwaitFence(gdkXDisplay, &fences->copied, 1);
     XSyncResetFence(gdkXDisplay, fences->copied);
-    RememberOwnRange(gdkXDisplay, gdkFirst);
+    gdkUnsent = true;
 }
 
 static void CopyWithRoundTrips(Display *tkDisplay, Window source, Drawable drawable, GC gc,
