@@ -26,11 +26,12 @@
 # round trip per connection, so what the server still has to do is counted.
 #
 # Other modes, used by the driver itself in child processes:
-#   -mode load -what lumovex|floor    prints the microseconds of one load
+#   -mode load -what lumovex|floor ?-fonts warm?
+#                                     prints the microseconds of one load
 #   -mode counts                      prints round trips and mallocs per draw
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
-    -draws 200 -loads 9 -mode main -what {} -label {}]
+    -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
 foreach {k v} $argv {
     if {![dict exists $opts $k]} {
         puts stderr "bench.tcl: unknown option $k"
@@ -66,6 +67,11 @@ proc rssKiB {} {
 if {${-mode} eq "load"} {
     package require Tk
     wm geometry . 200x100+0+0
+    if {${-fonts} eq "warm"} {
+        # Tk's first use of a font starts fontconfig (its configuration and
+        # font list), which any Tk application with text pays once.
+        font measure TkDefaultFont M
+    }
     update
     set t0 [clock microseconds]
     switch -- ${-what} {
@@ -302,12 +308,16 @@ proc runChild {args} {
     return [exec [info nameofexecutable] [info script] -build $build -benchlib $benchlib {*}$args]
 }
 
-# 3. Load, in fresh processes, lumovex and floor alternating.
+# 3. Load, in fresh processes, lumovex and floor alternating; once as the
+# process comes, once with Tk's fonts (and so fontconfig) already started.
 note "load times (${-loads} fresh processes each)"
-set loadTimes {lumovex {} floor {}}
+set loadTimes {}
 for {set i 0} {$i < ${-loads}} {incr i} {
-    foreach what {lumovex floor} {
-        dict lappend loadTimes $what [string trim [runChild -mode load -what $what]]
+    foreach fonts {cold warm} {
+        foreach what {lumovex floor} {
+            dict lappend loadTimes $what,$fonts \
+                [string trim [runChild -mode load -what $what -fonts $fonts]]
+        }
     }
 }
 
@@ -461,12 +471,18 @@ foreach theme {lumovex clam} {
         [expr {$tk + $gdk}] [expr {$tkN + $gdkN}]]
 }
 puts ""
-set lm [median [dict get $loadTimes lumovex]]
-set lf [median [dict get $loadTimes floor]]
-puts "Load (ms, median of ${-loads} fresh processes)"
-puts [format "  package require + theme use  %8.1f" [expr {$lm / 1000.0}]]
-puts [format "  floor: GTK start + 1 window  %8.1f" [expr {$lf / 1000.0}]]
-puts [format "  ratio                        %8.2f" [expr {double($lm) / $lf}]]
+puts "Load (ms, median of ${-loads} fresh processes; warm: Tk's fonts started before)"
+puts [format "  %-28s %8s %8s" "" cold warm]
+foreach {name key} {"package require + theme use" lumovex "floor: GTK start + 1 window" floor} {
+    puts [format "  %-28s %8.1f %8.1f" $name [expr {[median [dict get $loadTimes $key,cold]] / 1000.0}] \
+        [expr {[median [dict get $loadTimes $key,warm]] / 1000.0}]]
+}
+set ratios {}
+foreach fonts {cold warm} {
+    lappend ratios [expr {double([median [dict get $loadTimes lumovex,$fonts]]) /
+        [median [dict get $loadTimes floor,$fonts]]}]
+}
+puts [format "  %-28s %8.2f %8.2f" ratio {*}$ratios]
 puts ""
 puts "Resident memory (MiB; growth in KiB across the timed redraw rounds and element rounds)"
 puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth"]
