@@ -57,6 +57,14 @@ static int InitialiseGtk(Display *tkDisplay) {
     char *given[3] = {argv[0], argv[1], argv[2]};
 
     LumoVex_X11BeforeGtkInit(tkDisplay);
+    /* GDK installs its Xlib error handlers before it tries to open the
+     * display and leaves them in place when that fails; they end the
+     * process on any X error, even those Tk expects and absorbs (its window
+     * manager code's BadWindow, send, selection).  Put back what Tk had. */
+    XErrorHandler errorHandler = XSetErrorHandler(NULL);
+    XSetErrorHandler(errorHandler);
+    XIOErrorHandler ioErrorHandler = XSetIOErrorHandler(NULL);
+    XSetIOErrorHandler(ioErrorHandler);
     {
         LocaleGuard locale;
         gtk_set_locale();
@@ -67,6 +75,8 @@ static int InitialiseGtk(Display *tkDisplay) {
     }
     g_free(argv);
     if (!LumoVex_GtkInitialisedFlag) {
+        XSetErrorHandler(errorHandler);
+        XSetIOErrorHandler(ioErrorHandler);
         return 0;
     }
     LumoVex_X11AfterGtkInit();
