@@ -678,10 +678,30 @@ proc ttk::theme::lumovex::priv::SnapshotFonts {} {
     }
 }
 
+# Whether any Tk window of this application is on another X server than
+# the main window.  Tk 8.6 cannot reconfigure a named font that a widget on
+# a second server uses: it builds that widget's new GC with a font of the
+# first server's, and the BadFont that follows ends the application.
+proc ttk::theme::lumovex::priv::OnOtherServer {{w .}} {
+    set server [regsub {\.[0-9]+$} [winfo screen .] {}]
+    set queue [list $w]
+    while {[llength $queue]} {
+        set queue [lassign $queue w]
+        if {[regsub {\.[0-9]+$} [winfo screen $w] {}] ne $server} {
+            return 1
+        }
+        lappend queue {*}[winfo children $w]
+    }
+    return 0
+}
+
 proc ttk::theme::lumovex::priv::ApplyFonts {} {
     variable fontsBefore
     variable fontsApplied
     variable fontsAtLoad
+    if {[OnOtherServer]} {
+        return
+    }
     array unset fontsBefore
     array unset fontsApplied
     dict for {name settings} [NamedFontSettings] {
@@ -703,6 +723,9 @@ proc ttk::theme::lumovex::priv::ApplyFonts {} {
 proc ttk::theme::lumovex::priv::RestoreFonts {} {
     variable fontsBefore
     variable fontsApplied
+    if {[OnOtherServer]} {
+        return
+    }
     foreach name [array names fontsBefore] {
         if {$name in [font names] && [FontConfig $name] eq $fontsApplied($name)} {
             font configure $name {*}$fontsBefore($name)
