@@ -14,13 +14,14 @@
 #
 # Run it through tests/soak/run, which preloads the probe that counts draws.
 #   tclsh soak.tcl -build DIR ?-draws N? ?-seconds S? ?-interval S?
-#                  ?-maxgrowth KB? ?-childevery ROUNDS?
+#                  ?-maxgrowth KB? ?-childevery ROUNDS (0: none)?
+#                  ?-childpackage 0|1 (children load Tk alone: Tk's own share)?
 
 package require Tk
 wm withdraw .
 
 array set opt {-draws 1000000 -seconds 1800 -interval 30 -maxgrowth 4096 -childevery 8
-               -build {} -churnrate 300}
+               -build {} -churnrate 300 -childpackage 1}
 array set opt $argv
 foreach name [array names opt] {
     if {$opt($name) eq "" && $name ne "-build"} { error "option $name needs a value" }
@@ -118,11 +119,14 @@ proc child_round {n} {
     interp create soakchild
     soakchild eval [list set auto_path $::auto_path]
     soakchild eval [list set families $::families]
+    soakchild eval [list set usePackage $::opt(-childpackage)]
     soakchild eval {
         package require Tk
         wm geometry . 260x200+520+0
-        package require ttk::theme::lumovex
-        ttk::style theme use lumovex
+        if {$usePackage} {
+            package require ttk::theme::lumovex
+            ttk::style theme use lumovex
+        }
         set i 0
         foreach {family spec} $families {
             set w [[lindex $spec 0] .w[incr i] {*}[lrange $spec 1 end]]
@@ -166,7 +170,9 @@ sample
 set nextSample [expr {[elapsed] + $opt(-interval)}]
 while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
     incr round
-    set f [ttk::frame .t.f$round]
+    # The same path names every round: Tk keeps every window name it has
+    # seen for good (its Uid table), which would grow by itself.
+    set f [ttk::frame .t.f]
     place $f -x 0 -y 0 -relwidth 1 -relheight 1
     set i 0
     set made {}
@@ -189,7 +195,7 @@ while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
         update
     }
     destroy $f
-    if {$round % $opt(-childevery) == 0} {
+    if {$opt(-childevery) > 0 && $round % $opt(-childevery) == 0} {
         child_round $round
         incr children
     }
