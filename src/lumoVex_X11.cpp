@@ -58,13 +58,6 @@ LumoVex_CloseDisplayProc XESetCloseDisplay(Display *, int, LumoVex_CloseDisplayP
 void _XSend(Display *, const char *, long);
 }
 
-/* Hands Xlib's buffered requests to the server: XFlush without the event
- * read that XFlush adds (two more system calls), which nothing here needs. */
-static void SendBuffered(Display *display) {
-    XLockDisplay(display);
-    _XSend(display, NULL, 0);
-    XUnlockDisplay(display);
-}
 
 /* ---------------------------------------------------------------------
  * X error routing.
@@ -224,6 +217,25 @@ void LumoVex_X11AfterGtkInit(void) {
     DrainGdkEvents();
 }
 
+/*
+ * Sending a connection's buffer.  GDK's goes through XFlush, which also reads
+ * what the server has sent: nothing else reads GDK's connection while Tk
+ * runs, and cairo's X surfaces reuse their shared-memory upload buffers only
+ * once Xlib has seen the server get past them (without the read every upload
+ * takes a new segment, and the process grows with every draw).  Tk
+ * reads its own connection all the time, so for it the write alone serves,
+ * without XFlush's two extra system calls.
+ */
+static void SendGdk(void) {
+    XFlush(gdkXDisplay);
+}
+
+static void SendTk(Display *display) {
+    XLockDisplay(display);
+    _XSend(display, NULL, 0);
+    XUnlockDisplay(display);
+}
+
 /* ---------------------------------------------------------------------
  * Fences, one pair per Tk connection and screen.
  * --------------------------------------------------------------------- */
@@ -257,7 +269,7 @@ static void BeforeTkFlush(Display *display, XExtCodes *, const char *, long) {
          * GDK still holds of a finished copy (its await, reset and the
          * pixmap's release) goes out with them. */
         inFlushHook = true;
-        SendBuffered(gdkXDisplay);
+        SendGdk();
         inFlushHook = false;
     }
 }
@@ -270,7 +282,7 @@ static void BeforeGdkFlush(Display *, XExtCodes *, const char *, long) {
     inFlushHook = true;
     for (FencePair &pair : fencePairs) {
         if (pair.copiedUnsent) {
-            SendBuffered(pair.tkDisplay);  /* clears copiedUnsent through its hook */
+            SendTk(pair.tkDisplay);  /* clears copiedUnsent through its hook */
         }
     }
     inFlushHook = false;
@@ -376,7 +388,7 @@ static void CopyWithFences(FencePair *fences, Display *tkDisplay, Window source,
      * the client idle meanwhile.  The hook sends the previous copy's Tk
      * requests first, so the server gets both streams in an order it can
      * run as they come. */
-    SendBuffered(gdkXDisplay);
+    SendGdk();
 
     unsigned long tkFirst = NextRequest(tkDisplay);
     XSyncAwaitFence(tkDisplay, &fences->painted, 1);
