@@ -298,6 +298,67 @@ if {${-mode} eq "counts"} {
 }
 
 # ---------------------------------------------------------------------------
+# Instructions mode, run under callgrind with --collect-atstart=no: each
+# counted loop is dumped under its label (draw:LABEL, floor:LABEL for 10
+# draws each, mix:THEME for 2 redraws of the whole window).
+# ---------------------------------------------------------------------------
+
+set instrDraws 10
+set instrRedraws 2
+if {${-mode} eq "instructions"} {
+    package require Tk
+    wm geometry . 1024x768+0+0
+    package require ttk::theme::lumovex
+    ttk::style theme use lumovex
+    load [file join $benchlib liblumovexbench.so] Lumovexbench
+    update
+    set probe [makeProbe]
+    foreach row [presentElements $probe] {
+        lassign $row label spec entry w h
+        lumovexbench::draw $spec $entry $probe $w $h 0 3
+        lumovexbench::floor $spec $entry $probe $w $h 0 3
+        lumovexbench::counted draw:$label
+        lumovexbench::draw $spec $entry $probe $w $h 0 $instrDraws
+        lumovexbench::counted floor:$label
+        lumovexbench::floor $spec $entry $probe $w $h 0 $instrDraws
+    }
+    set widgets [buildMix {}]
+    foreach theme {lumovex clam default} {
+        useTheme $theme $widgets
+        lumovexbench::redraw 1 $widgets
+        lumovexbench::counted mix:$theme
+        lumovexbench::redraw $instrRedraws $widgets
+    }
+    exit 0
+}
+
+# Runs the instructions mode under callgrind; a dict label -> instructions,
+# empty when valgrind is not installed or the child failed.
+proc countInstructions {} {
+    global build benchlib
+    if {[auto_execok valgrind] eq ""} {
+        return {}
+    }
+    set dir [file join [pwd] lumovex-bench-cg-[pid]]
+    file mkdir $dir
+    catch {exec valgrind --tool=callgrind --collect-atstart=no \
+        --callgrind-out-file=$dir/cg.out [info nameofexecutable] [info script] \
+        -build $build -benchlib $benchlib -mode instructions 2>@1}
+    set result {}
+    foreach file [glob -nocomplain -directory $dir cg.out.*] {
+        set f [open $file]
+        set text [read $f]
+        close $f
+        if {[regexp -line {^desc: Trigger: Client Request: (.*)$} $text -> label] &&
+            [regexp -line {^(?:summary|totals): (\d+)} $text -> ir]} {
+            dict set result $label $ir
+        }
+    }
+    file delete -force $dir
+    return $result
+}
+
+# ---------------------------------------------------------------------------
 # Main mode.
 # ---------------------------------------------------------------------------
 
@@ -328,6 +389,9 @@ set counts(fences) [exec env LD_PRELOAD=[file join $benchlib libxcount.so] \
 set counts(nofences) [exec env LD_PRELOAD=[file join $benchlib libxcount.so] \
     LUMOVEX_NO_FENCES=1 [info nameofexecutable] [info script] -build $build \
     -benchlib $benchlib -mode counts]
+
+note "instructions per draw (callgrind child; slow)"
+set instr [countInstructions]
 
 package require Tk
 wm geometry . 1024x768+0+0
@@ -469,6 +533,35 @@ foreach theme {lumovex clam} {
     lassign [dict get $counts(nofences) mix:$theme] tkN gdkN
     puts [format "  X round trips per widget redraw, %-8s fences %g, no fences %g" $theme \
         [expr {$tk + $gdk}] [expr {$tkN + $gdkN}]]
+}
+puts ""
+if {[dict size $instr] == 0} {
+    puts "Instructions (callgrind): not counted (valgrind missing, or its child failed)"
+} else {
+    puts "Instructions, client side (callgrind; per draw over $instrDraws draws, per widget over $instrRedraws redraws)"
+    puts [format "  %-19s %10s %10s %7s %10s" element draw floor ratio "extra"]
+    set sumD 0
+    set sumF 0
+    foreach row $elements {
+        set label [lindex $row 0]
+        if {![dict exists $instr draw:$label] || ![dict exists $instr floor:$label]} {
+            continue
+        }
+        set d [expr {[dict get $instr draw:$label] / double($instrDraws)}]
+        set fl [expr {[dict get $instr floor:$label] / double($instrDraws)}]
+        set sumD [expr {$sumD + $d}]
+        set sumF [expr {$sumF + $fl}]
+        puts [format "  %-19s %10.0f %10.0f %7.3f %+10.0f" $label $d $fl [expr {$d / $fl}] [expr {$d - $fl}]]
+    }
+    if {$sumF > 0} {
+        puts [format "  %-19s %10.0f %10.0f %7.3f %+10.0f" "all, summed" $sumD $sumF [expr {$sumD / $sumF}] [expr {$sumD - $sumF}]]
+    }
+    foreach theme {lumovex clam default} {
+        if {[dict exists $instr mix:$theme]} {
+            puts [format "  widget redraw, %-8s %10.0f per widget" $theme \
+                [expr {[dict get $instr mix:$theme] / double($instrRedraws * $nWidgets)}]]
+        }
+    }
 }
 puts ""
 puts "Load (ms, median of ${-loads} fresh processes; warm: Tk's fonts started before)"

@@ -10,8 +10,9 @@
  *   On standard input it reads commands, one a line:
  *     run REDRAWS BATCHES   prints BATCHES numbers on one line: microseconds
  *                           per widget redraw, each over REDRAWS redraws of
- *                           every widget (invalidate every window, then let
- *                           GDK process the updates), one XSync per batch;
+ *                           every widget (invalidate every window, let GDK
+ *                           process the updates, then pending events as the
+ *                           main loop would), one XSync per batch;
  *     quit
  *   It prints "ready" once its window is shown and drawn.
  */
@@ -174,6 +175,10 @@ int main(int argc, char **argv) {
                     gdk_window_invalidate_rect(box->window, NULL, TRUE);
                 }
                 gdk_window_process_all_updates();
+                /* What the main loop does between frames: send, and take in
+                 * what the server sent (cairo reuses its upload buffers
+                 * only once it has seen the server done with them). */
+                Drain();
             }
             XSync(display, False);
             double perWidget = (NowUs() - t0) / ((double)redraws * boxes->len);

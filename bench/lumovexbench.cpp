@@ -9,7 +9,8 @@
  *     a Tk pixmap, one XSync per connection per batch;
  *   - the floor of that draw: the very GTK paint calls the draw makes
  *     (recorded from one draw, see below) into a new GDK pixmap of the
- *     same size each time, released after, one XSync per batch, no copy;
+ *     same size each time, released and flushed after, one XSync per
+ *     batch, no copy;
  *   - a bare GTK start (gtk_init_check and one realized popup window), the
  *     floor of the package's load time, when loaded into a fresh process.
  *
@@ -30,6 +31,11 @@
 #include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_HAVE_CALLGRIND 1
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +77,48 @@ static int Usage(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *args) {
 
 static Tk_Window WindowArg(Tcl_Interp *interp, Tcl_Obj *obj) {
     return Tk_NameToWindow(interp, Tcl_GetString(obj), Tk_MainWindow(interp));
+}
+
+/* ---------------------------------------------------------------------
+ * Instruction counts.  Under callgrind (started with --collect-atstart=no)
+ * a loop run after `counted LABEL` is the only code collected, and its
+ * count is dumped under LABEL; elsewhere these are no-ops.
+ * --------------------------------------------------------------------- */
+
+static std::string countLabel;
+
+static void CountStart(void) {
+#ifdef BENCH_HAVE_CALLGRIND
+    if (!countLabel.empty() && RUNNING_ON_VALGRIND) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+#endif
+}
+
+static void CountStop(void) {
+#ifdef BENCH_HAVE_CALLGRIND
+    if (!countLabel.empty() && RUNNING_ON_VALGRIND) {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(countLabel.c_str());
+    }
+#endif
+    countLabel.clear();
+}
+
+/* counted LABEL: the next redraw, draw or floor loop is counted as LABEL.
+ * Returns 1 when running under valgrind with callgrind's requests. */
+static int CountedCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 2) {
+        return Usage(interp, objv, "label");
+    }
+    countLabel = Tcl_GetString(objv[1]);
+    int on = 0;
+#ifdef BENCH_HAVE_CALLGRIND
+    on = RUNNING_ON_VALGRIND ? 1 : 0;
+#endif
+    Tcl_SetObjResult(interp, Tcl_NewIntObj(on));
+    return TCL_OK;
 }
 
 /* ---------------------------------------------------------------------
@@ -130,12 +178,14 @@ static int RedrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         SyncAll(display);
     }
     double t0 = NowUs();
+    CountStart();
     for (int r = 0; r < count; r++) {
         for (Tk_Window w : windows) {
             ExposeWindow(w);
         }
         RunIdle();
     }
+    CountStop();
     if (sync) {
         SyncAll(display);
     }
@@ -325,9 +375,11 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
         SyncAll(d.display);
     }
     double t0 = NowUs();
+    CountStart();
     for (int i = 0; i < d.count; i++) {
         d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
     }
+    CountStop();
     if (d.sync) {
         SyncAll(d.display);
     }
@@ -730,13 +782,20 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
         XSync(gdk, False);
     }
     double t0 = NowUs();
+    CountStart();
     for (int i = 0; i < d.count; i++) {
         GdkPixmap *pixmap = gdk_pixmap_new(rec.parent, rec.width, rec.height, rec.depth);
         for (const PaintOp &op : rec.ops) {
             Replay(op, pixmap);
         }
         g_object_unref(pixmap);
+        /* As a GTK program's main loop does after each expose: send, and
+         * read what the server sent.  Unread, cairo's X surfaces cannot
+         * reuse their shared-memory upload buffers and each upload takes a
+         * new one, which no GTK program pays. */
+        XFlush(gdk);
     }
+    CountStop();
     if (d.sync) {
         XSync(gdk, False);
     }
@@ -815,5 +874,6 @@ BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovexbench::gtkinit", GtkInitCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);
     return Tcl_PkgProvide(interp, "lumovexbench", "0.2");
 }
