@@ -9,8 +9,8 @@
  *     a Tk pixmap, one XSync per connection per batch;
  *   - the floor of that draw: the very GTK paint calls the draw makes
  *     (recorded from one draw, see below) into a new GDK pixmap of the
- *     same size each time, released and flushed after, one XSync per
- *     batch, no copy;
+ *     same size each time, released after (flushed every 16 draws), one
+ *     XSync per batch, no copy;
  *   - a bare GTK start (gtk_init_check and one realized popup window), the
  *     floor of the package's load time, when loaded into a fresh process.
  *
@@ -789,11 +789,15 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
             Replay(op, pixmap);
         }
         g_object_unref(pixmap);
-        /* As a GTK program's main loop does after each expose: send, and
-         * read what the server sent.  Unread, cairo's X surfaces cannot
-         * reuse their shared-memory upload buffers and each upload takes a
-         * new one, which no GTK program pays. */
-        XFlush(gdk);
+        /* Now and then, as a GTK program's main loop does between frames:
+         * send, and read what the server sent.  Never read, cairo's X
+         * surfaces cannot reuse their shared-memory upload buffers and each
+         * upload takes a new one, which no GTK program pays; done at every
+         * draw, the floor would pay a write per element, which a program
+         * painting whole windows does not. */
+        if (i % 16 == 15) {
+            XFlush(gdk);
+        }
     }
     CountStop();
     if (d.sync) {
