@@ -141,8 +141,13 @@ proc child_round {n} {
 
 # --- the churner ----------------------------------------------------------
 
+# -churnrate 0: no other client at all, so that nothing but the package's
+# own requests ever reaches GDK's connection.
 set churnOut [file join [pwd] rootchurn.[pid].out]
-set churnPid [exec $churner $opt(-churnrate) [expr {$opt(-seconds) + 60}] > $churnOut &]
+set churnPid {}
+if {$opt(-churnrate) > 0} {
+    set churnPid [exec $churner $opt(-churnrate) [expr {$opt(-seconds) + 60}] > $churnOut &]
+}
 
 # --- the rounds -----------------------------------------------------------
 
@@ -212,9 +217,9 @@ while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
 }
 update
 sample
-catch {exec kill $churnPid}
+if {$churnPid ne ""} { catch {exec kill $churnPid} }
 after 300
-set changes ?
+set changes 0
 catch {
     set fd [open $churnOut]
     set changes [string trim [read $fd]]
