@@ -16,6 +16,9 @@
 #   tclsh soak.tcl -build DIR ?-draws N? ?-seconds S? ?-interval S?
 #                  ?-maxgrowth KB? ?-childevery ROUNDS (0: none)?
 #                  ?-childpackage 0|1 (children load Tk alone: Tk's own share)?
+#                  ?-churnrate CHANGES/S (0: no other client)?
+# -maxgrowth -1 reports resident memory without judging it (run does so
+# under AddressSanitizer, whose quarantine holds freed memory back).
 
 package require Tk
 wm withdraw .
@@ -256,6 +259,9 @@ set failed 0
 if {$xerrors > 0} { puts "soak: FAIL X errors: [lumovexprobe::xerrors list]"; set failed 1 }
 if {$criticals > 0} { puts "soak: FAIL GLib: [lumovexprobe::glog list]"; set failed 1 }
 if {$silent ne ""} { puts "soak: FAIL families that never drew: $silent"; set failed 1 }
-if {$growth > $opt(-maxgrowth)} { puts "soak: FAIL resident memory grew by $growth kB"; set failed 1 }
+if {$opt(-maxgrowth) >= 0 && $growth > $opt(-maxgrowth)} {
+    puts "soak: FAIL resident memory grew by $growth kB"
+    set failed 1
+}
 puts [expr {$failed ? "soak: 0 passed, 1 failed" : "soak: 1 passed, 0 failed"}]
 exit $failed
