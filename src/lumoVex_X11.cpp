@@ -230,10 +230,24 @@ static void SendGdk(void) {
     XFlush(gdkXDisplay);
 }
 
-static void SendTk(Display *display) {
-    XLockDisplay(display);
+/*
+ * The write alone, for the other connection's buffer inside a before-flush
+ * hook.  Nothing here may wait for the server: the hook runs before its own
+ * connection's buffer goes out, and that buffer may hold the trigger that
+ * an await queued on the other connection waits for.  XFlush can turn into
+ * a round trip, and so can XLockDisplay (both run Xlib's sequence-number
+ * sync once 64K requests went without a reply, which on GDK's connection,
+ * read only when events come, is a matter of time); the server could not
+ * answer it and the application would hang.  _XSend only writes.  No lock
+ * is taken: neither Tk nor GTK+ 2 turns on Xlib's threads, and both
+ * connections are used from Tk's thread alone.
+ */
+static void WriteBuffered(Display *display) {
     _XSend(display, NULL, 0);
-    XUnlockDisplay(display);
+}
+
+static void SendTk(Display *display) {
+    WriteBuffered(display);
 }
 
 /* ---------------------------------------------------------------------
@@ -269,7 +283,7 @@ static void BeforeTkFlush(Display *display, XExtCodes *, const char *, long) {
          * GDK still holds of a finished copy (its await, reset and the
          * pixmap's release) goes out with them. */
         inFlushHook = true;
-        SendGdk();
+        WriteBuffered(gdkXDisplay);
         inFlushHook = false;
     }
 }
