@@ -310,7 +310,7 @@ static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
 }
 
 /* ---------------------------------------------------------------------
- * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the spec's
+ * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the element spec's
  * draw procedure with cache entry ENTRY (0 horizontal, 1 vertical, -1
  * none) into a Tk pixmap of W x (H + 1) for WINDOW; returns microseconds.
  * With SYNC 0 the XSyncs around the batch are left out (for counting).

@@ -114,7 +114,7 @@ static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, 
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintArrow);
 }
 
-/* ---- specifications ---- */
+/* ---- element specs ---- */
 
 static Ttk_ElementSpec ComboboxFieldElementSpec = {
     TK_STYLE_VERSION_2, sizeof(ComboboxElement), ComboboxFieldElementOptions,

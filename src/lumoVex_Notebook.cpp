@@ -78,7 +78,7 @@ static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin,
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient);
 }
 
-/* ---- specifications ---- */
+/* ---- element specs ---- */
 
 static Ttk_ElementSpec NotebookTabElementSpec = {
     TK_STYLE_VERSION_2, sizeof(NotebookElement), NotebookTabElementOptions,

@@ -85,7 +85,7 @@ static void ProgressBarElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar);
 }
 
-/* ---- specifications and layouts ---- */
+/* ---- element specs and layouts ---- */
 
 static Ttk_ElementSpec ProgressTroughElementSpec = {
     TK_STYLE_VERSION_2, sizeof(ProgressTroughElement), ProgressTroughElementOptions,

@@ -59,7 +59,7 @@ static void ScaleSliderElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider);
 }
 
-/* ---- specifications and layouts ---- */
+/* ---- element specs and layouts ---- */
 
 static Ttk_ElementSpec ScaleTroughElementSpec = {
     TK_STYLE_VERSION_2, sizeof(ScaleElement), ScaleTroughElementOptions,

@@ -143,7 +143,7 @@ static void ScrollbarDownSubArrowElementDraw(void *clientData, void *elementReco
     ScrollbarDownArrowElementDraw(clientData, elementRecord, tkwin, d, box, state);
 }
 
-/* ---- specifications ---- */
+/* ---- element specs ---- */
 
 static Ttk_ElementSpec ScrollbarTroughElementSpec = {
     TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarTroughElementOptions,
