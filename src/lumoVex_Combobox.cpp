@@ -48,9 +48,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
     if (entry == NULL) {
         return;
     }
-    short x = (short)entry->style->xthickness;
-    short y = (short)entry->style->ythickness;
-    *paddingPtr = Ttk_MakePadding(x, y, x, y);
+    *paddingPtr = LumoVex_ThicknessPadding(entry->style);
 }
 
 static void PaintButtonField(LumoVex_Paint &p) {
@@ -94,8 +92,7 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
         return;
     }
     gtk_widget_style_get(entry, "arrow-size", &arrowSize, NULL);
-    *widthPtr = arrowSize;
-    *heightPtr = arrowSize;
+    *widthPtr = *heightPtr = LumoVex_Metric(arrowSize);
     *paddingPtr = Ttk_UniformPadding(3);
 }
 

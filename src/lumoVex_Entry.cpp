@@ -23,9 +23,7 @@ static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *
     if (entry == NULL || entry->style == NULL) {
         return;
     }
-    short x = (short)entry->style->xthickness;
-    short y = (short)entry->style->ythickness;
-    *paddingPtr = Ttk_MakePadding(x, y, x, y);
+    *paddingPtr = LumoVex_ThicknessPadding(entry->style);
 }
 
 /*

@@ -50,7 +50,7 @@ static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Wind
     if (combo == NULL) {
         return;
     }
-    *widthPtr = *heightPtr = ArrowSize(combo);
+    *widthPtr = *heightPtr = LumoVex_Metric(ArrowSize(combo));
     *paddingPtr = Ttk_UniformPadding(3);
 }
 
@@ -92,8 +92,8 @@ static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *
     }
     GtkRequisition requisition;
     gtk_widget_size_request(combo, &requisition);
-    *widthPtr = requisition.width;
-    *heightPtr = requisition.height;
+    *widthPtr = LumoVex_Metric(requisition.width);
+    *heightPtr = LumoVex_Metric(requisition.height);
     *paddingPtr = Ttk_UniformPadding(3);
 }
 

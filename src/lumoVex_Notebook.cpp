@@ -35,8 +35,9 @@ static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window, int 
     }
     gtk_widget_style_get(notebook, "focus-line-width", &focusLineWidth, "tab-curvature",
                          &tabCurvature, NULL);
-    int border = tabCurvature + focusLineWidth + GTK_NOTEBOOK(notebook)->tab_hborder;
-    *paddingPtr = Ttk_UniformPadding((short)border);
+    int border = LumoVex_Metric(tabCurvature) + LumoVex_Metric(focusLineWidth) +
+                 GTK_NOTEBOOK(notebook)->tab_hborder;
+    *paddingPtr = LumoVex_MetricPadding(border, border, border, border);
 }
 
 /* A selected tab is painted and copied one row taller than its box, over

@@ -23,9 +23,9 @@ static void PanedSashGripElementGeometry(void *clientData, void *, Tk_Window, in
     gint handleSize = 5;
     gtk_widget_style_get(widget, "handle-size", &handleSize, NULL);
     if (((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL) {
-        *widthPtr = handleSize;
+        *widthPtr = LumoVex_Metric(handleSize);
     } else {
-        *heightPtr = handleSize;
+        *heightPtr = LumoVex_Metric(handleSize);
     }
     *paddingPtr = Ttk_UniformPadding(0);
 }

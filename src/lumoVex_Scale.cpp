@@ -44,6 +44,8 @@ static void ScaleSliderElementGeometry(void *clientData, void *, Tk_Window, int 
     gint sliderLength = 0, sliderWidth = 2;
     gtk_widget_style_get(widget, "slider-length", &sliderLength, "slider-width", &sliderWidth,
                          NULL);
+    sliderLength = LumoVex_Metric(sliderLength);
+    sliderWidth = LumoVex_Metric(sliderWidth);
     *widthPtr = IsHorizontal(clientData) ? sliderLength : sliderWidth;
     *heightPtr = IsHorizontal(clientData) ? sliderWidth : sliderLength;
     *paddingPtr = Ttk_UniformPadding(0);

@@ -54,6 +54,8 @@ static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, i
     gint sliderWidth = 0, minSliderLength = 2;
     gtk_widget_style_get(widget, "slider-width", &sliderWidth, "min-slider-length",
                          &minSliderLength, NULL);
+    sliderWidth = LumoVex_Metric(sliderWidth);
+    minSliderLength = LumoVex_Metric(minSliderLength);
     *widthPtr = IsHorizontal(clientData) ? minSliderLength : sliderWidth;
     *heightPtr = IsHorizontal(clientData) ? sliderWidth : minSliderLength;
     *paddingPtr = Ttk_UniformPadding(0);
@@ -79,11 +81,11 @@ static void ScrollbarUpArrowElementGeometry(void *clientData, void *, Tk_Window,
     gint stepperSize = 0, sliderWidth = 0;
     gtk_widget_style_get(widget, "stepper-size", &stepperSize, "slider-width", &sliderWidth,
                          NULL);
+    stepperSize = LumoVex_Metric(stepperSize);
+    sliderWidth = LumoVex_Metric(sliderWidth);
     *widthPtr = IsHorizontal(clientData) ? stepperSize : sliderWidth;
     *heightPtr = IsHorizontal(clientData) ? sliderWidth : stepperSize;
-    short xt = (short)widget->style->xthickness;
-    short yt = (short)widget->style->ythickness;
-    *paddingPtr = Ttk_MakePadding(xt, yt, xt, yt);
+    *paddingPtr = LumoVex_ThicknessPadding(widget->style);
 }
 
 static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRecord,

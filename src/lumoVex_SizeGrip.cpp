@@ -24,8 +24,8 @@ static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *wi
     if (statusBar == NULL) {
         return;
     }
-    *paddingPtr = Ttk_MakePadding(0, 0, (short)statusBar->style->xthickness,
-                                  (short)statusBar->style->ythickness);
+    *paddingPtr = LumoVex_MetricPadding(0, 0, statusBar->style->xthickness,
+                                        statusBar->style->ythickness);
 }
 
 /* The widget is the cache's hidden window: GTK paints a window's grip. */

@@ -28,8 +28,8 @@ static void ToolButtonElementGeometry(void *clientData, void *, Tk_Window, int *
     }
     GtkRequisition requisition;
     gtk_widget_size_request(toolbar, &requisition);
-    *widthPtr = requisition.width;
-    *heightPtr = requisition.height;
+    *widthPtr = LumoVex_Metric(requisition.width);
+    *heightPtr = LumoVex_Metric(requisition.height);
     *paddingPtr = Ttk_UniformPadding(3);
 }
 

@@ -342,7 +342,7 @@ void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, i
     }
     gint size = 0;
     gtk_widget_style_get(widget, "indicator-size", &size, NULL);
-    *widthPtr = *heightPtr = size;
+    *widthPtr = *heightPtr = LumoVex_Metric(size);
     *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
 }
 
@@ -356,7 +356,7 @@ void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
     if (widget != NULL) {
         gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
     }
-    *paddingPtr = Ttk_UniformPadding((short)spacing);
+    *paddingPtr = LumoVex_MetricPadding(spacing, spacing, spacing, spacing);
 }
 
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
@@ -427,6 +427,20 @@ void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Wind
                              LumoVex_ValueFromSlider(cache, tkwin, box));
 }
 
+int LumoVex_Metric(int value) {
+    return value < 0 ? 0 : (value > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : value);
+}
+
+Ttk_Padding LumoVex_MetricPadding(int left, int top, int right, int bottom) {
+    return Ttk_MakePadding((short)LumoVex_Metric(left), (short)LumoVex_Metric(top),
+                           (short)LumoVex_Metric(right), (short)LumoVex_Metric(bottom));
+}
+
+Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style) {
+    return LumoVex_MetricPadding(style->xthickness, style->ythickness, style->xthickness,
+                                 style->ythickness);
+}
+
 GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
     if (cache == NULL || !LumoVex_GtkInitialised()) {
@@ -443,7 +457,7 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
     }
     gint troughBorder = 0;
     gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
-    *paddingPtr = Ttk_UniformPadding((short)troughBorder);
+    *paddingPtr = LumoVex_MetricPadding(troughBorder, troughBorder, troughBorder, troughBorder);
 }
 
 void LumoVex_PaintRangeTrough(LumoVex_Paint &p) {

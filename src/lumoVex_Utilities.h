@@ -159,6 +159,18 @@ double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_
 void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Window tkwin,
                            Ttk_Box box);
 
+/*
+ * Sizes and paddings read from a theme are clamped to 0..LUMOVEX_MAX_METRIC
+ * before Ttk sees them.  A gtkrc may say anything, and X sizes are 16 bits:
+ * a window of 65536 pixels or more makes Tk send requests the server
+ * rejects, which ends the application.
+ */
+enum { LUMOVEX_MAX_METRIC = 1024 };
+int LumoVex_Metric(int value);
+Ttk_Padding LumoVex_MetricPadding(int left, int top, int right, int bottom);
+/* The style's x/ythickness on every side, clamped. */
+Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
+
 /* The widget a size procedure reads: `getter`'s widget of the cache, or
  * null when there is no cache or GTK is not initialised. */
 GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
