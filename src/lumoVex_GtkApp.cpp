@@ -10,7 +10,6 @@
 #include <string>
 
 static int LumoVex_GtkInitialisedFlag = 0;
-GtkWidget *LumoVex_GtkWindow = NULL;
 
 static const char LUMOVEX_ASSOC_KEY[] = "lumovex::cachePair";
 
@@ -80,8 +79,6 @@ static int InitialiseGtk(Display *tkDisplay) {
         return 0;
     }
     LumoVex_X11AfterGtkInit();
-    LumoVex_GtkWindow = gtk_window_new(GTK_WINDOW_POPUP);
-    gtk_widget_realize(LumoVex_GtkWindow);
     return 1;
 }
 

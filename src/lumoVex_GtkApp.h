@@ -44,7 +44,4 @@ int LumoVex_GtkInitialised(void);
 GtkStyle *LumoVex_GetGtkWindowStyle(GtkWidget *widget);
 void LumoVex_InitialiseGtkWidget(LumoVex_WidgetCache *cache, GtkWidget *widget);
 
-/* The process-wide hidden window made at each GTK initialisation. */
-extern GtkWidget *LumoVex_GtkWindow;
-
 #endif

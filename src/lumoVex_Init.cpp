@@ -73,6 +73,38 @@ static int PublishThemeName(Tcl_Interp *interp) {
     return code;
 }
 
+/* Answers tcl_findLibrary's question for a configured script directory:
+ * there is none, as when the command does not exist. */
+static int NoPackageConfiguration(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+    Tcl_SetResult(interp, const_cast<char *>("lumovex has no package configuration"),
+                  TCL_STATIC);
+    return TCL_ERROR;
+}
+
+/*
+ * Finds and sources lumovex.tcl with tcl_findLibrary.  Its search first
+ * calls ::lumovex::pkgconfig (inside a catch) for a script directory; with
+ * no such command the call goes to [unknown], whose first run in an
+ * interpreter sources every tclIndex file on auto_path, which costs as
+ * much as a fifth of the whole load.  While the search runs, a command of
+ * that name fails at once, so the search goes on exactly as it would
+ * without one.  A command the application made under that name is left
+ * alone.
+ */
+static int FindLibrary(Tcl_Interp *interp) {
+    static const char probe[] = "::lumovex::pkgconfig";
+    Tcl_CmdInfo info;
+    Tcl_Command standIn = NULL;
+    if (!Tcl_GetCommandInfo(interp, probe, &info)) {
+        standIn = Tcl_CreateObjCommand(interp, probe, NoPackageConfiguration, NULL, NULL);
+    }
+    int code = Tcl_Eval(interp, initScript);
+    if (standIn != NULL) {
+        Tcl_DeleteCommandFromToken(interp, standIn);
+    }
+    return code;
+}
+
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
         return TCL_ERROR;
@@ -92,7 +124,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     }
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::initialiseLibrary",
                          Lumovex_InitialiseLibrary, NULL, NULL);
-    if (Tcl_Eval(interp, initScript) != TCL_OK) {
+    if (FindLibrary(interp) != TCL_OK) {
         return TCL_ERROR;
     }
 
