@@ -86,10 +86,13 @@ proc ttk::theme::lumovex::priv::Ask {default command args} {
 }
 
 # A GTK colour ("#rrrrggggbbbb" from GDK, or any form Tk knows) as
-# "#rrggbb"; the empty string when it is not a colour.
+# "#rrggbb"; the empty string when it is not a colour.  GDK's form is
+# recognised with string commands: a regexp with counted repetitions costs
+# ten times as much, and init reads some fifty colours.
 proc ttk::theme::lumovex::priv::NormaliseColour {colour} {
-    if {[regexp {^#([0-9a-fA-F]{4})([0-9a-fA-F]{4})([0-9a-fA-F]{4})$} $colour -> r g b]} {
-        return [string tolower "#[string range $r 0 1][string range $g 0 1][string range $b 0 1]"]
+    if {[string length $colour] == 13 && [string index $colour 0] eq "#"
+            && [string is xdigit -strict [string range $colour 1 end]]} {
+        return [string tolower "#[string range $colour 1 2][string range $colour 5 6][string range $colour 9 10]"]
     }
     if {$colour eq "" || [catch {winfo rgb . $colour} rgb]} {
         return ""
@@ -598,9 +601,9 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
 
     # Tree views: rows on the base colour, the selection as in GTK's
     # focused and unfocused tree views, headings as GTK's column buttons.
-    set rowHeight [RowHeight]
     ttk::style configure Treeview -background $base -foreground $text \
-        -fieldbackground $base -rowheight $rowHeight
+        -fieldbackground $base
+    DeferRowHeight
     ttk::style map Treeview \
         -background [list disabled $c(base,INSENSITIVE) selected $c(base,SELECTED)] \
         -foreground [list disabled $c(disabledFieldText) selected $c(text,SELECTED)]
@@ -632,6 +635,48 @@ proc ttk::theme::lumovex::priv::RowHeight {} {
     set height [font metrics $f -linespace]
     font delete $f
     expr {$height + 6}
+}
+
+proc ttk::theme::lumovex::priv::ConfigureRowHeight {} {
+    ttk::style theme settings lumovex {
+        ttk::style configure Treeview -rowheight [RowHeight]
+    }
+}
+
+# Whether a tree view exists among $w and its descendants.
+proc ttk::theme::lumovex::priv::HasTreeview {w} {
+    if {[winfo class $w] eq "Treeview"} {
+        return 1
+    }
+    foreach child [winfo children $w] {
+        if {[HasTreeview $child]} {
+            return 1
+        }
+    }
+    return 0
+}
+
+# Measuring a font is the first use of fonts in many processes, and that
+# starts fontconfig (reading its configuration and font cache), which
+# costs more than all the rest of the load.  Only tree views use the row
+# height, so it is measured when the first one is made: a trace on the
+# command sets it just before that tree view reads its style.  A tree
+# view that exists already gets it now.
+proc ttk::theme::lumovex::priv::DeferRowHeight {} {
+    set handler ::ttk::theme::lumovex::priv::FirstTreeview
+    if {[namespace which -command ::ttk::treeview] ne ""} {
+        trace remove execution ::ttk::treeview enter $handler
+    }
+    if {[HasTreeview .] || [namespace which -command ::ttk::treeview] eq ""} {
+        ConfigureRowHeight
+        return
+    }
+    trace add execution ::ttk::treeview enter $handler
+}
+
+proc ttk::theme::lumovex::priv::FirstTreeview {args} {
+    trace remove execution ::ttk::treeview enter ::ttk::theme::lumovex::priv::FirstTreeview
+    Step ConfigureRowHeight
 }
 
 # ---------------------------------------------------------------------------
