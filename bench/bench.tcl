@@ -26,8 +26,11 @@
 # round trip per connection, so what the server still has to do is counted.
 #
 # Other modes, used by the driver itself in child processes:
-#   -mode load -what lumovex|floor ?-fonts warm?
+#   -mode load -what lumovex|floor|none ?-fonts warm?
 #                                     prints the microseconds of one load
+#                                     (none: the process without a load,
+#                                     whose instructions the load counts
+#                                     subtract)
 #   -mode counts                      prints round trips and mallocs per draw
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
@@ -83,7 +86,8 @@ if {${-mode} eq "load"} {
             load [file join $benchlib liblumovexbench.so] Lumovexbench
             if {![lumovexbench::gtkinit]} { puts stderr "GTK did not start"; exit 1 }
         }
-        default { puts stderr "bench.tcl: -what lumovex|floor"; exit 2 }
+        none {}
+        default { puts stderr "bench.tcl: -what lumovex|floor|none"; exit 2 }
     }
     update
     puts [expr {[clock microseconds] - $t0}]
@@ -358,6 +362,44 @@ proc countInstructions {} {
     return $result
 }
 
+# Runs load children under callgrind, whole processes: a dict
+# {lumovex,cold floor,cold ...} -> instructions beyond the same process
+# with no load (-what none); empty when valgrind is not installed.
+proc countLoadInstructions {} {
+    global build benchlib
+    if {[auto_execok valgrind] eq ""} {
+        return {}
+    }
+    set dir [file join [pwd] lumovex-bench-cgload-[pid]]
+    file mkdir $dir
+    set total {}
+    foreach fonts {cold warm} {
+        foreach what {none floor lumovex} {
+            set out [file join $dir $what-$fonts.out]
+            catch {exec valgrind --tool=callgrind --callgrind-out-file=$out \
+                [info nameofexecutable] [info script] -build $build -benchlib $benchlib \
+                -mode load -what $what -fonts $fonts 2>@1}
+            if {[catch {open $out} f]} {
+                continue
+            }
+            set text [read $f]
+            close $f
+            if {[regexp -line {^(?:summary|totals): (\d+)} $text -> ir]} {
+                dict set total $what,$fonts $ir
+            }
+        }
+    }
+    file delete -force $dir
+    set result {}
+    foreach key [dict keys $total] {
+        lassign [split $key ,] what fonts
+        if {$what ne "none" && [dict exists $total none,$fonts]} {
+            dict set result $key [expr {[dict get $total $key] - [dict get $total none,$fonts]}]
+        }
+    }
+    return $result
+}
+
 # ---------------------------------------------------------------------------
 # Main mode.
 # ---------------------------------------------------------------------------
@@ -392,6 +434,8 @@ set counts(nofences) [exec env LD_PRELOAD=[file join $benchlib libxcount.so] \
 
 note "instructions per draw (callgrind child; slow)"
 set instr [countInstructions]
+note "instructions per load (callgrind children)"
+set loadInstr [countLoadInstructions]
 
 package require Tk
 wm geometry . 1024x768+0+0
@@ -576,6 +620,19 @@ foreach fonts {cold warm} {
         [median [dict get $loadTimes floor,$fonts]]}]
 }
 puts [format "  %-28s %8.2f %8.2f" ratio {*}$ratios]
+if {[dict size $loadInstr] == 4} {
+    puts "  instructions (callgrind, millions, beyond a process that loads nothing):"
+    foreach {name key} {"package require + theme use" lumovex "floor: GTK start + 1 window" floor} {
+        puts [format "  %-28s %8.1f %8.1f" $name [expr {[dict get $loadInstr $key,cold] / 1e6}] \
+            [expr {[dict get $loadInstr $key,warm] / 1e6}]]
+    }
+    set ratios {}
+    foreach fonts {cold warm} {
+        lappend ratios [expr {double([dict get $loadInstr lumovex,$fonts]) /
+            [dict get $loadInstr floor,$fonts]}]
+    }
+    puts [format "  %-28s %8.2f %8.2f" ratio {*}$ratios]
+}
 puts ""
 puts "Resident memory (MiB; growth in KiB across the timed redraw rounds and element rounds)"
 puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth"]

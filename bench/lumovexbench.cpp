@@ -121,6 +121,20 @@ static int CountedCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     return TCL_OK;
 }
 
+/* countscript LABEL SCRIPT: evaluates SCRIPT in the caller's frame with
+ * its instructions counted as LABEL; returns the script's result.  Not
+ * nested: an inner count ends the outer one. */
+static int CountScriptCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 3) {
+        return Usage(interp, objv, "label script");
+    }
+    countLabel = Tcl_GetString(objv[1]);
+    CountStart();
+    int code = Tcl_EvalObjEx(interp, objv[2], 0);
+    CountStop();
+    return code;
+}
+
 /* ---------------------------------------------------------------------
  * redraw COUNT WINDOWS ?SYNC?: COUNT full redraws of every window in the
  * list.  Returns the elapsed microseconds (one XSync per connection at the
@@ -879,5 +893,6 @@ BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovexbench::countscript", CountScriptCmd, NULL, NULL);
     return Tcl_PkgProvide(interp, "lumovexbench", "0.2");
 }
