@@ -28,7 +28,7 @@ static void CheckButtonIndicatorElementGeometry(void *clientData, void *, Tk_Win
 }
 
 static void PaintCheckIndicator(LumoVex_Paint &p) {
-    gtk_widget_set_size_request(p.widget, p.width, p.height);
+    LumoVex_RequestSize(p.widget, p.width, p.height);
     LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     GtkStateType gtkState;

@@ -126,6 +126,15 @@ LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
     if (cache->gtkStyle) {
         g_object_ref(cache->gtkStyle);
     }
+    /* Elements paint with the style attached to the hidden window.  The
+     * pair holds an attachment of its own for its whole life: attaching at
+     * every draw costs a list walk each time and counts the style's
+     * attachments up without end, and without one of ours an rc reparse,
+     * which detaches the window's old style, would unrealize the style the
+     * elements paint with. */
+    if (cache->gtkStyle && cache->gtkWindow->window) {
+        cache->paintStyle = gtk_style_attach(cache->gtkStyle, cache->gtkWindow->window);
+    }
     cache->gtkFixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(cache->gtkWindow), cache->gtkFixed);
 
@@ -147,6 +156,9 @@ void LumoVex_InterpDeleteProc(ClientData clientData, Tcl_Interp *) {
     LumoVex_WidgetCache *cache = cachePair[0];
     if (cache && cache->gtkWindow) {
         gtk_widget_destroy(cache->gtkWindow);
+    }
+    if (cache && cache->paintStyle) {
+        gtk_style_detach(cache->paintStyle);
     }
     if (cache && cache->gtkStyle) {
         g_object_unref(cache->gtkStyle);

@@ -16,6 +16,8 @@ typedef struct LumoVex_WidgetCache {
     GtkOrientation gtkOrientation;
     GdkDisplay *gdkDisplay;
     GtkStyle *gtkStyle;           /* the pair holds one reference */
+    GtkStyle *paintStyle;         /* gtkStyle attached to gtkWindow's window;
+                                     the pair holds one attachment */
     GtkWidget *gtkNotebook;
     GtkWidget *gtkEntry;
     GtkWidget *gtkHScale;

@@ -31,7 +31,7 @@ static void RadioButtonIndicatorElementGeometry(void *clientData, void *, Tk_Win
 }
 
 static void PaintRadioIndicator(LumoVex_Paint &p) {
-    gtk_widget_set_size_request(p.widget, p.width, p.height);
+    LumoVex_RequestSize(p.widget, p.width, p.height);
     LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     GtkStateType gtkState;

@@ -235,32 +235,11 @@ void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, T
     if (pixmap == NULL || tkwin == NULL) {
         return;
     }
-    XGCValues values;
-    values.foreground = BlackPixelOfScreen(Tk_Screen(tkwin));
-    values.background = WhitePixelOfScreen(Tk_Screen(tkwin));
-    values.graphics_exposures = False;
-    const unsigned long mask = GCForeground | GCBackground | GCGraphicsExposures;
-    GC tkGC = Tk_GetGC(tkwin, mask, &values);
+    GC tkGC = LumoVex_X11CopyGC(tkwin);
     if (tkGC == NULL) {
         return;
     }
-    /*
-     * Tk shares GCs of equal values and frees one when its last user lets
-     * go, so a Tk_GetGC/Tk_FreeGC pair per draw would create and free an X
-     * GC on the server every time.  The first draw with each GC takes one
-     * more reference, kept for good: later draws find it in Tk's cache.
-     */
-    static GC pinned[8];
-    static int pinnedCount = 0;
-    bool isPinned = false;
-    for (int i = 0; i < pinnedCount && !isPinned; i++) {
-        isPinned = pinned[i] == tkGC;
-    }
-    if (!isPinned && pinnedCount < (int)(sizeof pinned / sizeof pinned[0])) {
-        pinned[pinnedCount++] = Tk_GetGC(tkwin, mask, &values);
-    }
     LumoVex_X11CopyArea(pixmap, drawable, tkwin, tkGC, srcX, srcY, width, height, dstX, dstY);
-    Tk_FreeGC(Tk_Display(tkwin), tkGC);
 }
 
 void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height) {
@@ -278,7 +257,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     if (cache->gtkWindow == NULL || cache->gtkWindow->window == NULL) {
         return;
     }
-    if (cache->gtkStyle == NULL || box.width <= 0 || box.height <= 0) {
+    if (cache->paintStyle == NULL || box.width <= 0 || box.height <= 0) {
         return;
     }
     /*
@@ -310,7 +289,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     if (p.pixmap == NULL) {
         return;
     }
-    p.style = gtk_style_attach(cache->gtkStyle, gdkWindow);
+    p.style = cache->paintStyle;
     if (getter) {
         p.widget = getter(cache);
     }
@@ -357,6 +336,14 @@ void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
         gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
     }
     *paddingPtr = LumoVex_MetricPadding(spacing, spacing, spacing, spacing);
+}
+
+void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
+    gint requestedWidth, requestedHeight;
+    gtk_widget_get_size_request(widget, &requestedWidth, &requestedHeight);
+    if (requestedWidth != width || requestedHeight != height) {
+        gtk_widget_set_size_request(widget, width, height);
+    }
 }
 
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
@@ -460,6 +447,51 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
     *paddingPtr = LumoVex_MetricPadding(troughBorder, troughBorder, troughBorder, troughBorder);
 }
 
+/*
+ * A range's "trough-side-details", read again only when the widget's style
+ * changes: gtk_widget_style_get finds the property by name and copies it
+ * through a GValue, which costs more than the rest of the frame around a
+ * draw.  The style the value was read from is held, so that its address
+ * cannot come back as another style's.
+ */
+typedef struct TroughSides {
+    GtkStyle *style;
+    gboolean sideDetails;
+} TroughSides;
+
+static void FreeTroughSides(gpointer data) {
+    TroughSides *sides = (TroughSides *)data;
+    if (sides->style) {
+        g_object_unref(sides->style);
+    }
+    g_free(sides);
+}
+
+static gboolean TroughSideDetails(GtkWidget *range) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-trough-side-details");
+    }
+    TroughSides *sides = (TroughSides *)g_object_get_qdata(G_OBJECT(range), key);
+    if (sides == NULL) {
+        sides = g_new0(TroughSides, 1);
+        g_object_set_qdata_full(G_OBJECT(range), key, sides, FreeTroughSides);
+    }
+    if (sides->style == NULL || sides->style != range->style) {
+        gboolean sideDetails = FALSE;
+        gtk_widget_style_get(range, "trough-side-details", &sideDetails, NULL);
+        if (sides->style) {
+            g_object_unref(sides->style);
+        }
+        sides->style = range->style;
+        if (sides->style) {
+            g_object_ref(sides->style);
+        }
+        sides->sideDetails = sideDetails;
+    }
+    return sides->sideDetails;
+}
+
 void LumoVex_PaintRangeTrough(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
@@ -470,8 +502,7 @@ void LumoVex_PaintRangeTrough(LumoVex_Paint &p) {
      * rounded troughs leave the corners to it, and a fresh pixmap's content
      * is undefined. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gboolean sideDetails = FALSE;
-    gtk_widget_style_get(p.widget, "trough-side-details", &sideDetails, NULL);
+    gboolean sideDetails = TroughSideDetails(p.widget);
     int w = p.width, h = p.height;
     if (!sideDetails) {
         gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",

@@ -133,6 +133,11 @@ void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, i
 void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
                               Ttk_Padding *paddingPtr);
 
+/* Gives the widget a size request of width x height unless it has that one
+ * already: GTK freezes and thaws the widget's notifications on every call,
+ * even when nothing changes. */
+void LumoVex_RequestSize(GtkWidget *widget, int width, int height);
+
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
 

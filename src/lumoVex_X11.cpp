@@ -254,15 +254,37 @@ static void SendTk(Display *display) {
  * Fences, one pair per Tk connection and screen.
  * --------------------------------------------------------------------- */
 
+/* One per Tk connection and GDK screen that pixmaps were copied for.  Whether
+ * the two connections reach the same server is found once; the fences are
+ * made at the first copy that can use them. */
 struct FencePair {
     Display *tkDisplay;
     int screen;
+    bool sameServer;
+    bool tried;          /* fences were asked for (usable says how it went) */
     bool usable;
     XSyncFence painted;  /* GDK triggers, Tk awaits */
     XSyncFence copied;   /* Tk triggers, GDK awaits */
     bool copiedUnsent;   /* Tk's buffer holds a Trigger(copied) not yet sent */
 };
 static std::vector<FencePair> fencePairs;
+
+/* The GC of each Tk connection, screen and depth that copies go through. */
+struct CopyGC {
+    Display *tkDisplay;
+    int screen;
+    int depth;
+    GC gc;
+};
+static std::vector<CopyGC> copyGCs;
+
+/* Tk connections whose closing is watched, with the extension codes their
+ * hooks are registered under. */
+struct WatchedDisplay {
+    Display *tkDisplay;
+    XExtCodes *codes;
+};
+static std::vector<WatchedDisplay> watchedDisplays;
 
 /* GDK's buffer holds fence requests of ours not yet sent (a trigger that
  * Tk's awaits need, or the await and reset that end a copy). */
@@ -303,24 +325,48 @@ static void BeforeGdkFlush(Display *, XExtCodes *, const char *, long) {
 }
 
 /* When Tk closes a display (at exit) nothing of ours may keep naming it:
- * neither its fence pair (whose flags the GDK hook reads) nor its ranges. */
+ * neither its fence pair (whose flags the GDK hook reads), its GCs (a
+ * display opened later may get the same address) nor its ranges. */
 static int TkDisplayClosed(Display *display, XExtCodes *) {
     fencePairs.erase(std::remove_if(fencePairs.begin(), fencePairs.end(),
                                     [display](const FencePair &p) {
                                         return p.tkDisplay == display;
                                     }),
                      fencePairs.end());
+    copyGCs.erase(std::remove_if(copyGCs.begin(), copyGCs.end(),
+                                 [display](const CopyGC &g) { return g.tkDisplay == display; }),
+                  copyGCs.end());
     ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
                                    [display](const OwnRange &r) { return r.display == display; }),
                     ownRanges.end());
+    watchedDisplays.erase(std::remove_if(watchedDisplays.begin(), watchedDisplays.end(),
+                                         [display](const WatchedDisplay &w) {
+                                             return w.tkDisplay == display;
+                                         }),
+                          watchedDisplays.end());
     return 0;
 }
 
-static void HookFlushes(Display *tkDisplay) {
+/* Registers the close hook on a Tk connection once; its extension codes,
+ * or null when Xlib has no room for them. */
+static XExtCodes *WatchTkDisplay(Display *tkDisplay) {
+    for (const WatchedDisplay &w : watchedDisplays) {
+        if (w.tkDisplay == tkDisplay) {
+            return w.codes;
+        }
+    }
     XExtCodes *codes = XAddExtension(tkDisplay);
     if (codes) {
-        XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
         XESetCloseDisplay(tkDisplay, codes->extension, TkDisplayClosed);
+        watchedDisplays.push_back({tkDisplay, codes});
+    }
+    return codes;
+}
+
+static void HookFlushes(Display *tkDisplay) {
+    XExtCodes *codes = WatchTkDisplay(tkDisplay);
+    if (codes) {
+        XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
     }
     if (!gdkHookSet) {
         codes = XAddExtension(gdkXDisplay);
@@ -342,36 +388,6 @@ static bool HasFences(Display *display) {
     return major > 3 || (major == 3 && minor >= 1);
 }
 
-static FencePair *FencesFor(Display *tkDisplay, int screen) {
-    for (FencePair &pair : fencePairs) {
-        if (pair.tkDisplay == tkDisplay && pair.screen == screen) {
-            return pair.usable ? &pair : NULL;
-        }
-    }
-    FencePair pair = {tkDisplay, screen, false, None, None, false};
-    const char *off = getenv("LUMOVEX_NO_FENCES");
-    if ((off == NULL || *off == '\0') && HasFences(gdkXDisplay) && HasFences(tkDisplay)) {
-        int event, error;
-        XQueryExtension(gdkXDisplay, SYNC_NAME, &gdkSyncOpcode, &event, &error);
-        Window root = RootWindow(gdkXDisplay, screen);
-        pair.painted = XSyncCreateFence(gdkXDisplay, root, False);
-        pair.copied = XSyncCreateFence(gdkXDisplay, root, False);
-        /* Tk's connection names fences made on GDK's: they must exist on the
-         * server before Tk's first await arrives. */
-        XSync(gdkXDisplay, False);
-        pair.usable = pair.painted != None && pair.copied != None;
-        if (pair.usable) {
-            HookFlushes(tkDisplay);
-        }
-    }
-    fencePairs.push_back(pair);
-    return pair.usable ? &fencePairs.back() : NULL;
-}
-
-/* ---------------------------------------------------------------------
- * The copy.
- * --------------------------------------------------------------------- */
-
 /* The server part of a display name ("host:0" of "host:0.1"). */
 static size_t ServerNameLength(const char *name) {
     const char *colon = strrchr(name, ':');
@@ -391,6 +407,48 @@ static bool SameServer(Display *a, Display *b) {
     size_t la = ServerNameLength(na);
     return la == ServerNameLength(nb) && strncmp(na, nb, la) == 0;
 }
+
+/* The record of a Tk connection and GDK screen, made at its first copy. */
+static FencePair *PairFor(Display *tkDisplay, int screen) {
+    for (FencePair &pair : fencePairs) {
+        if (pair.tkDisplay == tkDisplay && pair.screen == screen) {
+            return &pair;
+        }
+    }
+    FencePair pair = {tkDisplay, screen, false, false, false, None, None, false};
+    pair.sameServer = SameServer(tkDisplay, gdkXDisplay);
+    fencePairs.push_back(pair);
+    return &fencePairs.back();
+}
+
+/* The pair's fences, made at its first copy on one server; null when the
+ * server has none (or LUMOVEX_NO_FENCES is set). */
+static FencePair *FencesFor(FencePair *pair) {
+    if (!pair->tried) {
+        pair->tried = true;
+        const char *off = getenv("LUMOVEX_NO_FENCES");
+        if ((off == NULL || *off == '\0') && HasFences(gdkXDisplay) &&
+            HasFences(pair->tkDisplay)) {
+            int event, error;
+            XQueryExtension(gdkXDisplay, SYNC_NAME, &gdkSyncOpcode, &event, &error);
+            Window root = RootWindow(gdkXDisplay, pair->screen);
+            pair->painted = XSyncCreateFence(gdkXDisplay, root, False);
+            pair->copied = XSyncCreateFence(gdkXDisplay, root, False);
+            /* Tk's connection names fences made on GDK's: they must exist on
+             * the server before Tk's first await arrives. */
+            XSync(gdkXDisplay, False);
+            pair->usable = pair->painted != None && pair->copied != None;
+            if (pair->usable) {
+                HookFlushes(pair->tkDisplay);
+            }
+        }
+    }
+    return pair->usable ? pair : NULL;
+}
+
+/* ---------------------------------------------------------------------
+ * The copy.
+ * --------------------------------------------------------------------- */
 
 static void CopyWithFences(FencePair *fences, Display *tkDisplay, Window source,
                            Drawable drawable, GC gc, int srcX, int srcY, int width,
@@ -457,12 +515,13 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
     if (depth != Tk_Depth(tkwin)) {
         return;  /* no copy or image put between depths is valid */
     }
-    if (!SameServer(tkDisplay, gdkXDisplay) || screen != Tk_ScreenNumber(tkwin)) {
+    FencePair *pair = PairFor(tkDisplay, screen);
+    if (!pair->sameServer || screen != Tk_ScreenNumber(tkwin)) {
         CopyThroughImage(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
                          dstY);
         return;
     }
-    FencePair *fences = FencesFor(tkDisplay, screen);
+    FencePair *fences = FencesFor(pair);
     if (fences) {
         CopyWithFences(fences, tkDisplay, source, drawable, tkGC, srcX, srcY, width, height,
                        dstX, dstY);
@@ -470,6 +529,30 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
         CopyWithRoundTrips(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
                            dstY);
     }
+}
+
+GC LumoVex_X11CopyGC(Tk_Window tkwin) {
+    Display *tkDisplay = Tk_Display(tkwin);
+    int screen = Tk_ScreenNumber(tkwin);
+    int depth = Tk_Depth(tkwin);
+    for (const CopyGC &g : copyGCs) {
+        if (g.tkDisplay == tkDisplay && g.screen == screen && g.depth == depth) {
+            return g.gc;
+        }
+    }
+    /* Tk shares GCs of equal values and frees one when its last user lets
+     * go; this reference is kept until the display closes (Tk frees the GC
+     * itself then), so Tk's table is not searched at every draw. */
+    XGCValues values;
+    values.foreground = BlackPixelOfScreen(Tk_Screen(tkwin));
+    values.background = WhitePixelOfScreen(Tk_Screen(tkwin));
+    values.graphics_exposures = False;
+    GC gc = Tk_GetGC(tkwin, GCForeground | GCBackground | GCGraphicsExposures, &values);
+    if (gc != NULL) {
+        WatchTkDisplay(tkDisplay);
+        copyGCs.push_back({tkDisplay, screen, depth, gc});
+    }
+    return gc;
 }
 
 void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {

@@ -23,6 +23,10 @@ void LumoVex_X11AfterGtkInit(void);
 void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, GC tkGC,
                          int srcX, int srcY, int width, int height, int dstX, int dstY);
 
+/* The GC copies onto tkwin's drawables go through, kept for the life of
+ * the display; null when Tk has none to give. */
+GC LumoVex_X11CopyGC(Tk_Window tkwin);
+
 /* Releases a pixmap once every copy that reads it has been processed. */
 void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap);
 
