@@ -285,17 +285,26 @@ proc ttk::theme::lumovex::priv::GtkDpi {} {
 
 # A font size for Tk.  Tk turns points into pixels with its own scaling;
 # when that differs from GTK's resolution the size is given in pixels, so
-# that text is exactly as tall as in GTK.
+# that text is exactly as tall as in GTK.  No font is made taller than
+# maxFontPixels: Tk's widgets ask X for pixmaps as tall as their text, and
+# a theme's absurd font would make requests the server refuses, which ends
+# the application.
+namespace eval ttk::theme::lumovex::priv {
+    # The tallest font the theme gives Tk, in pixels.
+    variable maxFontPixels 1024
+}
+
 proc ttk::theme::lumovex::priv::TkFontSize {points} {
+    variable maxFontPixels
+    set tkDpi [expr {[tk scaling] * 72.0}]
     if {$points <= 0} {
-        return $points
+        return [expr {max($points, -$maxFontPixels)}]
     }
     set gtkDpi [GtkDpi]
-    set tkDpi [expr {[tk scaling] * 72.0}]
-    if {abs($gtkDpi - $tkDpi) < 0.5} {
+    if {abs($gtkDpi - $tkDpi) < 0.5 && $points * $tkDpi / 72.0 <= $maxFontPixels} {
         return $points
     }
-    expr {-max(1, round($points * $gtkDpi / 72.0))}
+    expr {-min($maxFontPixels, max(1, round($points * $gtkDpi / 72.0)))}
 }
 
 # ---------------------------------------------------------------------------
