@@ -152,8 +152,19 @@ proc ttk::theme::lumovex::priv::Rgb {colour} {
     list $r $g $b
 }
 
+namespace eval ttk::theme::lumovex::priv {
+    # Luminance of each colour asked about: init and every theme switch
+    # weigh the same few palette colours against each other many times.
+    variable luminanceOf
+    array set luminanceOf {}
+}
+
 # Relative luminance in [0, 1], as used for contrast ratios.
 proc ttk::theme::lumovex::priv::Luminance {colour} {
+    variable luminanceOf
+    if {[info exists luminanceOf($colour)]} {
+        return $luminanceOf($colour)
+    }
     set sum 0.0
     foreach c [Rgb $colour] w {0.2126 0.7152 0.0722} {
         set c [expr {$c / 255.0}]
@@ -164,6 +175,7 @@ proc ttk::theme::lumovex::priv::Luminance {colour} {
         }
         set sum [expr {$sum + $w * $c}]
     }
+    set luminanceOf($colour) $sum
     return $sum
 }
 
