@@ -418,9 +418,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     WriteFile(workDir + "/broken.gtkrc",
               "style \"x\" { bg[NORMAL] = { 1.0, 0.5 \n engine \"nowhere\" { }\n"
               "gtk-theme-name = 12 \"\n class \"*\" style \"x\"\n}}}\n");
-    WriteFile(workDir + "/self.gtkrc", "include \"self.gtkrc\"\ngtk-theme-name = \"Self\"\n");
-    rcFiles = {workDir + "/good.gtkrc", workDir + "/broken.gtkrc", workDir + "/self.gtkrc",
-               workDir + "/missing.gtkrc", workDir};
+    /* No rc file that includes itself: GTK+ 2's reparse then unrefs a freed
+     * rc style (a GObject critical and a leak) after default files go from
+     * such a file to another and back, and a plain GTK program with no Tcl,
+     * Tk or lumovex does the same. */
+    rcFiles = {workDir + "/good.gtkrc", workDir + "/broken.gtkrc", workDir + "/missing.gtkrc",
+               workDir};
     const char *fixtures = getenv("LUMOVEX_FIXTURES");
     std::string fixtureDir = fixtures ? fixtures : LUMOVEX_SOURCE_DIR "/tests/fixtures";
     for (const char *name : {"lumovex-test.gtkrc", "clearlooks.gtkrc", "raleigh.gtkrc",
