@@ -37,7 +37,7 @@ static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window, int 
                          &tabCurvature, NULL);
     int border = LumoVex_Metric(tabCurvature) + LumoVex_Metric(focusLineWidth) +
                  GTK_NOTEBOOK(notebook)->tab_hborder;
-    *paddingPtr = LumoVex_MetricPadding(border, border, border, border);
+    *paddingPtr = LumoVex_UniformMetricPadding(border);
 }
 
 /* A selected tab is painted and copied one row taller than its box, over

@@ -335,7 +335,7 @@ void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
     if (widget != NULL) {
         gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
     }
-    *paddingPtr = LumoVex_MetricPadding(spacing, spacing, spacing, spacing);
+    *paddingPtr = LumoVex_UniformMetricPadding(spacing);
 }
 
 void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
@@ -423,6 +423,10 @@ Ttk_Padding LumoVex_MetricPadding(int left, int top, int right, int bottom) {
                            (short)LumoVex_Metric(right), (short)LumoVex_Metric(bottom));
 }
 
+Ttk_Padding LumoVex_UniformMetricPadding(int pad) {
+    return LumoVex_MetricPadding(pad, pad, pad, pad);
+}
+
 Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style) {
     return LumoVex_MetricPadding(style->xthickness, style->ythickness, style->xthickness,
                                  style->ythickness);
@@ -444,7 +448,7 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
     }
     gint troughBorder = 0;
     gtk_widget_style_get(widget, "trough-border", &troughBorder, NULL);
-    *paddingPtr = LumoVex_MetricPadding(troughBorder, troughBorder, troughBorder, troughBorder);
+    *paddingPtr = LumoVex_UniformMetricPadding(troughBorder);
 }
 
 /*

@@ -173,6 +173,7 @@ void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Wind
 enum { LUMOVEX_MAX_METRIC = 1024 };
 int LumoVex_Metric(int value);
 Ttk_Padding LumoVex_MetricPadding(int left, int top, int right, int bottom);
+Ttk_Padding LumoVex_UniformMetricPadding(int pad);
 /* The style's x/ythickness on every side, clamped. */
 Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
 

@@ -327,23 +327,19 @@ static void BeforeGdkFlush(Display *, XExtCodes *, const char *, long) {
 /* When Tk closes a display (at exit) nothing of ours may keep naming it:
  * neither its fence pair (whose flags the GDK hook reads), its GCs (a
  * display opened later may get the same address) nor its ranges. */
+template <typename Record>
+static void ForgetDisplay(std::vector<Record> &records, Display *Record::*field,
+                          Display *display) {
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [=](const Record &r) { return r.*field == display; }),
+                  records.end());
+}
+
 static int TkDisplayClosed(Display *display, XExtCodes *) {
-    fencePairs.erase(std::remove_if(fencePairs.begin(), fencePairs.end(),
-                                    [display](const FencePair &p) {
-                                        return p.tkDisplay == display;
-                                    }),
-                     fencePairs.end());
-    copyGCs.erase(std::remove_if(copyGCs.begin(), copyGCs.end(),
-                                 [display](const CopyGC &g) { return g.tkDisplay == display; }),
-                  copyGCs.end());
-    ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
-                                   [display](const OwnRange &r) { return r.display == display; }),
-                    ownRanges.end());
-    watchedDisplays.erase(std::remove_if(watchedDisplays.begin(), watchedDisplays.end(),
-                                         [display](const WatchedDisplay &w) {
-                                             return w.tkDisplay == display;
-                                         }),
-                          watchedDisplays.end());
+    ForgetDisplay(fencePairs, &FencePair::tkDisplay, display);
+    ForgetDisplay(copyGCs, &CopyGC::tkDisplay, display);
+    ForgetDisplay(ownRanges, &OwnRange::display, display);
+    ForgetDisplay(watchedDisplays, &WatchedDisplay::tkDisplay, display);
     return 0;
 }
 
