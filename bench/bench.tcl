@@ -253,18 +253,24 @@ proc makeProbe {} {
 # plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs} per widget redraw.
 # ---------------------------------------------------------------------------
 
+# The start of a measuring child: the window, the theme, the bench
+# extension; returns the probe widget the element draws go to.
+proc startMeasuringChild {} {
+    package require Tk
+    wm geometry . 1024x768+0+0
+    package require ttk::theme::lumovex
+    ttk::style theme use lumovex
+    load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    update
+    return [makeProbe]
+}
+
 proc delta {before after key} {
     return [expr {[dict get $after $key] - [dict get $before $key]}]
 }
 
 if {${-mode} eq "counts"} {
-    package require Tk
-    wm geometry . 1024x768+0+0
-    package require ttk::theme::lumovex
-    ttk::style theme use lumovex
-    load [file join $benchlib liblumovexbench.so] Lumovexbench
-    update
-    set probe [makeProbe]
+    set probe [startMeasuringChild]
     set n 50
     set result {}
     foreach row [presentElements $probe] {
@@ -310,13 +316,7 @@ if {${-mode} eq "counts"} {
 set instrDraws 10
 set instrRedraws 2
 if {${-mode} eq "instructions"} {
-    package require Tk
-    wm geometry . 1024x768+0+0
-    package require ttk::theme::lumovex
-    ttk::style theme use lumovex
-    load [file join $benchlib liblumovexbench.so] Lumovexbench
-    update
-    set probe [makeProbe]
+    set probe [startMeasuringChild]
     foreach row [presentElements $probe] {
         lassign $row label spec entry w h
         lumovexbench::draw $spec $entry $probe $w $h 0 3
