@@ -408,7 +408,8 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
  *
  * Rather than restate each element's paint steps here (and drift from them
  * as the modules change), the floor records them: for one draw, the
- * package's calls of gdk_pixmap_new, gtk_style_apply_default_background,
+ * package's calls of gdk_pixmap_new (or XCreatePixmap),
+ * gtk_style_apply_default_background,
  * gdk_draw_rectangle and the gtk_paint_* functions are routed through
  * recording wrappers by patching the package library's GOT entries for
  * them, and restored right after.  The floor then replays exactly those
@@ -490,6 +491,19 @@ static GdkPixmap *RecPixmapNew(GdkDrawable *drawable, gint width, gint height, g
         rec.depth = depth;
     }
     return REAL(gdk_pixmap_new)(drawable, width, height, depth);
+}
+/* Where the server has SYNC the package makes its pixmaps with XCreatePixmap
+ * on GDK's connection (and wraps them for GDK); the floor makes the same
+ * pixmap with gdk_pixmap_new for the window it was made for. */
+static Pixmap RecXCreatePixmap(Display *display, Drawable drawable, unsigned width,
+                               unsigned height, unsigned depth) {
+    if (rec.active && rec.pixmaps++ == 0) {
+        rec.parent = gdk_window_lookup_for_display(gdk_x11_lookup_xdisplay(display), drawable);
+        rec.width = (gint)width;
+        rec.height = (gint)height;
+        rec.depth = (gint)depth;
+    }
+    return XCreatePixmap(display, drawable, width, height, depth);
 }
 static void RecBackground(GtkStyle *style, GdkWindow *window, gboolean setBg, GtkStateType state,
                           const GdkRectangle *area, gint x, gint y, gint w, gint h) {
@@ -686,6 +700,7 @@ static std::vector<GotSlot> FindGotSlots(Tcl_Interp *interp) {
         void *wrapper;
     } wrapped[] = {
         {"gdk_pixmap_new", (void *)RecPixmapNew},
+        {"XCreatePixmap", (void *)RecXCreatePixmap},
         {"gtk_style_apply_default_background", (void *)RecBackground},
         {"gdk_draw_rectangle", (void *)RecRectangle},
         {"gtk_paint_box", (void *)Rec_gtk_paint_box},

@@ -245,6 +245,7 @@ void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, T
 void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height) {
     LumoVex_CopyGtkPixmapOnToDrawable(paint.pixmap, paint.drawable, paint.tkwin, 0, 0,
                                       paint.width, height, dstX, dstY);
+    LumoVex_X11BeforeRepaint(paint.pixmap);
 }
 
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
@@ -285,7 +286,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     p.height = box.height + extraHeight;
     p.copyHeight = box.height;
     p.widget = NULL;
-    p.pixmap = gdk_pixmap_new(gdkWindow, p.width, p.height, -1);
+    p.pixmap = LumoVex_X11NewPixmap(gdkWindow, tkwin, p.width, p.height);
     if (p.pixmap == NULL) {
         return;
     }
@@ -295,7 +296,8 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     }
     if (getter == NULL || p.widget != NULL) {
         paint(p);
-        LumoVex_CopyPaint(p, box.x, box.y, p.copyHeight);
+        LumoVex_CopyGtkPixmapOnToDrawable(p.pixmap, drawable, tkwin, 0, 0, p.width,
+                                          p.copyHeight, box.x, box.y);
     }
     LumoVex_X11ReleasePixmap(p.pixmap);
 }

@@ -99,7 +99,9 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
                          LumoVex_PaintSteps *paint, int extraHeight = 0);
 
-/* Copies the paint's pixmap (its full width, `height` rows) to (dstX, dstY). */
+/* Copies the paint's pixmap (its full width, `height` rows) to (dstX, dstY)
+ * in the middle of an element's paint steps: what they paint into the
+ * pixmap afterwards does not reach this copy. */
 void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height);
 
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,

@@ -8,29 +8,34 @@
  *   pixmap exists or is painted (BadDrawable, stale pixels), and GDK's
  *   XFreePixmap can overtake Tk's copy.
  *
- *   Where the server has SYNC 3.1 fences, every copy is ordered inside the
- *   server with no round trip:
- *       GDK:  ...paint...  Trigger(painted)
- *       Tk:   Await(painted) Reset(painted) CopyArea Trigger(copied)
- *       GDK:  Await(copied) Reset(copied)  ...paint more or free...
- *   Each side resets the fence it awaited, so both fences are untriggered
- *   again when the handshake ends and the next copy starts from the same
- *   ground.  Every await depends only on a trigger queued before it in real
- *   time, so the server can always finish both streams once it has them.
+ *   Where the server has the SYNC extension, every copy is ordered inside
+ *   the server with no round trip, by one counter per Tk connection and
+ *   screen that only ever counts up:
+ *       GDK:  CreatePixmap ...paint...  ChangeCounter(+1 -> n)
+ *       Tk:   Await(counter >= n) CopyArea FreePixmap
+ *   The pixmap is made over GDK's connection and wrapped for GDK as a
+ *   foreign pixmap, so that GDK never frees it: Tk's connection frees it
+ *   right after its copy, in order with that copy.  GDK's stream therefore
+ *   never waits for Tk's and no request of GDK's depends on Tk at all; only
+ *   Tk's await depends on GDK's count, which is queued before it in real
+ *   time.  A counter needs no reset, so one await per copy is all the
+ *   ordering costs the server (each await, even one already satisfied,
+ *   makes the server set the client aside and take it back).
  *   Round trips per copy: 0.
  *
- *   Writes: a copy sends GDK's buffer once, right after Trigger(painted),
- *   so that the server paints while the client goes on.  Tk's part is not
- *   sent by the copy: it goes out with Tk's next write (Tk flushes before it
- *   waits for events or a reply) or just before GDK's next one, whichever
- *   comes first.  What must never happen is one connection waiting for a
- *   reply, or blocked writing, while a trigger its awaits need sits unsent
- *   in the other client's buffer; so each connection's before-flush hook
- *   first sends the other's buffer when that holds fence requests of ours
- *   not yet sent.  Writes per copy: 1 on GDK's connection, at most 1 on
- *   Tk's (none when Tk writes anyway before the next copy).
+ *   Writes: what Tk's awaits need must be on its way before they are.  Tk's
+ *   before-flush hook first sends GDK's buffer whenever that holds counts of
+ *   ours not yet sent, and Xlib runs that hook every time it sends Tk's
+ *   buffer, for a reply or not.  Apart from that
+ *   GDK's buffer is sent, and what the server sent read, every 16 copies, as
+ *   a GTK program's main loop does between frames: the server paints while
+ *   the client goes on, and cairo's X surfaces, which reuse their
+ *   shared-memory upload buffers only once Xlib has seen the server get past
+ *   them, do not take a new one for every upload.  Writes per copy: 1/16 on
+ *   GDK's connection, none of its own on Tk's.
  *
- *   Without fences: XSync on GDK's connection before the copy (the pixmap is
+ *   Without the SYNC extension (or with LUMOVEX_NO_FENCES set), pixmaps are
+ *   GDK's own: XSync on GDK's connection before the copy (the pixmap is
  *   painted), XSync on Tk's after it (the copy has read the pixmap before GDK
  *   paints again or frees it).  Round trips per copy: 2.
  *
@@ -132,21 +137,21 @@ static bool IsOwnRequest(Display *display, unsigned long serial) {
 }
 
 /*
- * The fence requests each copy makes on GDK's connection are told apart by
- * their request code instead: GDK's connection is read only when events
- * arrive, so ranges for it would pile up without end.  Nothing else on that
- * connection uses SYNC fences (GDK uses SYNC counters only).
+ * The SYNC requests the copies make on GDK's connection are told apart by its request
+ * code instead: GDK's connection is read only when events arrive, so ranges
+ * for it would pile up without end.  GDK itself neither changes nor awaits a
+ * SYNC counter (it only sets those of its toplevels' frame synchronisation,
+ * with SetCounter).
  */
 static int gdkSyncOpcode = 0;
 
-static bool IsOwnGdkFenceRequest(Display *display, const XErrorEvent *event) {
+static bool IsOwnGdkCountRequest(Display *display, const XErrorEvent *event) {
     return display == gdkXDisplay && gdkSyncOpcode != 0 && event->request_code == gdkSyncOpcode &&
-           (event->minor_code == X_SyncTriggerFence || event->minor_code == X_SyncResetFence ||
-            event->minor_code == X_SyncAwaitFence);
+           (event->minor_code == X_SyncChangeCounter || event->minor_code == X_SyncAwait);
 }
 
 static int LumoVex_XErrorDispatch(Display *display, XErrorEvent *event) {
-    if (IsOwnRequest(display, event->serial) || IsOwnGdkFenceRequest(display, event)) {
+    if (IsOwnRequest(display, event->serial) || IsOwnGdkCountRequest(display, event)) {
         return 0;
     }
     if (display == gdkXDisplay) {
@@ -218,56 +223,37 @@ void LumoVex_X11AfterGtkInit(void) {
 }
 
 /*
- * Sending a connection's buffer.  GDK's goes through XFlush, which also reads
- * what the server has sent: nothing else reads GDK's connection while Tk
- * runs, and cairo's X surfaces reuse their shared-memory upload buffers only
- * once Xlib has seen the server get past them (without the read every upload
- * takes a new segment, and the process grows with every draw).  Tk
- * reads its own connection all the time, so for it the write alone serves,
- * without XFlush's two extra system calls.
- */
-static void SendGdk(void) {
-    XFlush(gdkXDisplay);
-}
-
-/*
- * The write alone, for the other connection's buffer inside a before-flush
- * hook.  Nothing here may wait for the server: the hook runs before its own
- * connection's buffer goes out, and that buffer may hold the trigger that
- * an await queued on the other connection waits for.  XFlush can turn into
- * a round trip, and so can XLockDisplay (both run Xlib's sequence-number
- * sync once 64K requests went without a reply, which on GDK's connection,
- * read only when events come, is a matter of time); the server could not
- * answer it and the application would hang.  _XSend only writes.  No lock
- * is taken: neither Tk nor GTK+ 2 turns on Xlib's threads, and both
- * connections are used from Tk's thread alone.
+ * GDK's buffer, written from inside Tk's before-flush hook.  _XSend only
+ * writes: XFlush would also read GDK's connection, and can turn into a round
+ * trip (Xlib's sequence-number sync, due once 64K requests went without a
+ * reply, which on GDK's connection, read only when events come, is a matter
+ * of time), neither of which belongs inside Tk's write.  No lock is taken:
+ * neither Tk nor GTK+ 2 turns on Xlib's threads, and both connections are
+ * used from Tk's thread alone.
  */
 static void WriteBuffered(Display *display) {
     _XSend(display, NULL, 0);
 }
 
-static void SendTk(Display *display) {
-    WriteBuffered(display);
-}
-
 /* ---------------------------------------------------------------------
- * Fences, one pair per Tk connection and screen.
+ * Ordering counters, one per Tk connection and screen.
  * --------------------------------------------------------------------- */
 
-/* One per Tk connection and GDK screen that pixmaps were copied for.  Whether
- * the two connections reach the same server is found once; the fences are
- * made at the first copy that can use them. */
-struct FencePair {
+/* One per Tk connection and GDK screen that pixmaps were made for.  Whether
+ * the two connections reach the same server is found once; the counter is
+ * made at the first pixmap that can use it. */
+struct CopyTarget {
     Display *tkDisplay;
     int screen;
     bool sameServer;
-    bool tried;          /* fences were asked for (usable says how it went) */
+    bool tried;         /* the counter was asked for (usable says how it went) */
     bool usable;
-    XSyncFence painted;  /* GDK triggers, Tk awaits */
-    XSyncFence copied;   /* Tk triggers, GDK awaits */
-    bool copiedUnsent;   /* Tk's buffer holds a Trigger(copied) not yet sent */
+    XSyncCounter painted;  /* GDK counts it up after each painted pixmap */
+    uint64_t count;        /* its value after the last count */
+    XSyncCounter copied;   /* Tk counts it up after copies GDK paints over */
+    uint64_t copies;
 };
-static std::vector<FencePair> fencePairs;
+static std::vector<CopyTarget> copyTargets;
 
 /* The GC of each Tk connection, screen and depth that copies go through. */
 struct CopyGC {
@@ -286,47 +272,35 @@ struct WatchedDisplay {
 };
 static std::vector<WatchedDisplay> watchedDisplays;
 
-/* GDK's buffer holds fence requests of ours not yet sent (a trigger that
- * Tk's awaits need, or the await and reset that end a copy). */
+/* The pixmap of the draw in progress when it was made for a counter-ordered
+ * copy: made over GDK's connection, freed over Tk's once Tk has copied it.
+ * Draws do not nest, so one record serves. */
+struct HandedPixmap {
+    GdkPixmap *pixmap;
+    Pixmap xid;
+    Display *tkDisplay;  /* the connection it is handed to */
+    int screen;
+    bool awaited;        /* Tk's await for its paint is queued */
+};
+static HandedPixmap handed = {NULL, None, NULL, 0, false};
+
+/* GDK's buffer may hold counts of ours not yet sent. */
 static bool gdkUnsent = false;
+/* Counts since GDK's buffer was last sent by a copy. */
+static unsigned countsSinceSend = 0;
+static const unsigned countsPerSend = 16;
 
-/* A hook is flushing the other connection: it must not flush back. */
-static bool inFlushHook = false;
-static bool gdkHookSet = false;
-
-static void BeforeTkFlush(Display *display, XExtCodes *, const char *, long) {
-    for (FencePair &pair : fencePairs) {
-        if (pair.tkDisplay == display) {
-            pair.copiedUnsent = false;  /* on its way now */
-        }
-    }
-    if (gdkUnsent && !inFlushHook) {
-        /* Tk's awaits go out only after the triggers they wait for; what
-         * GDK still holds of a finished copy (its await, reset and the
-         * pixmap's release) goes out with them. */
-        inFlushHook = true;
+static void BeforeTkFlush(Display *, XExtCodes *, const char *, long) {
+    if (gdkUnsent) {
+        /* Tk's awaits go out only after the counts they wait for. */
+        gdkUnsent = false;
         WriteBuffered(gdkXDisplay);
-        inFlushHook = false;
     }
-}
-
-static void BeforeGdkFlush(Display *, XExtCodes *, const char *, long) {
-    gdkUnsent = false;
-    if (inFlushHook) {
-        return;
-    }
-    inFlushHook = true;
-    for (FencePair &pair : fencePairs) {
-        if (pair.copiedUnsent) {
-            SendTk(pair.tkDisplay);  /* clears copiedUnsent through its hook */
-        }
-    }
-    inFlushHook = false;
 }
 
 /* When Tk closes a display (at exit) nothing of ours may keep naming it:
- * neither its fence pair (whose flags the GDK hook reads), its GCs (a
- * display opened later may get the same address) nor its ranges. */
+ * neither its counter record, its GCs (a display opened later may get the
+ * same address) nor its ranges. */
 template <typename Record>
 static void ForgetDisplay(std::vector<Record> &records, Display *Record::*field,
                           Display *display) {
@@ -336,7 +310,7 @@ static void ForgetDisplay(std::vector<Record> &records, Display *Record::*field,
 }
 
 static int TkDisplayClosed(Display *display, XExtCodes *) {
-    ForgetDisplay(fencePairs, &FencePair::tkDisplay, display);
+    ForgetDisplay(copyTargets, &CopyTarget::tkDisplay, display);
     ForgetDisplay(copyGCs, &CopyGC::tkDisplay, display);
     ForgetDisplay(ownRanges, &OwnRange::display, display);
     ForgetDisplay(watchedDisplays, &WatchedDisplay::tkDisplay, display);
@@ -359,29 +333,23 @@ static XExtCodes *WatchTkDisplay(Display *tkDisplay) {
     return codes;
 }
 
-static void HookFlushes(Display *tkDisplay) {
+/* The hook is what keeps Tk's awaits answerable: without it no counter is
+ * used for that connection. */
+static bool HookTkFlushes(Display *tkDisplay) {
     XExtCodes *codes = WatchTkDisplay(tkDisplay);
-    if (codes) {
-        XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
+    if (codes == NULL) {
+        return false;
     }
-    if (!gdkHookSet) {
-        codes = XAddExtension(gdkXDisplay);
-        if (codes) {
-            XESetBeforeFlush(gdkXDisplay, codes->extension, BeforeGdkFlush);
-        }
-        gdkHookSet = true;
-    }
+    XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
+    return true;
 }
 
-static bool HasFences(Display *display) {
+static bool HasSync(Display *display) {
     int eventBase, errorBase, major, minor;
     if (!XSyncQueryExtension(display, &eventBase, &errorBase)) {
         return false;
     }
-    if (!XSyncInitialize(display, &major, &minor)) {
-        return false;
-    }
-    return major > 3 || (major == 3 && minor >= 1);
+    return XSyncInitialize(display, &major, &minor) != 0;
 }
 
 /* The server part of a display name ("host:0" of "host:0.1"). */
@@ -404,72 +372,127 @@ static bool SameServer(Display *a, Display *b) {
     return la == ServerNameLength(nb) && strncmp(na, nb, la) == 0;
 }
 
-/* The record of a Tk connection and GDK screen, made at its first copy. */
-static FencePair *PairFor(Display *tkDisplay, int screen) {
-    for (FencePair &pair : fencePairs) {
-        if (pair.tkDisplay == tkDisplay && pair.screen == screen) {
-            return &pair;
+/* The record of a Tk connection and GDK screen, made at its first use. */
+static CopyTarget *TargetFor(Display *tkDisplay, int screen) {
+    for (CopyTarget &target : copyTargets) {
+        if (target.tkDisplay == tkDisplay && target.screen == screen) {
+            return &target;
         }
     }
-    FencePair pair = {tkDisplay, screen, false, false, false, None, None, false};
-    pair.sameServer = SameServer(tkDisplay, gdkXDisplay);
-    fencePairs.push_back(pair);
-    return &fencePairs.back();
+    CopyTarget target = {tkDisplay, screen, false, false, false, None, 0, None, 0};
+    target.sameServer = SameServer(tkDisplay, gdkXDisplay);
+    copyTargets.push_back(target);
+    return &copyTargets.back();
 }
 
-/* The pair's fences, made at its first copy on one server; null when the
- * server has none (or LUMOVEX_NO_FENCES is set). */
-static FencePair *FencesFor(FencePair *pair) {
-    if (!pair->tried) {
-        pair->tried = true;
+/* The target's counter, made at its first use on one server; false when the
+ * server has no SYNC (or LUMOVEX_NO_FENCES is set). */
+static bool CounterReady(CopyTarget *target) {
+    if (!target->tried) {
+        target->tried = true;
         const char *off = getenv("LUMOVEX_NO_FENCES");
-        if ((off == NULL || *off == '\0') && HasFences(gdkXDisplay) &&
-            HasFences(pair->tkDisplay)) {
+        if ((off == NULL || *off == '\0') && HasSync(gdkXDisplay) &&
+            HasSync(target->tkDisplay) && HookTkFlushes(target->tkDisplay)) {
             int event, error;
             XQueryExtension(gdkXDisplay, SYNC_NAME, &gdkSyncOpcode, &event, &error);
-            Window root = RootWindow(gdkXDisplay, pair->screen);
-            pair->painted = XSyncCreateFence(gdkXDisplay, root, False);
-            pair->copied = XSyncCreateFence(gdkXDisplay, root, False);
-            /* Tk's connection names fences made on GDK's: they must exist on
-             * the server before Tk's first await arrives. */
+            XSyncValue zero;
+            XSyncIntToValue(&zero, 0);
+            target->painted = XSyncCreateCounter(gdkXDisplay, zero);
+            target->copied = XSyncCreateCounter(gdkXDisplay, zero);
+            /* Tk's connection names counters made on GDK's: they must exist
+             * on the server before Tk's first request with them arrives. */
             XSync(gdkXDisplay, False);
-            pair->usable = pair->painted != None && pair->copied != None;
-            if (pair->usable) {
-                HookFlushes(pair->tkDisplay);
-            }
+            target->usable = target->painted != None && target->copied != None;
         }
     }
-    return pair->usable ? pair : NULL;
+    return target->usable;
 }
 
 /* ---------------------------------------------------------------------
- * The copy.
+ * Pixmaps and the copy.
  * --------------------------------------------------------------------- */
 
-static void CopyWithFences(FencePair *fences, Display *tkDisplay, Window source,
-                           Drawable drawable, GC gc, int srcX, int srcY, int width,
-                           int height, int dstX, int dstY) {
-    XSyncTriggerFence(gdkXDisplay, fences->painted);
-    /* GDK's paint requests go to the server now, so that it paints while
-     * Tk goes on; left for later, they would all be painted at once the
-     * next time Tk waits for a reply (its text code does so often), with
-     * the client idle meanwhile.  The hook sends the previous copy's Tk
-     * requests first, so the server gets both streams in an order it can
-     * run as they come. */
-    SendGdk();
+/* Whether a pixmap of gdkWindow's for tkwin can be copied in counter order:
+ * one server and screen, one depth, and the server has SYNC. */
+static bool CanHandOver(GdkWindow *gdkWindow, Tk_Window tkwin, int screen) {
+    if (tkwin == NULL || gdk_drawable_get_depth(gdkWindow) != Tk_Depth(tkwin) ||
+        screen != Tk_ScreenNumber(tkwin)) {
+        return false;
+    }
+    CopyTarget *target = TargetFor(Tk_Display(tkwin), screen);
+    return target->sameServer && CounterReady(target);
+}
 
-    unsigned long tkFirst = NextRequest(tkDisplay);
-    XSyncAwaitFence(tkDisplay, &fences->painted, 1);
-    XSyncResetFence(tkDisplay, fences->painted);
-    XCopyArea(tkDisplay, source, drawable, gc, srcX, srcY, width, height, dstX, dstY);
-    XSyncTriggerFence(tkDisplay, fences->copied);
-    fences->copiedUnsent = true;
-    RememberOwnRange(tkDisplay, tkFirst);
+GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width, int height) {
+    if (gdkWindow == NULL || width <= 0 || height <= 0) {
+        return NULL;
+    }
+    GdkScreen *gdkScreen = gdk_drawable_get_screen(gdkWindow);
+    int screen = gdk_screen_get_number(gdkScreen);
+    if (gdkXDisplay == NULL || handed.pixmap != NULL || !CanHandOver(gdkWindow, tkwin, screen)) {
+        return gdk_pixmap_new(gdkWindow, width, height, -1);
+    }
+    int depth = gdk_drawable_get_depth(gdkWindow);
+    Pixmap xid = XCreatePixmap(gdkXDisplay, GDK_WINDOW_XID(gdkWindow), (unsigned)width,
+                               (unsigned)height, (unsigned)depth);
+    /* Foreign: GDK wraps the pixmap for painting but never frees it. */
+    GdkPixmap *pixmap = gdk_pixmap_foreign_new_for_screen(gdkScreen, xid, width, height, depth);
+    if (pixmap == NULL) {
+        XFreePixmap(gdkXDisplay, xid);
+        return NULL;
+    }
+    /* What gdk_pixmap_new does for a pixmap of its window's depth; cairo,
+     * which most engines paint with, needs the colormap's visual. */
+    GdkColormap *colormap = gdk_drawable_get_colormap(gdkWindow);
+    if (colormap) {
+        gdk_drawable_set_colormap(pixmap, colormap);
+    }
+    handed = {pixmap, xid, Tk_Display(tkwin), screen, false};
+    return pixmap;
+}
 
-    /* Any flush of GDK's from here on sends Tk's trigger first (its hook). */
-    XSyncAwaitFence(gdkXDisplay, &fences->copied, 1);
-    XSyncResetFence(gdkXDisplay, fences->copied);
+/* Queues on `display` a wait for `counter` to reach `value`. */
+static void AwaitCount(Display *display, XSyncCounter counter, uint64_t value) {
+    XSyncWaitCondition wait;
+    wait.trigger.counter = counter;
+    wait.trigger.value_type = XSyncAbsolute;
+    XSyncIntsToValue(&wait.trigger.wait_value, (unsigned)(value & 0xffffffffu),
+                     (int)(value >> 32));
+    wait.trigger.test_type = XSyncPositiveComparison;
+    /* A threshold no difference reaches: the await sends no events. */
+    XSyncIntsToValue(&wait.event_threshold, 0xffffffffu, 0x7fffffff);
+    XSyncAwait(display, &wait, 1);
+}
+
+static void CountUp(Display *display, XSyncCounter counter) {
+    XSyncValue one;
+    XSyncIntToValue(&one, 1);
+    XSyncChangeCounter(display, counter, one);
+}
+
+/* GDK counts its painted pixmap; Tk's copies of it from now on wait for
+ * that count. */
+static void AwaitPaint(CopyTarget *target) {
+    CountUp(gdkXDisplay, target->painted);
+    target->count++;
     gdkUnsent = true;
+    if (++countsSinceSend >= countsPerSend) {
+        countsSinceSend = 0;
+        XFlush(gdkXDisplay);
+    }
+    AwaitCount(target->tkDisplay, target->painted, target->count);
+}
+
+static void CopyHandedOver(Display *tkDisplay, Drawable drawable, GC gc, int srcX, int srcY,
+                           int width, int height, int dstX, int dstY) {
+    unsigned long tkFirst = NextRequest(tkDisplay);
+    if (!handed.awaited) {
+        CopyTarget *target = TargetFor(tkDisplay, handed.screen);
+        AwaitPaint(target);
+        handed.awaited = true;
+    }
+    XCopyArea(tkDisplay, handed.xid, drawable, gc, srcX, srcY, width, height, dstX, dstY);
+    RememberOwnRange(tkDisplay, tkFirst);
 }
 
 static void CopyWithRoundTrips(Display *tkDisplay, Window source, Drawable drawable, GC gc,
@@ -505,26 +528,45 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
     }
     Display *tkDisplay = Tk_Display(tkwin);
     Window source = GDK_DRAWABLE_XID(pixmap);
-    int depth = gdk_drawable_get_depth(pixmap);
     int screen = gdk_screen_get_number(gdk_drawable_get_screen(pixmap));
 
-    if (depth != Tk_Depth(tkwin)) {
+    if (pixmap == handed.pixmap && tkDisplay == handed.tkDisplay &&
+        screen == Tk_ScreenNumber(tkwin) && gdk_drawable_get_depth(pixmap) == Tk_Depth(tkwin)) {
+        CopyHandedOver(tkDisplay, drawable, tkGC, srcX, srcY, width, height, dstX, dstY);
+        return;
+    }
+    if (gdk_drawable_get_depth(pixmap) != Tk_Depth(tkwin)) {
         return;  /* no copy or image put between depths is valid */
     }
-    FencePair *pair = PairFor(tkDisplay, screen);
-    if (!pair->sameServer || screen != Tk_ScreenNumber(tkwin)) {
+    CopyTarget *target = TargetFor(tkDisplay, screen);
+    if (!target->sameServer || screen != Tk_ScreenNumber(tkwin)) {
         CopyThroughImage(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
                          dstY);
         return;
     }
-    FencePair *fences = FencesFor(pair);
-    if (fences) {
-        CopyWithFences(fences, tkDisplay, source, drawable, tkGC, srcX, srcY, width, height,
-                       dstX, dstY);
-    } else {
-        CopyWithRoundTrips(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
-                           dstY);
+    /* A pixmap GDK itself frees (the server has no SYNC, or the pixmap was
+     * not made for this copy): the copy must be done before the free. */
+    CopyWithRoundTrips(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
+                       dstY);
+}
+
+void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap) {
+    if (pixmap == NULL || pixmap != handed.pixmap || !handed.awaited) {
+        return;  /* GDK's own pixmaps were copied with round trips */
     }
+    /* Tk counts its copies done; GDK's next paint waits for that count.  A
+     * further copy counts GDK's paint again (AwaitPaint). */
+    CopyTarget *target = TargetFor(handed.tkDisplay, handed.screen);
+    unsigned long tkFirst = NextRequest(handed.tkDisplay);
+    CountUp(handed.tkDisplay, target->copied);
+    target->copies++;
+    RememberOwnRange(handed.tkDisplay, tkFirst);
+    /* GDK's stream now waits on Tk's: Tk's count is sent at once, so that
+     * no reply GDK waits for can be held up behind it (the hook sends what
+     * Tk's awaits need first). */
+    WriteBuffered(handed.tkDisplay);
+    AwaitCount(gdkXDisplay, target->copied, target->copies);
+    handed.awaited = false;
 }
 
 GC LumoVex_X11CopyGC(Tk_Window tkwin) {
@@ -552,9 +594,22 @@ GC LumoVex_X11CopyGC(Tk_Window tkwin) {
 }
 
 void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
-    /* Every copy already made GDK's connection wait for Tk's copy (fence
-     * await or XSync), so the XFreePixmap queued here comes after it. */
-    if (pixmap) {
-        g_object_unref(pixmap);
+    if (pixmap == NULL) {
+        return;
     }
+    if (pixmap == handed.pixmap) {
+        if (handed.awaited) {
+            /* After Tk's copies in Tk's own stream. */
+            unsigned long tkFirst = NextRequest(handed.tkDisplay);
+            XFreePixmap(handed.tkDisplay, handed.xid);
+            RememberOwnRange(handed.tkDisplay, tkFirst);
+        } else {
+            /* Never copied: nothing of Tk's names it. */
+            XFreePixmap(gdkXDisplay, handed.xid);
+        }
+        handed = {NULL, None, NULL, 0, false};
+    }
+    /* A pixmap of GDK's own was copied with round trips, so its
+     * XFreePixmap comes after the copy. */
+    g_object_unref(pixmap);
 }

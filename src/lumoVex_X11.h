@@ -18,10 +18,19 @@ void LumoVex_X11BeforeGtkInit(Display *tkDisplay);
  * starts servicing GDK's event queue from Tcl's event loop. */
 void LumoVex_X11AfterGtkInit(void);
 
+/* A pixmap of gdkWindow's depth for one draw that will be copied onto
+ * tkwin's drawables; null when the server refused it.  Released with
+ * LumoVex_X11ReleasePixmap, not g_object_unref. */
+GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width, int height);
+
 /* Copies a rectangle of a GDK pixmap onto a Tk drawable, ordered so that the
  * copy reads fully painted pixels and the pixmap outlives the copy. */
 void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, GC tkGC,
                          int srcX, int srcY, int width, int height, int dstX, int dstY);
+
+/* GDK is to paint again into a pixmap already copied: its paint waits
+ * until the server has made those copies. */
+void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap);
 
 /* The GC copies onto tkwin's drawables go through, kept for the life of
  * the display; null when Tk has none to give. */
@@ -31,6 +40,7 @@ GC LumoVex_X11CopyGC(Tk_Window tkwin);
 void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap);
 
 /* Setting LUMOVEX_NO_FENCES in the environment before loading makes every
- * copy take the round-trip path, for servers whose SYNC fences misbehave. */
+ * copy take the round-trip path, for servers whose SYNC extension
+ * misbehaves. */
 
 #endif

@@ -17,8 +17,10 @@
  *       reach stderr.
  *   lumovexprobe::draws
  *       Pixmaps the package's drawing frame has made (one per element
- *       draw): counted by an interposer of gdk_pixmap_new that is active
- *       only when this library is in LD_PRELOAD; -1 otherwise.
+ *       draw): counted by interposers of gdk_pixmap_new and of
+ *       gdk_pixmap_foreign_new_for_screen (which wraps the pixmaps the
+ *       package makes itself) that are active only when this library is in
+ *       LD_PRELOAD; -1 otherwise.
  *   lumovexprobe::rss
  *       The process's resident set in kB (VmRSS).
  */
@@ -38,6 +40,7 @@
 static unsigned long long packageDraws = 0;
 
 typedef GdkPixmap *(PixmapNew)(GdkDrawable *, gint, gint, gint);
+typedef GdkPixmap *(PixmapForeignNew)(GdkScreen *, GdkNativeWindow, gint, gint, gint);
 
 /* Whether an address lies in the package's library. */
 static bool FromPackage(void *address) {
@@ -48,22 +51,35 @@ static bool FromPackage(void *address) {
     return strstr(info.dli_fname, "liblumovex") != NULL;
 }
 
+/* GDK is not in the global scope when it came with a library loaded locally
+ * (as Tcl loads extensions): the loaded GDK itself is asked. */
+static void *RealGdkFunction(const char *name) {
+    void *gdk = dlopen("libgdk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    void *f = gdk ? dlsym(gdk, name) : dlsym(RTLD_NEXT, name);
+    if (f == NULL) {
+        abort();
+    }
+    return f;
+}
+
 extern "C" __attribute__((visibility("default"))) GdkPixmap *
 gdk_pixmap_new(GdkDrawable *drawable, gint width, gint height, gint depth) {
-    /* GDK is not in the global scope when it came with a library loaded
-     * locally (as Tcl loads extensions): ask the loaded GDK itself. */
-    static PixmapNew *real = NULL;
-    if (real == NULL) {
-        void *gdk = dlopen("libgdk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        real = (PixmapNew *)(gdk ? dlsym(gdk, "gdk_pixmap_new") : dlsym(RTLD_NEXT, "gdk_pixmap_new"));
-        if (real == NULL) {
-            abort();
-        }
-    }
+    static PixmapNew *real = (PixmapNew *)RealGdkFunction("gdk_pixmap_new");
     if (FromPackage(__builtin_return_address(0))) {
         packageDraws++;
     }
     return real(drawable, width, height, depth);
+}
+
+extern "C" __attribute__((visibility("default"))) GdkPixmap *
+gdk_pixmap_foreign_new_for_screen(GdkScreen *screen, GdkNativeWindow anid, gint width,
+                                  gint height, gint depth) {
+    static PixmapForeignNew *real =
+        (PixmapForeignNew *)RealGdkFunction("gdk_pixmap_foreign_new_for_screen");
+    if (FromPackage(__builtin_return_address(0))) {
+        packageDraws++;
+    }
+    return real(screen, anid, width, height, depth);
 }
 
 static bool Interposing(void) {
@@ -84,8 +100,8 @@ static int syncMajor = -1;
 /*
  * Whether an error can come from the package's drawing: anything on GDK's
  * connection (GTK paints there), and on Tk's the requests of the copy
- * (CopyArea, PutImage, GetImage, the SYNC fences) and of the Tk GC it
- * takes.  Other errors on Tk's connection are Tk's own business (its window
+ * (CopyArea, PutImage, GetImage, SYNC, the FreePixmap of a copied pixmap)
+ * and of the Tk GC it takes.  Other errors on Tk's connection are Tk's own business (its window
  * manager code absorbs BadWindow from QueryTree on windows that are gone).
  */
 static bool PackageConcern(Display *display, int request) {
@@ -93,6 +109,7 @@ static bool PackageConcern(Display *display, int request) {
         return true;
     }
     switch (request) {
+    case 54: /* FreePixmap */
     case 55: /* CreateGC */
     case 56: /* ChangeGC */
     case 60: /* FreeGC */
