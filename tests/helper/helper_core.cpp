@@ -5,6 +5,7 @@
 #include "helper.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/XRes.h>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -181,6 +182,46 @@ static int GdkQueueCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     return TCL_OK;
 }
 
+/* Pixmaps the server holds for the client of one connection (X-Resource;
+ * any XID of the client's range names it, so a fresh one serves); -1 when
+ * the server cannot tell. */
+static int ClientPixmaps(Display *asking, Display *client) {
+    int eventBase, errorBase, types = 0;
+    XResType *list = NULL;
+    if (!XResQueryExtension(asking, &eventBase, &errorBase) ||
+        XResQueryClientResources(asking, XAllocID(client), &types,
+                                 &list) == 0) {
+        return -1;
+    }
+    Atom pixmap = XInternAtom(asking, "PIXMAP", False);
+    int count = 0;
+    for (int i = 0; i < types; i++) {
+        if (list[i].resource_type == pixmap) {
+            count = (int)list[i].count;
+        }
+    }
+    XFree(list);
+    return count;
+}
+
+/* {gdk tk}: the pixmaps the server holds for GDK's and for Tk's client. */
+static int ServerPixmapsCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+    GdkDisplay *gdisplay = gdk_display_get_default();
+    Display *tk = Tk_Display(Tk_MainWindow(interp));
+    if (gdisplay == NULL) {
+        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Display *gdk = GDK_DISPLAY_XDISPLAY(gdisplay);
+    XSync(gdk, False);
+    XSync(tk, False);
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj(ClientPixmaps(tk, gdk)));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj(ClientPixmaps(tk, tk)));
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 /* Another client (its own connection) stirs the root window n times. */
 static int ChurnRootCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int n;
@@ -286,6 +327,7 @@ void Helper_InitCore(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_trap", GdkTrapCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_queue", GdkQueueCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::churn_root", ChurnRootCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::server_pixmaps", ServerPixmapsCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::finish", FinishCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::exports", ExportsCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::call_init", CallInitCmd, NULL, NULL);
