@@ -26,13 +26,13 @@
  *   Writes: what Tk's awaits need must be on its way before they are.  Tk's
  *   before-flush hook first sends GDK's buffer whenever that holds counts of
  *   ours not yet sent, and Xlib runs that hook every time it sends Tk's
- *   buffer, for a reply or not.  Apart from that
- *   GDK's buffer is sent, and what the server sent read, every 16 copies, as
- *   a GTK program's main loop does between frames: the server paints while
- *   the client goes on, and cairo's X surfaces, which reuse their
+ *   buffer, for a reply or not.  Apart from that GDK's buffer goes out after
+ *   a count once 50 microseconds have passed since it last went out, and
+ *   with a read of what the server sent every 16 copies, as a GTK program's
+ *   main loop reads between frames: cairo's X surfaces reuse their
  *   shared-memory upload buffers only once Xlib has seen the server get past
- *   them, do not take a new one for every upload.  Writes per copy: 1/16 on
- *   GDK's connection, none of its own on Tk's.
+ *   them.  Writes per copy: at most 1 on GDK's connection, none of its own
+ *   on Tk's.
  *
  *   Without the SYNC extension (or with LUMOVEX_NO_FENCES set), pixmaps are
  *   GDK's own: XSync on GDK's connection before the copy (the pixmap is
@@ -49,6 +49,7 @@
 #include <X11/Xmd.h>
 #include <X11/extensions/syncproto.h>
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -286,9 +287,6 @@ static HandedPixmap handed = {NULL, None, NULL, 0, false};
 
 /* GDK's buffer may hold counts of ours not yet sent. */
 static bool gdkUnsent = false;
-/* Counts since GDK's buffer was last sent by a copy. */
-static unsigned countsSinceSend = 0;
-static const unsigned countsPerSend = 16;
 
 static void BeforeTkFlush(Display *, XExtCodes *, const char *, long) {
     if (gdkUnsent) {
@@ -470,16 +468,43 @@ static void CountUp(Display *display, XSyncCounter counter) {
     XSyncChangeCounter(display, counter, one);
 }
 
+static double NowMicroseconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+/*
+ * GDK's buffer goes out once 50 microseconds have passed since it last did:
+ * a heavy paint reaches the server at once, to be painted while Tk goes on
+ * (Tk's text code waits for a reply at nearly every label it lays out, and
+ * would otherwise find all of it still to do), while a run of light paints
+ * shares one write.  Every 16 copies it goes out with XFlush, which also
+ * reads what the server sent (see the top of this file).
+ */
+static void SendGdkWhenDue(void) {
+    static const double sendAfter = 50.0;
+    static const unsigned readEvery = 16;
+    static double lastSend = 0.0;
+    static unsigned sinceRead = 0;
+    double now = NowMicroseconds();
+    if (++sinceRead >= readEvery) {
+        sinceRead = 0;
+        XFlush(gdkXDisplay);
+        lastSend = now;
+    } else if (now - lastSend >= sendAfter) {
+        WriteBuffered(gdkXDisplay);
+        lastSend = now;
+    }
+}
+
 /* GDK counts its painted pixmap; Tk's copies of it from now on wait for
  * that count. */
 static void AwaitPaint(CopyTarget *target) {
     CountUp(gdkXDisplay, target->painted);
     target->count++;
     gdkUnsent = true;
-    if (++countsSinceSend >= countsPerSend) {
-        countsSinceSend = 0;
-        XFlush(gdkXDisplay);
-    }
+    SendGdkWhenDue();
     AwaitCount(target->tkDisplay, target->painted, target->count);
 }
 
