@@ -279,11 +279,12 @@ static std::vector<WatchedDisplay> watchedDisplays;
 struct HandedPixmap {
     GdkPixmap *pixmap;
     Pixmap xid;
-    Display *tkDisplay;  /* the connection it is handed to */
+    Tk_Window tkwin;     /* the window it was made for */
+    Display *tkDisplay;  /* tkwin's connection, which frees it */
     int screen;
     bool awaited;        /* Tk's await for its paint is queued */
 };
-static HandedPixmap handed = {NULL, None, NULL, 0, false};
+static HandedPixmap handed = {NULL, None, NULL, NULL, 0, false};
 
 /* GDK's buffer may hold counts of ours not yet sent. */
 static bool gdkUnsent = false;
@@ -410,11 +411,10 @@ static bool CounterReady(CopyTarget *target) {
  * Pixmaps and the copy.
  * --------------------------------------------------------------------- */
 
-/* Whether a pixmap of gdkWindow's for tkwin can be copied in counter order:
- * one server and screen, one depth, and the server has SYNC. */
-static bool CanHandOver(GdkWindow *gdkWindow, Tk_Window tkwin, int screen) {
-    if (tkwin == NULL || gdk_drawable_get_depth(gdkWindow) != Tk_Depth(tkwin) ||
-        screen != Tk_ScreenNumber(tkwin)) {
+/* Whether a pixmap of a GDK window's screen and depth, for tkwin, can be
+ * copied in counter order: one server, screen and depth, and SYNC. */
+static bool CanHandOver(Tk_Window tkwin, int screen, int depth) {
+    if (tkwin == NULL || depth != Tk_Depth(tkwin) || screen != Tk_ScreenNumber(tkwin)) {
         return false;
     }
     CopyTarget *target = TargetFor(Tk_Display(tkwin), screen);
@@ -427,10 +427,10 @@ GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width
     }
     GdkScreen *gdkScreen = gdk_drawable_get_screen(gdkWindow);
     int screen = gdk_screen_get_number(gdkScreen);
-    if (gdkXDisplay == NULL || handed.pixmap != NULL || !CanHandOver(gdkWindow, tkwin, screen)) {
+    int depth = gdk_drawable_get_depth(gdkWindow);
+    if (gdkXDisplay == NULL || handed.pixmap != NULL || !CanHandOver(tkwin, screen, depth)) {
         return gdk_pixmap_new(gdkWindow, width, height, -1);
     }
-    int depth = gdk_drawable_get_depth(gdkWindow);
     Pixmap xid = XCreatePixmap(gdkXDisplay, GDK_WINDOW_XID(gdkWindow), (unsigned)width,
                                (unsigned)height, (unsigned)depth);
     /* Foreign: GDK wraps the pixmap for painting but never frees it. */
@@ -445,7 +445,7 @@ GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width
     if (colormap) {
         gdk_drawable_set_colormap(pixmap, colormap);
     }
-    handed = {pixmap, xid, Tk_Display(tkwin), screen, false};
+    handed = {pixmap, xid, tkwin, Tk_Display(tkwin), screen, false};
     return pixmap;
 }
 
@@ -552,14 +552,13 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
         return;
     }
     Display *tkDisplay = Tk_Display(tkwin);
-    Window source = GDK_DRAWABLE_XID(pixmap);
-    int screen = gdk_screen_get_number(gdk_drawable_get_screen(pixmap));
-
-    if (pixmap == handed.pixmap && tkDisplay == handed.tkDisplay &&
-        screen == Tk_ScreenNumber(tkwin) && gdk_drawable_get_depth(pixmap) == Tk_Depth(tkwin)) {
+    if (pixmap == handed.pixmap && tkwin == handed.tkwin) {
+        /* Screen and depth were matched to tkwin when it was made. */
         CopyHandedOver(tkDisplay, drawable, tkGC, srcX, srcY, width, height, dstX, dstY);
         return;
     }
+    Window source = GDK_DRAWABLE_XID(pixmap);
+    int screen = gdk_screen_get_number(gdk_drawable_get_screen(pixmap));
     if (gdk_drawable_get_depth(pixmap) != Tk_Depth(tkwin)) {
         return;  /* no copy or image put between depths is valid */
     }
@@ -632,7 +631,7 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
             /* Never copied: nothing of Tk's names it. */
             XFreePixmap(gdkXDisplay, handed.xid);
         }
-        handed = {NULL, None, NULL, 0, false};
+        handed = {NULL, None, NULL, NULL, 0, false};
     }
     /* A pixmap of GDK's own was copied with round trips, so its
      * XFreePixmap comes after the copy. */
