@@ -17,7 +17,8 @@
 #      procedure called directly, against the same GTK paint calls into new
 #      pixmaps made by the bench extension in the same process; with the X
 #      round trips and malloc calls per draw counted in a child process that
-#      preloads bench/libxcount.so, with fences and with LUMOVEX_NO_FENCES=1;
+#      preloads bench/libxcount.so, with copies ordered in the server (X SYNC)
+#      and with LUMOVEX_NO_FENCES=1;
 #   3. load: package require plus theme use, in fresh processes, against a
 #      bare GTK start with one realized window (also in fresh processes);
 #   4. resident memory after load, after the warm-up and after the run.
@@ -529,10 +530,10 @@ proc mib {kib} { return [format %.1f [expr {$kib / 1024.0}]] }
 
 set gtkTheme ?
 catch {set gtkTheme $ttk::theme::lumovex::theme}
-set fences [expr {[info exists env(LUMOVEX_NO_FENCES)] && $env(LUMOVEX_NO_FENCES) ne "" ? "off (LUMOVEX_NO_FENCES)" : "on where the server has them"}]
+set fences [expr {[info exists env(LUMOVEX_NO_FENCES)] && $env(LUMOVEX_NO_FENCES) ne "" ? "with round trips (LUMOVEX_NO_FENCES)" : "ordered in the server (X SYNC) where it can"}]
 puts ""
 puts "lumovex benchmark ${-label}"
-puts "GTK theme $gtkTheme; Tk [info patchlevel]; fences $fences"
+puts "GTK theme $gtkTheme; Tk [info patchlevel]; copies $fences"
 puts "$nWidgets widgets; ${-rounds} rounds x ${-batches} batches x ${-redraws} redraws; element batches of $perBatch draws"
 puts ""
 puts "Widget redraw (us per widget, median of [llength $mix(clam)] batches)"
@@ -546,8 +547,9 @@ foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gt
 puts ""
 puts "Element draw against its floor (us per draw, median of [expr {${-rounds} * ${-batches}}] batches)"
 puts "  calls: GTK paint calls of one draw, which the floor replays; round trips per draw on both"
-puts "  connections with fences / without (LUMOVEX_NO_FENCES); +mallocs: per draw beyond the floor's"
-puts [format "  %-19s %8s %5s %8s %8s %7s %9s %9s %8s" element box calls draw floor ratio "rt fence" "rt nofen" +mallocs]
+puts "  connections with copies ordered by X SYNC / with LUMOVEX_NO_FENCES; +mallocs: per draw beyond"
+puts "  the floor's"
+puts [format "  %-19s %8s %5s %8s %8s %7s %9s %9s %8s" element box calls draw floor ratio "rt sync" "rt nosync" +mallocs]
 set worst 0.0
 set sumDraw 0.0
 set sumFloor 0.0
@@ -575,7 +577,7 @@ puts ""
 foreach theme {lumovex clam} {
     lassign [dict get $counts(fences) mix:$theme] tk gdk mallocs
     lassign [dict get $counts(nofences) mix:$theme] tkN gdkN
-    puts [format "  X round trips per widget redraw, %-8s fences %g, no fences %g" $theme \
+    puts [format "  X round trips per widget redraw, %-8s X SYNC %g, LUMOVEX_NO_FENCES %g" $theme \
         [expr {$tk + $gdk}] [expr {$tkN + $gdkN}]]
 }
 puts ""
