@@ -51,7 +51,9 @@ proc lumovex_load_helper {} {
 
 # Runs a Tcl script in a new tclsh process with Tk (same display) and the
 # given environment overrides; returns {exitcode stdout stderr}.
-proc lumovex_child {script {envPairs {}}} {
+# Runs a script in a child process; {status stdout stderr}.  With `timeout`
+# (seconds) a child that has not ended by then is killed (status -1).
+proc lumovex_child {script {envPairs {}} {timeout {}}} {
     set file [tcltest::makeFile [join [list \
         "package require Tk" \
         "wm withdraw ." \
@@ -70,7 +72,11 @@ proc lumovex_child {script {envPairs {}}} {
     }
     set errFile $file.err
     set outFile $file.out
-    set code [catch {exec [info nameofexecutable] $file > $outFile 2> $errFile} msg opts]
+    set command [list [info nameofexecutable] $file]
+    if {$timeout ne ""} {
+        set command [list timeout -s KILL $timeout {*}$command]
+    }
+    set code [catch {exec {*}$command > $outFile 2> $errFile} msg opts]
     foreach {name value} $envPairs { unset ::env($name) }
     foreach {name value} $saved { set ::env($name) $value }
     set status 0
