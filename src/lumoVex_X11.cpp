@@ -282,14 +282,27 @@ struct HandedPixmap {
     Tk_Window tkwin;     /* the window it was made for */
     Display *tkDisplay;  /* tkwin's connection, which frees it */
     int screen;
+    long pixels;
     bool awaited;        /* Tk's await for its paint is queued */
 };
-static HandedPixmap handed = {NULL, None, NULL, NULL, 0, false};
+static HandedPixmap handed = {NULL, None, NULL, NULL, 0, 0, false};
 
 /* GDK's buffer may hold counts of ours not yet sent. */
 static bool gdkUnsent = false;
 
+/*
+ * Pixels of the pixmaps whose FreePixmap still sits in Tk's buffer.  GDK
+ * paints on without waiting for Tk, so until Tk's part reaches the server
+ * every pixmap painted meanwhile stays alive there: a run of large elements
+ * would have the server allocate fresh memory for each instead of reusing
+ * the last one's, which costs it more than the painting.  Past a megabyte
+ * Tk's buffer is sent.
+ */
+static long unsentPixels = 0;
+static const long maxUnsentPixels = 256 * 1024;
+
 static void BeforeTkFlush(Display *, XExtCodes *, const char *, long) {
+    unsentPixels = 0;
     if (gdkUnsent) {
         /* Tk's awaits go out only after the counts they wait for. */
         gdkUnsent = false;
@@ -445,7 +458,7 @@ GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width
     if (colormap) {
         gdk_drawable_set_colormap(pixmap, colormap);
     }
-    handed = {pixmap, xid, tkwin, Tk_Display(tkwin), screen, false};
+    handed = {pixmap, xid, tkwin, Tk_Display(tkwin), screen, (long)width * height, false};
     return pixmap;
 }
 
@@ -627,11 +640,17 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
             unsigned long tkFirst = NextRequest(handed.tkDisplay);
             XFreePixmap(handed.tkDisplay, handed.xid);
             RememberOwnRange(handed.tkDisplay, tkFirst);
+            unsentPixels += handed.pixels;
+            if (unsentPixels >= maxUnsentPixels) {
+                WriteBuffered(handed.tkDisplay);  /* its hook clears the count */
+            }
         } else {
-            /* Never copied: nothing of Tk's names it. */
+            /* Never copied, or GDK already waits for Tk's copies of it
+             * (LumoVex_X11BeforeRepaint): GDK's own stream orders the free
+             * after them. */
             XFreePixmap(gdkXDisplay, handed.xid);
         }
-        handed = {NULL, None, NULL, NULL, 0, false};
+        handed = {NULL, None, NULL, NULL, 0, 0, false};
     }
     /* A pixmap of GDK's own was copied with round trips, so its
      * XFreePixmap comes after the copy. */
