@@ -45,6 +45,7 @@
  */
 #include "lumoVex_X11.h"
 
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/sync.h>
 #include <X11/Xmd.h>
 #include <X11/extensions/syncproto.h>
@@ -206,6 +207,24 @@ static void GdkEventCheckProc(ClientData, int flags) {
     }
 }
 
+/*
+ * The MIT-SHM completion event on GDK's connection, or -1.  Engines that
+ * paint images (the pixmap engine, cairo's uploads) send them through
+ * shared memory, and each upload brings one of these back.  Between draws
+ * Tcl's event loop drains GDK's queue; a script that redraws with only
+ * [update idletasks] never lets it run, so the copies drop these
+ * themselves.  Only these: handing GDK other events inside a draw could
+ * change styles (a settings announcement) under the paint in progress.
+ */
+static int gdkShmCompletion = -1;
+
+static void DropShmCompletions(void) {
+    XEvent event;
+    while (gdkShmCompletion >= 0 &&
+           XCheckTypedEvent(gdkXDisplay, gdkShmCompletion, &event)) {
+    }
+}
+
 void LumoVex_X11AfterGtkInit(void) {
     if (errorsRouted) {
         return;
@@ -217,6 +236,9 @@ void LumoVex_X11AfterGtkInit(void) {
     gdkXDisplay = GDK_DISPLAY_XDISPLAY(display);
     gdkErrorHandler = XSetErrorHandler(LumoVex_XErrorDispatch);
     errorsRouted = true;
+    if (XShmQueryExtension(gdkXDisplay)) {
+        gdkShmCompletion = XShmGetEventBase(gdkXDisplay) + ShmCompletion;
+    }
 
     Tcl_CreateFileHandler(ConnectionNumber(gdkXDisplay), TCL_READABLE, GdkReadableProc, NULL);
     Tcl_CreateEventSource(GdkEventSetupProc, GdkEventCheckProc, NULL);
@@ -493,7 +515,8 @@ static double NowMicroseconds(void) {
  * (Tk's text code waits for a reply at nearly every label it lays out, and
  * would otherwise find all of it still to do), while a run of light paints
  * shares one write.  Every 16 copies it goes out with XFlush, which also
- * reads what the server sent (see the top of this file).
+ * reads what the server sent (see the top of this file), and the upload
+ * completions read are dropped.
  */
 static void SendGdkWhenDue(void) {
     static const double sendAfter = 50.0;
@@ -504,6 +527,7 @@ static void SendGdkWhenDue(void) {
     if (++sinceRead >= readEvery) {
         sinceRead = 0;
         XFlush(gdkXDisplay);
+        DropShmCompletions();
         lastSend = now;
     } else if (now - lastSend >= sendAfter) {
         WriteBuffered(gdkXDisplay);
