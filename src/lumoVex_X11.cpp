@@ -323,6 +323,17 @@ static bool gdkUnsent = false;
 static long unsentPixels = 0;
 static const long maxUnsentPixels = 256 * 1024;
 
+/*
+ * A pixmap this large goes back to GDK to be freed, after GDK's stream has
+ * waited for Tk's copies of it (one more await).  The server's allocator
+ * gives memory back to the system when the top of its heap is free, and
+ * large pixmaps freed by Tk only after GDK has made the next ones leave it
+ * free there, over and over: every draw then pays for fresh pages, several
+ * times the cost of painting a plain frame.  Freed in GDK's own stream, a
+ * large pixmap's memory is free again when GDK makes the next one.
+ */
+static const long handBackPixels = 8 * 1024;
+
 static void BeforeTkFlush(Display *, XExtCodes *, const char *, long) {
     unsentPixels = 0;
     if (gdkUnsent) {
@@ -611,12 +622,10 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
                        dstY);
 }
 
-void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap) {
-    if (pixmap == NULL || pixmap != handed.pixmap || !handed.awaited) {
-        return;  /* GDK's own pixmaps were copied with round trips */
-    }
-    /* Tk counts its copies done; GDK's next paint waits for that count.  A
-     * further copy counts GDK's paint again (AwaitPaint). */
+/* Tk counts its copies of the handed pixmap done and GDK's stream waits for
+ * that count: what GDK sends next (more paint, the pixmap's free) comes
+ * after those copies. */
+static void GdkAwaitsTkCopies(void) {
     CopyTarget *target = TargetFor(handed.tkDisplay, handed.screen);
     unsigned long tkFirst = NextRequest(handed.tkDisplay);
     CountUp(handed.tkDisplay, target->copied);
@@ -627,7 +636,14 @@ void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap) {
      * Tk's awaits need first). */
     WriteBuffered(handed.tkDisplay);
     AwaitCount(gdkXDisplay, target->copied, target->copies);
-    handed.awaited = false;
+    handed.awaited = false;  /* a further copy counts GDK's paint again */
+}
+
+void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap) {
+    if (pixmap == NULL || pixmap != handed.pixmap || !handed.awaited) {
+        return;  /* GDK's own pixmaps were copied with round trips */
+    }
+    GdkAwaitsTkCopies();
 }
 
 GC LumoVex_X11CopyGC(Tk_Window tkwin) {
@@ -659,6 +675,9 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
         return;
     }
     if (pixmap == handed.pixmap) {
+        if (handed.awaited && handed.pixels >= handBackPixels) {
+            GdkAwaitsTkCopies();
+        }
         if (handed.awaited) {
             /* After Tk's copies in Tk's own stream. */
             unsigned long tkFirst = NextRequest(handed.tkDisplay);
@@ -669,9 +688,8 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
                 WriteBuffered(handed.tkDisplay);  /* its hook clears the count */
             }
         } else {
-            /* Never copied, or GDK already waits for Tk's copies of it
-             * (LumoVex_X11BeforeRepaint): GDK's own stream orders the free
-             * after them. */
+            /* Never copied, or GDK already waits for Tk's copies of it:
+             * GDK's own stream orders the free after them. */
             XFreePixmap(gdkXDisplay, handed.xid);
         }
         handed = {NULL, None, NULL, NULL, 0, 0, false};
