@@ -337,25 +337,43 @@ if {${-mode} eq "instructions"} {
     exit 0
 }
 
+# Runs this script as a child under callgrind, its output in `out` (with
+# callgrind's own suffixes when the child dumps more than once).
+proc callgrindChild {out valgrindOptions args} {
+    global build benchlib
+    catch {exec valgrind --tool=callgrind {*}$valgrindOptions --callgrind-out-file=$out \
+        [info nameofexecutable] [info script] -build $build -benchlib $benchlib {*}$args 2>@1}
+}
+
+# One callgrind dump: {label instructions}, the label empty for a dump at
+# the end of the program; empty when the file cannot be read.
+proc readCallgrindDump {file} {
+    if {[catch {open $file} f]} {
+        return {}
+    }
+    set text [read $f]
+    close $f
+    if {![regexp -line {^(?:summary|totals): (\d+)} $text -> ir]} {
+        return {}
+    }
+    set label ""
+    regexp -line {^desc: Trigger: Client Request: (.*)$} $text -> label
+    list $label $ir
+}
+
 # Runs the instructions mode under callgrind; a dict label -> instructions,
 # empty when valgrind is not installed or the child failed.
 proc countInstructions {} {
-    global build benchlib
     if {[auto_execok valgrind] eq ""} {
         return {}
     }
     set dir [file join [pwd] lumovex-bench-cg-[pid]]
     file mkdir $dir
-    catch {exec valgrind --tool=callgrind --collect-atstart=no \
-        --callgrind-out-file=$dir/cg.out [info nameofexecutable] [info script] \
-        -build $build -benchlib $benchlib -mode instructions 2>@1}
+    callgrindChild $dir/cg.out --collect-atstart=no -mode instructions
     set result {}
     foreach file [glob -nocomplain -directory $dir cg.out.*] {
-        set f [open $file]
-        set text [read $f]
-        close $f
-        if {[regexp -line {^desc: Trigger: Client Request: (.*)$} $text -> label] &&
-            [regexp -line {^(?:summary|totals): (\d+)} $text -> ir]} {
+        lassign [readCallgrindDump $file] label ir
+        if {$label ne ""} {
             dict set result $label $ir
         }
     }
@@ -367,7 +385,6 @@ proc countInstructions {} {
 # {lumovex,cold floor,cold ...} -> instructions beyond the same process
 # with no load (-what none); empty when valgrind is not installed.
 proc countLoadInstructions {} {
-    global build benchlib
     if {[auto_execok valgrind] eq ""} {
         return {}
     }
@@ -377,16 +394,10 @@ proc countLoadInstructions {} {
     foreach fonts {cold warm} {
         foreach what {none floor lumovex} {
             set out [file join $dir $what-$fonts.out]
-            catch {exec valgrind --tool=callgrind --callgrind-out-file=$out \
-                [info nameofexecutable] [info script] -build $build -benchlib $benchlib \
-                -mode load -what $what -fonts $fonts 2>@1}
-            if {[catch {open $out} f]} {
-                continue
-            }
-            set text [read $f]
-            close $f
-            if {[regexp -line {^(?:summary|totals): (\d+)} $text -> ir]} {
-                dict set total $what,$fonts $ir
+            callgrindChild $out {} -mode load -what $what -fonts $fonts
+            set dump [readCallgrindDump $out]
+            if {[llength $dump]} {
+                dict set total $what,$fonts [lindex $dump 1]
             }
         }
     }
