@@ -301,13 +301,11 @@ static std::vector<WatchedDisplay> watchedDisplays;
 struct HandedPixmap {
     GdkPixmap *pixmap;
     Pixmap xid;
-    Tk_Window tkwin;     /* the window it was made for */
-    Display *tkDisplay;  /* tkwin's connection, which frees it */
-    int screen;
+    Tk_Window tkwin;     /* the window it was made for, on GDK's screen */
     long pixels;
     bool awaited;        /* Tk's await for its paint is queued */
 };
-static HandedPixmap handed = {NULL, None, NULL, NULL, 0, 0, false};
+static HandedPixmap handed = {NULL, None, NULL, 0, false};
 
 /* GDK's buffer may hold counts of ours not yet sent. */
 static bool gdkUnsent = false;
@@ -491,7 +489,7 @@ GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width
     if (colormap) {
         gdk_drawable_set_colormap(pixmap, colormap);
     }
-    handed = {pixmap, xid, tkwin, Tk_Display(tkwin), screen, (long)width * height, false};
+    handed = {pixmap, xid, tkwin, (long)width * height, false};
     return pixmap;
 }
 
@@ -560,7 +558,7 @@ static void CopyHandedOver(Display *tkDisplay, Drawable drawable, GC gc, int src
                            int width, int height, int dstX, int dstY) {
     unsigned long tkFirst = NextRequest(tkDisplay);
     if (!handed.awaited) {
-        CopyTarget *target = TargetFor(tkDisplay, handed.screen);
+        CopyTarget *target = TargetFor(tkDisplay, Tk_ScreenNumber(handed.tkwin));
         AwaitPaint(target);
         handed.awaited = true;
     }
@@ -626,15 +624,16 @@ void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin
  * that count: what GDK sends next (more paint, the pixmap's free) comes
  * after those copies. */
 static void GdkAwaitsTkCopies(void) {
-    CopyTarget *target = TargetFor(handed.tkDisplay, handed.screen);
-    unsigned long tkFirst = NextRequest(handed.tkDisplay);
-    CountUp(handed.tkDisplay, target->copied);
+    Display *tkDisplay = Tk_Display(handed.tkwin);
+    CopyTarget *target = TargetFor(tkDisplay, Tk_ScreenNumber(handed.tkwin));
+    unsigned long tkFirst = NextRequest(tkDisplay);
+    CountUp(tkDisplay, target->copied);
     target->copies++;
-    RememberOwnRange(handed.tkDisplay, tkFirst);
+    RememberOwnRange(tkDisplay, tkFirst);
     /* GDK's stream now waits on Tk's: Tk's count is sent at once, so that
      * no reply GDK waits for can be held up behind it (the hook sends what
      * Tk's awaits need first). */
-    WriteBuffered(handed.tkDisplay);
+    WriteBuffered(tkDisplay);
     AwaitCount(gdkXDisplay, target->copied, target->copies);
     handed.awaited = false;  /* a further copy counts GDK's paint again */
 }
@@ -680,19 +679,20 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
         }
         if (handed.awaited) {
             /* After Tk's copies in Tk's own stream. */
-            unsigned long tkFirst = NextRequest(handed.tkDisplay);
-            XFreePixmap(handed.tkDisplay, handed.xid);
-            RememberOwnRange(handed.tkDisplay, tkFirst);
+            Display *tkDisplay = Tk_Display(handed.tkwin);
+            unsigned long tkFirst = NextRequest(tkDisplay);
+            XFreePixmap(tkDisplay, handed.xid);
+            RememberOwnRange(tkDisplay, tkFirst);
             unsentPixels += handed.pixels;
             if (unsentPixels >= maxUnsentPixels) {
-                WriteBuffered(handed.tkDisplay);  /* its hook clears the count */
+                WriteBuffered(tkDisplay);  /* its hook clears the count */
             }
         } else {
             /* Never copied, or GDK already waits for Tk's copies of it:
              * GDK's own stream orders the free after them. */
             XFreePixmap(gdkXDisplay, handed.xid);
         }
-        handed = {NULL, None, NULL, NULL, 0, 0, false};
+        handed = {NULL, None, NULL, 0, false};
     }
     /* A pixmap of GDK's own was copied with round trips, so its
      * XFreePixmap comes after the copy. */
