@@ -12,7 +12,9 @@
 #      lumovex, clam and default (interleaved round by round, so drift in
 #      the machine's speed hits all three alike) and, in the same rounds, by
 #      bench/gtk2mix, a plain GTK 2 program with the same widgets in the same
-#      places, each in its own X window;
+#      places, each in its own X window; with the CPU time that the drawing
+#      process and the X server spend per widget, the least a redraw on two
+#      processes can take being the larger of the two;
 #   2. element draws against their floors: each lumovex element's draw
 #      procedure called directly, against the same GTK paint calls into new
 #      pixmaps made by the bench extension in the same process; with the X
@@ -21,7 +23,8 @@
 #      and with LUMOVEX_NO_FENCES=1;
 #   3. load: package require plus theme use, in fresh processes, against a
 #      bare GTK start with one realized window (also in fresh processes);
-#   4. resident memory after load, after the warm-up and after the run.
+#   4. resident memory after load, after the warm-up and after the run,
+#      and its growth over the element rounds after the first.
 #
 # Every time is the median of its batches; each batch ends with one X
 # round trip per connection, so what the server still has to do is counted.
@@ -62,6 +65,23 @@ proc rssKiB {} {
     close $f
     if {[regexp {VmRSS:\s+(\d+)} $text -> kib]} { return $kib }
     return 0
+}
+
+# Microseconds that process pid (all its threads) has run on a CPU, from
+# the scheduler's own count; empty when it cannot be read.
+proc cpuMicroseconds {pid} {
+    set ns 0
+    foreach task [glob -nocomplain /proc/$pid/task/*/schedstat] {
+        if {[catch {open $task} f]} {
+            continue
+        }
+        set ns [expr {$ns + [lindex [read $f] 0]}]
+        close $f
+    }
+    if {$ns == 0} {
+        return ""
+    }
+    expr {$ns / 1000.0}
 }
 
 # ---------------------------------------------------------------------------
@@ -251,7 +271,9 @@ proc makeProbe {} {
 # ---------------------------------------------------------------------------
 # Counts mode: round trips and mallocs per draw, in a child that preloads
 # libxcount.so.  Prints a dict: label -> {tk gdk mallocs floorMallocs},
-# plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs} per widget redraw.
+# plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs waitedUs} per widget
+# redraw (waitedUs: microseconds spent waiting for replies on both
+# connections).
 # ---------------------------------------------------------------------------
 
 # The start of a measuring child: the window, the theme, the bench
@@ -301,7 +323,8 @@ if {${-mode} eq "counts"} {
         set c1 [lumovexbench::counters]
         set per [expr {2.0 * [llength $widgets]}]
         dict set result mix:$theme [list [expr {[delta $c0 $c1 tk] / $per}] \
-            [expr {[delta $c0 $c1 gdk] / $per}] [expr {[delta $c0 $c1 mallocs] / $per}]]
+            [expr {[delta $c0 $c1 gdk] / $per}] [expr {[delta $c0 $c1 mallocs] / $per}] \
+            [expr {([delta $c0 $c1 tkwait] + [delta $c0 $c1 gdkwait]) / $per}]]
     }
     lumovexbench::sync
     puts $result
@@ -490,18 +513,40 @@ gtkRun ${-redraws} 1
 useTheme lumovex $widgets
 set rss(warm) [rssKiB]
 
+# CPU time of the drawing process and of the X server across the timed
+# batches: a redraw cannot take less than the busier of the two spends.
+set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERVER_PID) : ""}]
+array set cpu {}
+proc measureCpu {key clientPid script} {
+    global cpu serverPid
+    set before [list [cpuMicroseconds $clientPid] [cpuMicroseconds $serverPid]]
+    uplevel 1 $script
+    set after [list [cpuMicroseconds $clientPid] [cpuMicroseconds $serverPid]]
+    foreach side {client server} b $before a $after {
+        if {$b eq "" || $a eq ""} {
+            set cpu($key,$side) ""
+        } elseif {![info exists cpu($key,$side)] || $cpu($key,$side) ne ""} {
+            set cpu($key,$side) [expr {([info exists cpu($key,$side)] ? $cpu($key,$side) : 0) + $a - $b}]
+        }
+    }
+}
+
 set nWidgets [llength $widgets]
 array set mix {}
 for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "widget redraws, round $r of ${-rounds}"
     foreach theme $themes {
         useTheme $theme $widgets
-        for {set b 0} {$b < ${-batches}} {incr b} {
-            set us [lumovexbench::redraw ${-redraws} $widgets]
-            lappend mix($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+        measureCpu $theme [pid] {
+            for {set b 0} {$b < ${-batches}} {incr b} {
+                set us [lumovexbench::redraw ${-redraws} $widgets]
+                lappend mix($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+            }
         }
     }
-    lappend mix(gtk2) {*}[gtkRun ${-redraws} ${-batches}]
+    measureCpu gtk2 [pid $gtk] {
+        lappend mix(gtk2) {*}[gtkRun ${-redraws} ${-batches}]
+    }
 }
 puts $gtk quit
 close $gtk
@@ -530,6 +575,11 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
             lappend floorT($label) [expr {[lindex [lumovexbench::floor $spec $entry $probe $w $h 0 $perBatch] 0] / $perBatch}]
         }
     }
+    # The first full batches of some engines (cairo's) raise the
+    # allocator's high-water mark once; a leak keeps growing after them.
+    if {$r == 1} {
+        set rss(elementRound1) [rssKiB]
+    }
 }
 set rss(run) [rssKiB]
 
@@ -547,13 +597,20 @@ puts "lumovex benchmark ${-label}"
 puts "GTK theme $gtkTheme; Tk [info patchlevel]; copies $fences"
 puts "$nWidgets widgets; ${-rounds} rounds x ${-batches} batches x ${-redraws} redraws; element batches of $perBatch draws"
 puts ""
-puts "Widget redraw (us per widget, median of [llength $mix(clam)] batches)"
-puts [format "  %-24s %9s %9s %9s" "" "us" "x clam" "x GTK 2"]
+puts "Widget redraw (us per widget, median of [llength $mix(clam)] batches; CPU: us per widget over"
+puts "all batches, of the drawing process and of the X server, which the redraw cannot beat)"
+puts [format "  %-24s %9s %9s %9s %11s %11s" "" "us" "x clam" "x GTK 2" "client CPU" "server CPU"]
 set clam [median $mix(clam)]
 set gtk2 [median $mix(gtk2)]
+set widgetRedraws [expr {${-rounds} * ${-batches} * ${-redraws} * $nWidgets}]
 foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gtk2} {
     set m [median $mix($key)]
-    puts [format "  %-24s %9.1f %9.2f %9.2f" $name $m [expr {$m / $clam}] [expr {$m / $gtk2}]]
+    set perWidget {}
+    foreach side {client server} {
+        set total $cpu($key,$side)
+        lappend perWidget [expr {$total eq "" ? "-" : [format %.1f [expr {$total / $widgetRedraws}]]}]
+    }
+    puts [format "  %-24s %9.1f %9.2f %9.2f %11s %11s" $name $m [expr {$m / $clam}] [expr {$m / $gtk2}] {*}$perWidget]
 }
 puts ""
 puts "Element draw against its floor (us per draw, median of [expr {${-rounds} * ${-batches}}] batches)"
@@ -586,10 +643,14 @@ puts [format "  %-19s %8s %5s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summ
     [expr {$sumDraw / $sumFloor}] $worst]
 puts ""
 foreach theme {lumovex clam} {
-    lassign [dict get $counts(fences) mix:$theme] tk gdk mallocs
+    lassign [dict get $counts(fences) mix:$theme] tk gdk mallocs waited
     lassign [dict get $counts(nofences) mix:$theme] tkN gdkN
     puts [format "  X round trips per widget redraw, %-8s X SYNC %g, LUMOVEX_NO_FENCES %g" $theme \
         [expr {$tk + $gdk}] [expr {$tkN + $gdkN}]]
+}
+puts "  us per widget redraw spent waiting for those replies (X SYNC, in the counting child):"
+foreach theme {lumovex clam} {
+    puts [format "    %-8s %.1f" $theme [lindex [dict get $counts(fences) mix:$theme] 3]]
 }
 puts ""
 if {[dict size $instr] == 0} {
@@ -647,9 +708,10 @@ if {[dict size $loadInstr] == 4} {
     puts [format "  %-28s %8.2f %8.2f" ratio {*}$ratios]
 }
 puts ""
-puts "Resident memory (MiB; growth in KiB across the timed redraw rounds and element rounds)"
-puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth"]
-puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %s" [mib $rss(tk)] [mib $rss(load)] [mib $rss(warm)] \
+puts "Resident memory (MiB; growth in KiB across the timed redraw rounds, the element rounds, and"
+puts "the element rounds after the first)"
+puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %-15s %s" "Tk up" "after load" "after warm-up" "after redraws" "after run" "redraw growth" "element growth" "after round 1"]
+puts [format "  %-9s %-11s %-14s %-14s %-10s %-15s %-15s %s" [mib $rss(tk)] [mib $rss(load)] [mib $rss(warm)] \
     [mib $rss(mix)] [mib $rss(run)] [format %+d [expr {$rss(mix) - $rss(warm)}]] \
-    [format %+d [expr {$rss(run) - $rss(elements)}]]]
+    [format %+d [expr {$rss(run) - $rss(elements)}]] [format %+d [expr {$rss(run) - $rss(elementRound1)}]]]
 exit 0

@@ -865,16 +865,19 @@ static int GtkInitCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 }
 
 /* ---------------------------------------------------------------------
- * counters: {tk REPLIES gdk REPLIES mallocs N} from the preloaded counter
- * library; an error when it is not preloaded.
+ * counters: {tk REPLIES gdk REPLIES mallocs N tkwait US gdkwait US} from
+ * the preloaded counter library (US: microseconds spent waiting for those
+ * replies); an error when it is not preloaded.
  * --------------------------------------------------------------------- */
 
 static int CountersCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     typedef long (RepliesFn)(Display *);
     typedef long (MallocsFn)(void);
     RepliesFn *replies = (RepliesFn *)dlsym(RTLD_DEFAULT, "lumovexbench_replies");
+    typedef double (WaitedFn)(Display *);
     MallocsFn *mallocs = (MallocsFn *)dlsym(RTLD_DEFAULT, "lumovexbench_mallocs");
-    if (replies == NULL || mallocs == NULL) {
+    WaitedFn *waited = (WaitedFn *)dlsym(RTLD_DEFAULT, "lumovexbench_reply_us");
+    if (replies == NULL || mallocs == NULL || waited == NULL) {
         Tcl_SetObjResult(interp, Tcl_NewStringObj("libxcount.so is not preloaded", -1));
         return TCL_ERROR;
     }
@@ -887,6 +890,10 @@ static int CountersCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     Tcl_ListObjAppendElement(interp, result, Tcl_NewLongObj(gdk ? replies(gdk) : 0));
     Tcl_ListObjAppendElement(interp, result, Tcl_NewStringObj("mallocs", -1));
     Tcl_ListObjAppendElement(interp, result, Tcl_NewLongObj(mallocs()));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewStringObj("tkwait", -1));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(waited(tk)));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewStringObj("gdkwait", -1));
+    Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(gdk ? waited(gdk) : 0.0));
     Tcl_SetObjResult(interp, result);
     return TCL_OK;
 }

@@ -2,15 +2,17 @@
  * xcount.c --
  *   A counter library the benchmark preloads (LD_PRELOAD) into a child
  *   process: it counts, per X connection, the replies Xlib waits for
- *   (_XReply: every round trip, XSync included) and, process-wide, the
- *   calls of malloc, calloc and realloc.  The bench extension reads both
- *   through lumovexbench_replies and lumovexbench_mallocs.
+ *   (_XReply: every round trip, XSync included) and the time spent waiting
+ *   for them, and, process-wide, the calls of malloc, calloc and realloc.
+ *   The bench extension reads them through lumovexbench_replies,
+ *   lumovexbench_reply_us and lumovexbench_mallocs.
  *
  *   Never loaded into the timed benchmark process: counting costs time.
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stddef.h>
+#include <time.h>
 #include <X11/Xlibint.h>
 
 #define MAX_DISPLAYS 8
@@ -18,6 +20,7 @@
 static struct {
     Display *display;
     long replies;
+    double waitedUs;
 } counts[MAX_DISPLAYS];
 static long mallocs;
 
@@ -33,14 +36,20 @@ Status _XReply(Display *display, xReply *reply, int extra, Bool discard) {
         }
         real = (ReplyFn *)dlsym(x11, "_XReply");
     }
+    struct timespec start, end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    Status status = real(display, reply, extra, discard);
+    clock_gettime(CLOCK_MONOTONIC, &end);
     for (int i = 0; i < MAX_DISPLAYS; i++) {
         if (counts[i].display == display || counts[i].display == NULL) {
             counts[i].display = display;
             counts[i].replies++;
+            counts[i].waitedUs += (end.tv_sec - start.tv_sec) * 1e6 +
+                                  (end.tv_nsec - start.tv_nsec) / 1e3;
             break;
         }
     }
-    return real(display, reply, extra, discard);
+    return status;
 }
 
 long lumovexbench_replies(Display *display) {
@@ -50,6 +59,15 @@ long lumovexbench_replies(Display *display) {
         }
     }
     return 0;
+}
+
+double lumovexbench_reply_us(Display *display) {
+    for (int i = 0; i < MAX_DISPLAYS; i++) {
+        if (counts[i].display == display) {
+            return counts[i].waitedUs;
+        }
+    }
+    return 0.0;
 }
 
 /* glibc's own entry points: no dlsym needed, so no recursion at start-up. */
