@@ -70,6 +70,9 @@ proc rssKiB {} {
 # Microseconds that process pid (all its threads) has run on a CPU, from
 # the scheduler's own count; empty when it cannot be read.
 proc cpuMicroseconds {pid} {
+    if {$pid eq ""} {
+        return ""
+    }
     set ns 0
     foreach task [glob -nocomplain /proc/$pid/task/*/schedstat] {
         if {[catch {open $task} f]} {
@@ -519,14 +522,19 @@ set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERV
 array set cpu {}
 proc measureCpu {key clientPid script} {
     global cpu serverPid
-    set before [list [cpuMicroseconds $clientPid] [cpuMicroseconds $serverPid]]
+    set pids [list $clientPid $serverPid]
+    set before [lmap p $pids {cpuMicroseconds $p}]
     uplevel 1 $script
-    set after [list [cpuMicroseconds $clientPid] [cpuMicroseconds $serverPid]]
+    set after [lmap p $pids {cpuMicroseconds $p}]
     foreach side {client server} b $before a $after {
-        if {$b eq "" || $a eq ""} {
+        if {![info exists cpu($key,$side)]} {
+            set cpu($key,$side) 0.0
+        }
+        if {$a eq "" || $b eq "" || $cpu($key,$side) eq ""} {
+            # unknown once any batch could not be read
             set cpu($key,$side) ""
-        } elseif {![info exists cpu($key,$side)] || $cpu($key,$side) ne ""} {
-            set cpu($key,$side) [expr {([info exists cpu($key,$side)] ? $cpu($key,$side) : 0) + $a - $b}]
+        } else {
+            set cpu($key,$side) [expr {$cpu($key,$side) + $a - $b}]
         }
     }
 }
