@@ -873,8 +873,8 @@ static int GtkInitCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 static int CountersCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     typedef long (RepliesFn)(Display *);
     typedef long (MallocsFn)(void);
-    RepliesFn *replies = (RepliesFn *)dlsym(RTLD_DEFAULT, "lumovexbench_replies");
     typedef double (WaitedFn)(Display *);
+    RepliesFn *replies = (RepliesFn *)dlsym(RTLD_DEFAULT, "lumovexbench_replies");
     MallocsFn *mallocs = (MallocsFn *)dlsym(RTLD_DEFAULT, "lumovexbench_mallocs");
     WaitedFn *waited = (WaitedFn *)dlsym(RTLD_DEFAULT, "lumovexbench_reply_us");
     if (replies == NULL || mallocs == NULL || waited == NULL) {

@@ -17,12 +17,29 @@
 
 #define MAX_DISPLAYS 8
 
-static struct {
+static struct DisplayCounts {
     Display *display;
     long replies;
     double waitedUs;
 } counts[MAX_DISPLAYS];
 static long mallocs;
+
+/* The counts of a connection; with `claim`, a free slot becomes its own. */
+static struct DisplayCounts *CountsOf(Display *display, int claim) {
+    for (int i = 0; i < MAX_DISPLAYS; i++) {
+        if (counts[i].display == display) {
+            return &counts[i];
+        }
+        if (counts[i].display == NULL) {
+            if (!claim) {
+                return NULL;
+            }
+            counts[i].display = display;
+            return &counts[i];
+        }
+    }
+    return NULL;
+}
 
 typedef Status (ReplyFn)(Display *, xReply *, int, Bool);
 
@@ -40,34 +57,23 @@ Status _XReply(Display *display, xReply *reply, int extra, Bool discard) {
     clock_gettime(CLOCK_MONOTONIC, &start);
     Status status = real(display, reply, extra, discard);
     clock_gettime(CLOCK_MONOTONIC, &end);
-    for (int i = 0; i < MAX_DISPLAYS; i++) {
-        if (counts[i].display == display || counts[i].display == NULL) {
-            counts[i].display = display;
-            counts[i].replies++;
-            counts[i].waitedUs += (end.tv_sec - start.tv_sec) * 1e6 +
-                                  (end.tv_nsec - start.tv_nsec) / 1e3;
-            break;
-        }
+    struct DisplayCounts *slot = CountsOf(display, 1);
+    if (slot != NULL) {
+        slot->replies++;
+        slot->waitedUs += (end.tv_sec - start.tv_sec) * 1e6 +
+                          (end.tv_nsec - start.tv_nsec) / 1e3;
     }
     return status;
 }
 
 long lumovexbench_replies(Display *display) {
-    for (int i = 0; i < MAX_DISPLAYS; i++) {
-        if (counts[i].display == display) {
-            return counts[i].replies;
-        }
-    }
-    return 0;
+    struct DisplayCounts *slot = CountsOf(display, 0);
+    return slot ? slot->replies : 0;
 }
 
 double lumovexbench_reply_us(Display *display) {
-    for (int i = 0; i < MAX_DISPLAYS; i++) {
-        if (counts[i].display == display) {
-            return counts[i].waitedUs;
-        }
-    }
-    return 0.0;
+    struct DisplayCounts *slot = CountsOf(display, 0);
+    return slot ? slot->waitedUs : 0.0;
 }
 
 /* glibc's own entry points: no dlsym needed, so no recursion at start-up. */
