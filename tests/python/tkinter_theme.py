@@ -12,7 +12,9 @@ def main():
     build, helper = sys.argv[1], sys.argv[2]
     root = tk.Tk()
     root.geometry("200x100+0+0")
-    root.tk.call("lappend", "auto_path", build)
+    # The build tree goes first: an installed copy of the same version
+    # further along auto_path must not be the one loaded.
+    root.tk.call("set", "auto_path", (build,) + root.tk.splitlist(root.tk.call("set", "auto_path")))
 
     # The two lines a tkinter user writes.
     version = root.tk.call("package", "require", "ttk::theme::lumovex")

@@ -8,7 +8,7 @@ lassign $argv testsDir file theme
 set argv {}
 package require Tk
 if {$theme eq "lumovex"} {
-    lappend auto_path $env(LUMOVEX_BUILD)
+    set auto_path [linsert $auto_path 0 $env(LUMOVEX_BUILD)]
     package require lumovex
 }
 ttk::style theme use $theme
