@@ -2,6 +2,11 @@
 # pkg-config modules, Ttk's private headers and the Tcl/Tk stub libraries.
 # Included by the main build and by the stand-alone builds of bench/ and
 # tests/fuzz/.
+
+# The package's version, from the top-level VERSION file, for the sources.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../VERSION LUMOVEX_VERSION LIMIT_COUNT 1)
+add_compile_definitions(LUMOVEX_VERSION="${LUMOVEX_VERSION}")
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TCL REQUIRED tcl>=8.5)
 pkg_check_modules(TK REQUIRED tk>=8.5)

@@ -13,7 +13,7 @@ static int LumoVex_GtkAppCreated = 0;
 
 static const char initScript[] =
     "namespace eval lumovex { };"
-    "namespace eval ttk::theme::lumovex { variable version 0.2 };"
+    "namespace eval ttk::theme::lumovex { variable version " LUMOVEX_VERSION " };"
     "tcl_findLibrary lumovex $ttk::theme::lumovex::version $ttk::theme::lumovex::version "
     "lumovex.tcl LUMOVEX_LIBRARY lumovex::library;";
 
@@ -145,8 +145,8 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tcl_Eval(interp, "ttk::theme::lumovex::init") != TCL_OK) {
         return TCL_ERROR;
     }
-    Tcl_PkgProvide(interp, "ttk::theme::lumovex", "0.2");
-    Tcl_PkgProvide(interp, "lumovex", "0.2");
+    Tcl_PkgProvide(interp, "ttk::theme::lumovex", LUMOVEX_VERSION);
+    Tcl_PkgProvide(interp, "lumovex", LUMOVEX_VERSION);
     return TCL_OK;
 }
 

@@ -5,11 +5,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
-foreach(f liblumovex0.2.so pkgIndex.tcl lumovex.tcl)
-  if(NOT EXISTS ${PREFIX}/lib/tcltk/lumovex0.2/${f})
+foreach(f lib/tcltk/lumovex0.2/liblumovex0.2.so lib/tcltk/lumovex0.2/pkgIndex.tcl
+          lib/tcltk/lumovex0.2/lumovex.tcl share/man/mann/lumovex.n)
+  if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "${f} was not installed")
   endif()
 endforeach()
+# The installed library is stripped, whatever the build type: no symbol
+# table and no debugging sections.
+execute_process(COMMAND readelf -S -W ${PREFIX}/lib/tcltk/lumovex0.2/liblumovex0.2.so
+                OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT sections MATCHES "\\.dynsym" OR sections MATCHES "\\.symtab|\\.debug_")
+  message(FATAL_ERROR "the installed library is not stripped (${rc}):\n${sections}")
+endif()
 file(WRITE ${PREFIX}/probe.tcl
   "package require Tk\nset auto_path [list ${PREFIX}/lib/tcltk]\n"
   "puts [package require ttk::theme::lumovex]\nputs $lumovex::library\nexit\n")
