@@ -31,6 +31,7 @@ namespace eval cells {
     variable height 660
     variable parking {1023 767}
     # The cell kinds, each made by the procedure of that name.
+    variable afterMap {}
     variable kinds {button tool menubutton check radio label entry spinbox combo
                     scale progress scrollbar labelframe sash notebook}
 }
@@ -199,7 +200,37 @@ proc cells::scale {w state text} {
     if {$state eq "disabled"} {
         $w state disabled
     }
+    if {$state eq "hover"} {
+        afterMap [list cells::pointAt $w {*}[$w coords]]
+    }
     return {}
+}
+
+# Ttk gives an element its active state from pointer motion over it (the
+# slider, a scrollbar's thumb), not from the widget's state.
+proc cells::pointAt {w x y} {
+    event generate $w <Motion> -x $x -y $y
+}
+
+# The middle of the scrollbar's thumb, found by asking the widget.
+proc cells::pointAtThumb {w} {
+    set y [expr {[winfo height $w] / 2}]
+    set thumb {}
+    for {set x 0} {$x < [winfo width $w]} {incr x} {
+        if {[string match *thumb [$w identify $x $y]]} {
+            lappend thumb $x
+        }
+    }
+    if {$thumb eq ""} {
+        error "cells: no thumb found in $w"
+    }
+    pointAt $w [expr {([lindex $thumb 0] + [lindex $thumb end]) / 2}] $y
+}
+
+# Scripts to run once the cells are mapped and laid out.
+proc cells::afterMap {script} {
+    variable afterMap
+    lappend afterMap $script
 }
 
 proc cells::progress {w state text} {
@@ -221,6 +252,9 @@ proc cells::scrollbar {w state text} {
     $w set 0.2 0.5
     if {$state eq "disabled"} {
         $w state disabled
+    }
+    if {$state eq "hover"} {
+        afterMap [list cells::pointAtThumb $w]
     }
     return {-width 120}
 }
@@ -310,6 +344,9 @@ proc cells::main {argv} {
     update
     set made [build $cells]
     update
+    foreach script $::cells::afterMap {
+        uplevel #0 $script
+    }
     if {![winfo viewable .]} {
         tkwait visibility .
     }

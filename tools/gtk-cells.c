@@ -140,11 +140,22 @@ static void MakeLabel(Cell *c, const char *state) {
     c->placed = c->measured = l;
 }
 
+/* A focused GtkEntry shows its text cursor; a Ttk entry with the focus state
+ * but without the keyboard focus never does.  Both are compared in the
+ * cursor's off phase. */
+static void HideCursor(Cell *c) {
+    GTK_ENTRY(c->measured)->cursor_visible = FALSE;
+    gtk_widget_queue_draw(c->measured);
+}
+
 static void MakeEntry(Cell *c, const char *state) {
     GtkWidget *e = gtk_entry_new();
     gtk_entry_set_text(GTK_ENTRY(e), c->text);
     gtk_widget_set_size_request(e, 140, -1);
-    if (Is(state, "focus")) c->fakeFocus = TRUE;
+    if (Is(state, "focus")) {
+        c->fakeFocus = TRUE;
+        c->afterShow = HideCursor;
+    }
     if (Is(state, "readonly")) gtk_editable_set_editable(GTK_EDITABLE(e), FALSE);
     if (Is(state, "disabled")) gtk_widget_set_sensitive(e, FALSE);
     c->placed = c->measured = e;
@@ -170,6 +181,27 @@ static void MakeCombo(Cell *c, const char *state) {
     c->placed = c->measured = combo;
 }
 
+/* The pointer over a range's slider, as GtkRange learns it from an enter
+ * event: it prelights the slider alone. */
+static void HoverSlider(Cell *c) {
+    GtkRange *range = GTK_RANGE(c->measured);
+    GtkAllocation *a = &c->measured->allocation;
+    gint start = 0, end = 0;
+    gtk_range_get_slider_range(range, &start, &end);
+    gboolean vertical = gtk_orientable_get_orientation(GTK_ORIENTABLE(range))
+                        == GTK_ORIENTATION_VERTICAL;
+    GdkEvent *event = gdk_event_new(GDK_ENTER_NOTIFY);
+    event->crossing.window = g_object_ref(range->event_window);
+    event->crossing.send_event = TRUE;
+    event->crossing.time = GDK_CURRENT_TIME;
+    event->crossing.x = vertical ? a->width / 2 : (start + end) / 2;
+    event->crossing.y = vertical ? (start + end) / 2 : a->height / 2;
+    event->crossing.mode = GDK_CROSSING_NORMAL;
+    event->crossing.detail = GDK_NOTIFY_NONLINEAR;
+    gtk_widget_event(c->measured, event);
+    gdk_event_free(event);
+}
+
 static void MakeScale(Cell *c, const char *state) {
     GtkWidget *s;
     if (Is(state, "vertical")) {
@@ -178,10 +210,12 @@ static void MakeScale(Cell *c, const char *state) {
         gtk_widget_set_size_request(s, -1, 100);
     } else {
         s = gtk_hscale_new_with_range(0, 100, 1);
-        gtk_range_set_value(GTK_RANGE(s), Is(state, "disabled") ? 50 : atof(state));
+        gboolean fixed = Is(state, "disabled") || Is(state, "hover");
+        gtk_range_set_value(GTK_RANGE(s), fixed ? 50 : atof(state));
         gtk_widget_set_size_request(s, 120, -1);
     }
     gtk_scale_set_draw_value(GTK_SCALE(s), FALSE);
+    if (Is(state, "hover")) c->afterShow = HoverSlider;
     if (Is(state, "disabled")) gtk_widget_set_sensitive(s, FALSE);
     c->placed = c->measured = s;
 }
@@ -209,6 +243,7 @@ static void MakeScrollbar(Cell *c, const char *state) {
         s = gtk_hscrollbar_new(GTK_ADJUSTMENT(adj));
         gtk_widget_set_size_request(s, 120, -1);
     }
+    if (Is(state, "hover")) c->afterShow = HoverSlider;
     if (Is(state, "disabled")) gtk_widget_set_sensitive(s, FALSE);
     c->placed = c->measured = s;
 }
@@ -337,6 +372,18 @@ static gboolean SavePng(GtkWidget *window) {
     return saved;
 }
 
+static gboolean SaveAndQuit(gpointer data);
+
+/* States of parts that exist, or are placed, only once the window has been
+ * shown and allocated; then the screenshot, once those are drawn. */
+static gboolean Settle(gpointer data) {
+    for (int i = 0; i < cellCount; i++) {
+        if (cells[i].afterShow) cells[i].afterShow(&cells[i]);
+    }
+    if (pngFile || boxesFile) g_timeout_add(250, SaveAndQuit, data);
+    return FALSE;
+}
+
 static gboolean SaveAndQuit(gpointer data) {
     GtkWidget *window = GTK_WIDGET(data);
     gdk_window_process_all_updates();
@@ -391,14 +438,13 @@ int main(int argc, char **argv) {
      * should have it but the cells that show the focus look. */
     gtk_window_set_focus(GTK_WINDOW(window), NULL);
     for (int i = 0; i < cellCount; i++) {
-        if (cells[i].afterShow) cells[i].afterShow(&cells[i]);
         if (cells[i].fakeFocus) {
             gtk_widget_set_can_focus(cells[i].measured, TRUE);
             GTK_WIDGET_SET_FLAGS(cells[i].measured, GTK_HAS_FOCUS);
             gtk_widget_queue_draw(cells[i].measured);
         }
     }
-    if (pngFile || boxesFile) g_timeout_add(300, SaveAndQuit, window);
+    g_timeout_add(100, Settle, window);
     gtk_main();
     return 0;
 }
