@@ -33,7 +33,7 @@ namespace eval cells {
     # The cell kinds, each made by the procedure of that name.
     variable afterMap {}
     variable kinds {button tool menubutton check radio label entry spinbox combo
-                    scale progress scrollbar labelframe sash notebook}
+                    scale progress scrollbar labelframe sash notebook sizegrip}
 }
 
 proc cells::usage {message} {
@@ -269,6 +269,12 @@ proc cells::sash {w state text} {
     ttk::panedwindow $w -orient $state
     $w add [ttk::frame $w.a -width 50 -height 50]
     $w add [ttk::frame $w.b -width 50 -height 50]
+    return {}
+}
+
+# GTK draws its grip in a status bar's corner; the cell is the grip alone.
+proc cells::sizegrip {w state text} {
+    ttk::sizegrip $w
     return {}
 }
 

@@ -32,6 +32,9 @@ typedef struct Cell {
     gboolean fakeFocus;  /* HAS_FOCUS, set once the window is shown */
     gboolean isDefault;  /* the window's default, once it is in the window */
     void (*afterShow)(struct Cell *c); /* for states of parts made on showing */
+    /* The box, in the measured widget's coordinates, where it is not the
+     * whole widget. */
+    void (*partBox)(struct Cell *c, GdkRectangle *box);
 } Cell;
 
 static const char *pngFile = NULL;
@@ -282,6 +285,27 @@ static void MakeNotebook(Cell *c, const char *state) {
     c->placed = c->measured = nb;
 }
 
+/* Where GtkStatusbar paints its resize grip: the bottom-right corner,
+ * 18 px or less, short of its frame's thickness. */
+static void GripBox(Cell *c, GdkRectangle *box) {
+    GtkWidget *w = c->measured;
+    int width = MIN(18, w->allocation.width);
+    int height = MIN(18, w->allocation.height - w->style->ythickness);
+    box->x = w->allocation.width - width;
+    box->y = w->allocation.height - height;
+    box->width = width - w->style->xthickness;
+    box->height = height - w->style->ythickness;
+}
+
+static void MakeSizegrip(Cell *c, const char *state) {
+    (void)state;
+    GtkWidget *bar = gtk_statusbar_new();
+    gtk_statusbar_set_has_resize_grip(GTK_STATUSBAR(bar), TRUE);
+    gtk_widget_set_size_request(bar, 100, -1);
+    c->placed = c->measured = bar;
+    c->partBox = GripBox;
+}
+
 static const struct {
     const char *kind;
     void (*make)(Cell *c, const char *state);
@@ -291,6 +315,7 @@ static const struct {
     {"entry", MakeEntry},       {"spinbox", MakeSpinbox},   {"combo", MakeCombo},
     {"scale", MakeScale},       {"progress", MakeProgress}, {"scrollbar", MakeScrollbar},
     {"labelframe", MakeLabelframe}, {"sash", MakeSash},     {"notebook", MakeNotebook},
+    {"sizegrip", MakeSizegrip},
 };
 
 static gboolean MakeCell(Cell *c) {
@@ -351,10 +376,11 @@ static gboolean WriteBoxes(GtkWidget *window) {
     }
     for (int i = 0; i < cellCount; i++) {
         GtkWidget *w = cells[i].measured;
+        GdkRectangle box = {0, 0, w->allocation.width, w->allocation.height};
+        if (cells[i].partBox) cells[i].partBox(&cells[i], &box);
         int x = 0, y = 0;
-        gtk_widget_translate_coordinates(w, window, 0, 0, &x, &y);
-        fprintf(f, "%s\t%d\t%d\t%d\t%d\n", cells[i].name, x, y, w->allocation.width,
-                w->allocation.height);
+        gtk_widget_translate_coordinates(w, window, box.x, box.y, &x, &y);
+        fprintf(f, "%s\t%d\t%d\t%d\t%d\n", cells[i].name, x, y, box.width, box.height);
     }
     return fclose(f) == 0;
 }
