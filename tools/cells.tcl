@@ -32,6 +32,8 @@ namespace eval cells {
     variable parking {1023 767}
     # The cell kinds, each made by the procedure of that name.
     variable afterMap {}
+    variable partBox
+    array set partBox {}
     variable kinds {button tool menubutton check radio label entry spinbox combo
                     scale progress scrollbar labelframe sash notebook sizegrip}
 }
@@ -269,7 +271,25 @@ proc cells::sash {w state text} {
     ttk::panedwindow $w -orient $state
     $w add [ttk::frame $w.a -width 50 -height 50]
     $w add [ttk::frame $w.b -width 50 -height 50]
+    partBox $w [list cells::sashBox $w $state]
     return {}
+}
+
+# The sash alone: the space between the two panes.
+proc cells::sashBox {w orient} {
+    if {$orient eq "horizontal"} {
+        set x [expr {[winfo x $w.a] + [winfo width $w.a]}]
+        return [list $x 0 [expr {[winfo x $w.b] - $x}] [winfo height $w]]
+    }
+    set y [expr {[winfo y $w.a] + [winfo height $w.a]}]
+    return [list 0 $y [winfo width $w] [expr {[winfo y $w.b] - $y}]]
+}
+
+# A script giving the cell's box (x y width height in the widget) where the
+# cell is a part of the widget.
+proc cells::partBox {w script} {
+    variable partBox
+    set partBox($w) $script
 }
 
 # GTK draws its grip in a status bar's corner; the cell is the grip alone.
@@ -316,8 +336,13 @@ proc cells::writeBoxes {file made} {
     set y0 [winfo rooty .]
     foreach pair $made {
         lassign $pair name w
-        puts $f [join [list $name [expr {[winfo rootx $w] - $x0}] \
-            [expr {[winfo rooty $w] - $y0}] [winfo width $w] [winfo height $w]] \t]
+        set box [list 0 0 [winfo width $w] [winfo height $w]]
+        if {[info exists ::cells::partBox($w)]} {
+            set box [uplevel #0 $::cells::partBox($w)]
+        }
+        lassign $box x y width height
+        puts $f [join [list $name [expr {[winfo rootx $w] - $x0 + $x}] \
+            [expr {[winfo rooty $w] - $y0 + $y}] $width $height] \t]
     }
     close $f
 }

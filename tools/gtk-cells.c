@@ -265,11 +265,27 @@ static void MakeLabelframe(Cell *c, const char *state) {
     c->placed = c->measured = frame;
 }
 
+/* The handle between the paned widget's two children. */
+static void HandleBox(Cell *c, GdkRectangle *box) {
+    GtkPaned *paned = GTK_PANED(c->measured);
+    GtkAllocation *whole = &c->measured->allocation;
+    GtkAllocation *first = &gtk_paned_get_child1(paned)->allocation;
+    GtkAllocation *second = &gtk_paned_get_child2(paned)->allocation;
+    if (GTK_IS_HPANED(paned)) {
+        box->x = first->x + first->width - whole->x;
+        box->width = second->x - first->x - first->width;
+    } else {
+        box->y = first->y + first->height - whole->y;
+        box->height = second->y - first->y - first->height;
+    }
+}
+
 static void MakeSash(Cell *c, const char *state) {
     GtkWidget *paned = Is(state, "vertical") ? gtk_vpaned_new() : gtk_hpaned_new();
     gtk_paned_pack1(GTK_PANED(paned), Space(50, 50), TRUE, FALSE);
     gtk_paned_pack2(GTK_PANED(paned), Space(50, 50), TRUE, FALSE);
     c->placed = c->measured = paned;
+    c->partBox = HandleBox;
 }
 
 static void MakeNotebook(Cell *c, const char *state) {
