@@ -12,9 +12,7 @@
 #                 import) and exit
 #   -boxes FILE   write each cell's box there: name, x, y, width, height
 #                 in the window's coordinates, tab-separated
-#   -ttk THEME    the Ttk theme (default lumovex; any other theme gives a
-#                 deliberately different picture, which the tool's own test
-#                 uses)
+#   -ttk THEME    the Ttk theme (default lumovex), to measure another one
 #
 # The GTK theme is the one GTK reads from its resource files
 # (GTK2_RC_FILES), as for any GTK program.
@@ -30,10 +28,12 @@ namespace eval cells {
     variable width 880
     variable height 660
     variable parking {1023 767}
-    # The cell kinds, each made by the procedure of that name.
+    # Scripts to run once the cells are laid out, and the scripts giving
+    # the boxes of cells that are a part of their widget.
     variable afterMap {}
     variable partBox
     array set partBox {}
+    # The cell kinds, each made by the procedure of that name.
     variable kinds {button tool menubutton check radio label entry spinbox combo
                     scale progress scrollbar labelframe sash notebook sizegrip}
 }
@@ -292,7 +292,7 @@ proc cells::partBox {w script} {
     set partBox($w) $script
 }
 
-# GTK draws its grip in a status bar's corner; the cell is the grip alone.
+# The GTK cell is the grip that a status bar paints in its corner.
 proc cells::sizegrip {w state text} {
     ttk::sizegrip $w
     return {}
