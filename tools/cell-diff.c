@@ -4,7 +4,11 @@
  *   pixel difference between two screenshots over the cell's box, and the
  *   difference of the two boxes' sizes.
  *
- *   cell-diff [--theme NAME] A.png A.boxes B.png B.boxes
+ *   cell-diff [--theme NAME] [--pictures DIR] A.png A.boxes B.png B.boxes
+ *
+ * With --pictures, each cell also gets DIR/CELL.png, four times enlarged:
+ * A's box, B's box and their difference (white where equal, darker where
+ * they differ), all over the same union.
  *
  * A box file has one line per cell: name, x, y, width, height (window
  * coordinates, tab- or space-separated).  The two boxes of a cell are
@@ -65,7 +69,7 @@ static const Box *FindBox(const BoxList *list, const char *name) {
     return NULL;
 }
 
-static const guchar *Pixel(GdkPixbuf *image, int x, int y) {
+static guchar *Pixel(GdkPixbuf *image, int x, int y) {
     if (x < 0 || y < 0 || x >= gdk_pixbuf_get_width(image) || y >= gdk_pixbuf_get_height(image))
         return NULL;
     return gdk_pixbuf_get_pixels(image) + (size_t)y * gdk_pixbuf_get_rowstride(image)
@@ -90,6 +94,62 @@ static double MeanDifference(GdkPixbuf *a, const Box *boxA, GdkPixbuf *b, const 
     return samples ? (double)sum / (double)samples : -1.0;
 }
 
+enum { PICTURE_GAP = 4, PICTURE_ZOOM = 4 };
+
+/* Copies the union-sized area at (x, y) of image into picture at column
+ * left; pixels outside the image are magenta. */
+static void CopyArea(GdkPixbuf *picture, int left, GdkPixbuf *image, int x, int y, int width,
+                     int height) {
+    static const guchar outside[3] = {0xff, 0x00, 0xff};
+    for (int j = 0; j < height; j++) {
+        for (int i = 0; i < width; i++) {
+            const guchar *p = Pixel(image, x + i, y + j);
+            memcpy(Pixel(picture, left + i, j), p ? p : outside, 3);
+        }
+    }
+}
+
+static gboolean WritePicture(const char *dir, GdkPixbuf *a, const Box *boxA, GdkPixbuf *b,
+                             const Box *boxB) {
+    int width = MAX(boxA->width, boxB->width);
+    int height = MAX(boxA->height, boxB->height);
+    if (width == 0 || height == 0) return TRUE;
+    if (strchr(boxB->name, '/')) {
+        fprintf(stderr, "cell-diff: no picture for a cell named %s\n", boxB->name);
+        return FALSE;
+    }
+    GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8,
+                                        3 * width + 2 * PICTURE_GAP, height);
+    gdk_pixbuf_fill(picture, 0xffffffff);
+    CopyArea(picture, 0, a, boxA->x, boxA->y, width, height);
+    CopyArea(picture, width + PICTURE_GAP, b, boxB->x, boxB->y, width, height);
+    int left = 2 * (width + PICTURE_GAP);
+    for (int j = 0; j < height; j++) {
+        for (int i = 0; i < width; i++) {
+            const guchar *p = Pixel(a, boxA->x + i, boxA->y + j);
+            const guchar *q = Pixel(b, boxB->x + i, boxB->y + j);
+            guchar *d = Pixel(picture, left + i, j);
+            if (!p || !q) continue;
+            int sum = abs(p[0] - q[0]) + abs(p[1] - q[1]) + abs(p[2] - q[2]);
+            d[0] = d[1] = d[2] = (guchar)(255 - MIN(255, sum));
+        }
+    }
+    GdkPixbuf *zoomed = gdk_pixbuf_scale_simple(picture, gdk_pixbuf_get_width(picture) * PICTURE_ZOOM,
+                                                height * PICTURE_ZOOM, GDK_INTERP_NEAREST);
+    gchar *name = g_strdup_printf("%s.png", boxB->name);
+    gchar *file = g_build_filename(dir, name, NULL);
+    GError *error = NULL;
+    gboolean saved = zoomed && gdk_pixbuf_save(zoomed, file, "png", &error, NULL);
+    if (!saved) {
+        fprintf(stderr, "cell-diff: cannot write %s: %s\n", file, error ? error->message : "?");
+    }
+    g_free(file);
+    g_free(name);
+    if (zoomed) g_object_unref(zoomed);
+    g_object_unref(picture);
+    return saved;
+}
+
 static GdkPixbuf *Load(const char *file) {
     GError *error = NULL;
     GdkPixbuf *image = gdk_pixbuf_new_from_file(file, &error);
@@ -108,13 +168,20 @@ static GdkPixbuf *Load(const char *file) {
 
 int main(int argc, char **argv) {
     const char *theme = "-";
+    const char *pictures = NULL;
     int first = 1;
-    if (argc > 2 && strcmp(argv[1], "--theme") == 0) {
-        theme = argv[2];
-        first = 3;
+    while (first + 1 < argc && argv[first][0] == '-' && argv[first][1] == '-') {
+        if (strcmp(argv[first], "--theme") == 0) {
+            theme = argv[first + 1];
+        } else if (strcmp(argv[first], "--pictures") == 0) {
+            pictures = argv[first + 1];
+        } else {
+            break;
+        }
+        first += 2;
     }
     if (argc - first != 4) {
-        fprintf(stderr, "usage: cell-diff [--theme NAME] A.png A.boxes B.png B.boxes\n");
+        fprintf(stderr, "usage: cell-diff [--theme NAME] [--pictures DIR] A.png A.boxes B.png B.boxes\n");
         return 2;
     }
     GdkPixbuf *a = Load(argv[first]);
@@ -137,6 +204,7 @@ int main(int argc, char **argv) {
             status = 1;
             continue;
         }
+        if (pictures && !WritePicture(pictures, a, boxA, b, boxB)) status = 1;
         printf("%s\t%s\t%.2f\t%d\t%d\t%d\t%d\t%d\t%d\n", theme, boxB->name, diff,
                boxA->width - boxB->width, boxA->height - boxB->height,
                boxA->width, boxA->height, boxB->width, boxB->height);
