@@ -77,8 +77,23 @@ static void MakeButton(Cell *c, const char *state) {
     c->placed = c->measured = b;
 }
 
+static void ExposeChild(GtkWidget *child, gpointer data) {
+    GtkWidget *toolbar = gtk_widget_get_parent(child);
+    gtk_container_propagate_expose(GTK_CONTAINER(toolbar), child, (GdkEventExpose *)data);
+}
+
+/* Draws the tool bar's items but not the tool bar's own box (a gradient in
+ * several themes): a Ttk tool button has no tool bar behind it, only the
+ * window's background. */
+static gboolean ExposeItemsOnly(GtkWidget *toolbar, GdkEventExpose *event, gpointer data) {
+    (void)data;
+    gtk_container_forall(GTK_CONTAINER(toolbar), ExposeChild, event);
+    return TRUE;
+}
+
 static void MakeTool(Cell *c, const char *state) {
     GtkWidget *toolbar = gtk_toolbar_new();
+    g_signal_connect(toolbar, "expose-event", G_CALLBACK(ExposeItemsOnly), NULL);
     gtk_toolbar_set_style(GTK_TOOLBAR(toolbar), GTK_TOOLBAR_TEXT);
     gtk_toolbar_set_show_arrow(GTK_TOOLBAR(toolbar), FALSE);
     GtkToolItem *item = Is(state, "selected") ? gtk_toggle_tool_button_new()
