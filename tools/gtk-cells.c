@@ -9,12 +9,14 @@
  *   --cells FILE  the cell list
  *   --png FILE    draw once, save the window to FILE and exit
  *   --boxes FILE  write each cell's box there: name, x, y, width, height in
- *                 the window's coordinates (the widget's allocation),
- *                 tab-separated
+ *                 the window's coordinates, tab-separated; the box is the
+ *                 widget's allocation, or the part a cell measures (a
+ *                 paned window's handle, a status bar's resize grip)
  *
  * States that a pointer or keyboard would produce (prelight, a depressed
- * button, focus) are set directly on the widgets; the pointer is parked
- * outside the window first, so that no enter or leave event resets them.
+ * button, focus) are set directly on the widgets, and a slider's prelight
+ * by an enter event over it; the pointer is parked outside the window
+ * first, so that no real enter or leave event resets them.
  */
 #include <gtk/gtk.h>
 #include <stdio.h>
@@ -429,18 +431,6 @@ static gboolean SavePng(GtkWidget *window) {
     return saved;
 }
 
-static gboolean SaveAndQuit(gpointer data);
-
-/* States of parts that exist, or are placed, only once the window has been
- * shown and allocated; then the screenshot, once those are drawn. */
-static gboolean Settle(gpointer data) {
-    for (int i = 0; i < cellCount; i++) {
-        if (cells[i].afterShow) cells[i].afterShow(&cells[i]);
-    }
-    if (pngFile || boxesFile) g_timeout_add(250, SaveAndQuit, data);
-    return FALSE;
-}
-
 static gboolean SaveAndQuit(gpointer data) {
     GtkWidget *window = GTK_WIDGET(data);
     gdk_window_process_all_updates();
@@ -449,6 +439,16 @@ static gboolean SaveAndQuit(gpointer data) {
     if (boxesFile) ok = WriteBoxes(window) && ok;
     if (pngFile) ok = SavePng(window) && ok;
     exit(ok ? 0 : 1);
+    return FALSE;
+}
+
+/* States of parts that exist, or are placed, only once the window has been
+ * shown and allocated; then the screenshot, once those are drawn. */
+static gboolean Settle(gpointer data) {
+    for (int i = 0; i < cellCount; i++) {
+        if (cells[i].afterShow) cells[i].afterShow(&cells[i]);
+    }
+    if (pngFile || boxesFile) g_timeout_add(250, SaveAndQuit, data);
     return FALSE;
 }
 
