@@ -33,9 +33,26 @@ namespace eval cells {
     variable afterMap {}
     variable partBox
     array set partBox {}
-    # The cell kinds, each made by the procedure of that name.
-    variable kinds {button tool menubutton check radio label entry spinbox combo
-                    scale progress scrollbar labelframe sash notebook sizegrip}
+    # The cell kinds, each made by the procedure of that name, and their
+    # states ("" for none; NUMBER for a value from 0 to 100).
+    variable kinds {
+        button     {normal plain hover pressed focus default disabled}
+        tool       {idle hover pressed selected disabled}
+        menubutton {normal disabled}
+        check      {off on hover mixed focus disabled disabledon}
+        radio      {off on hover disabled disabledon}
+        label      {normal disabled}
+        entry      {normal focus readonly disabled}
+        spinbox    {normal}
+        combo      {readonly editable disabled hover}
+        scale      {NUMBER hover disabled vertical}
+        progress   {NUMBER vertical}
+        scrollbar  {horizontal vertical disabled hover}
+        labelframe {""}
+        sash       {horizontal vertical}
+        notebook   {top bottom left right}
+        sizegrip   {""}
+    }
 }
 
 proc cells::usage {message} {
@@ -67,8 +84,8 @@ proc cells::readCells {file} {
             continue
         }
         if {![regexp {^(\S+)\s+(\d+)\s+(\d+)\s+(.*)$} $line -> name x y text]} {
-            close $f
-            error "cells: bad line in $file: $line"
+            puts stderr "cells: bad line in $file: $line"
+            exit 1
         }
         if {$text eq "-"} {
             set text ""
@@ -224,7 +241,8 @@ proc cells::pointAtThumb {w} {
         }
     }
     if {$thumb eq ""} {
-        error "cells: no thumb found in $w"
+        puts stderr "cells: no thumb found in the scrollbar $w"
+        exit 1
     }
     pointAt $w [expr {([lindex $thumb 0] + [lindex $thumb end]) / 2}] $y
 }
@@ -310,6 +328,20 @@ proc cells::notebook {w state text} {
 
 # --- the window --------------------------------------------------------------
 
+proc cells::knownCell {name} {
+    variable kinds
+    set parts [split $name .]
+    lassign $parts kind state
+    if {[llength $parts] > 2 || ![dict exists $kinds $kind]} {
+        return 0
+    }
+    set states [dict get $kinds $kind]
+    if {"NUMBER" in $states && [string is integer -strict $state]} {
+        return [expr {$state >= 0 && $state <= 100}]
+    }
+    return [expr {$state in $states}]
+}
+
 proc cells::build {cells} {
     variable width
     variable height
@@ -318,10 +350,11 @@ proc cells::build {cells} {
     set made {}
     foreach cell $cells {
         lassign $cell name x y text
-        lassign [split $name .] kind state
-        if {$kind ni $::cells::kinds} {
-            error "cells: no Ttk widget for the cell $name"
+        if {![knownCell $name]} {
+            puts stderr "cells: no Ttk widget for the cell $name"
+            exit 1
         }
+        lassign [split $name .] kind state
         set w .f.c[llength $made]
         set placeOptions [$kind $w $state $text]
         place $w -x $x -y $y {*}$placeOptions

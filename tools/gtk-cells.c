@@ -339,17 +339,47 @@ static void MakeSizegrip(Cell *c, const char *state) {
     c->partBox = GripBox;
 }
 
+/* Each kind of cell, its maker and its states ("" for none; NUMBER for a
+ * value from 0 to 100), the same as tools/cells.tcl knows. */
 static const struct {
     const char *kind;
     void (*make)(Cell *c, const char *state);
+    const char *states;
 } makers[] = {
-    {"button", MakeButton},     {"tool", MakeTool},         {"menubutton", MakeMenubutton},
-    {"check", MakeCheck},       {"radio", MakeRadio},       {"label", MakeLabel},
-    {"entry", MakeEntry},       {"spinbox", MakeSpinbox},   {"combo", MakeCombo},
-    {"scale", MakeScale},       {"progress", MakeProgress}, {"scrollbar", MakeScrollbar},
-    {"labelframe", MakeLabelframe}, {"sash", MakeSash},     {"notebook", MakeNotebook},
-    {"sizegrip", MakeSizegrip},
+    {"button", MakeButton, "normal plain hover pressed focus default disabled"},
+    {"tool", MakeTool, "idle hover pressed selected disabled"},
+    {"menubutton", MakeMenubutton, "normal disabled"},
+    {"check", MakeCheck, "off on hover mixed focus disabled disabledon"},
+    {"radio", MakeRadio, "off on hover disabled disabledon"},
+    {"label", MakeLabel, "normal disabled"},
+    {"entry", MakeEntry, "normal focus readonly disabled"},
+    {"spinbox", MakeSpinbox, "normal"},
+    {"combo", MakeCombo, "readonly editable disabled hover"},
+    {"scale", MakeScale, "NUMBER hover disabled vertical"},
+    {"progress", MakeProgress, "NUMBER vertical"},
+    {"scrollbar", MakeScrollbar, "horizontal vertical disabled hover"},
+    {"labelframe", MakeLabelframe, ""},
+    {"sash", MakeSash, "horizontal vertical"},
+    {"notebook", MakeNotebook, "top bottom left right"},
+    {"sizegrip", MakeSizegrip, ""},
 };
+
+static gboolean IsPercent(const char *text) {
+    char *end = NULL;
+    long value = strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && value >= 0 && value <= 100;
+}
+
+static gboolean KnownState(const char *states, const char *state) {
+    if (*states == '\0') return *state == '\0';
+    gchar **list = g_strsplit(states, " ", -1);
+    gboolean known = FALSE;
+    for (int i = 0; list[i] && !known; i++) {
+        known = strcmp(list[i], state) == 0 || (strcmp(list[i], "NUMBER") == 0 && IsPercent(state));
+    }
+    g_strfreev(list);
+    return known;
+}
 
 static gboolean MakeCell(Cell *c) {
     char kind[64];
@@ -359,8 +389,10 @@ static gboolean MakeCell(Cell *c) {
     memcpy(kind, c->name, length);
     kind[length] = '\0';
     const char *state = dot ? dot + 1 : "";
+    if (strchr(state, '.')) return FALSE;
     for (size_t i = 0; i < G_N_ELEMENTS(makers); i++) {
         if (strcmp(makers[i].kind, kind) == 0) {
+            if (!KnownState(makers[i].states, state)) return FALSE;
             makers[i].make(c, state);
             return TRUE;
         }
