@@ -28,7 +28,8 @@ static void ButtonElementGeometry(void *clientData, void *, Tk_Window, int *, in
 }
 
 /* The face is painted with the button's own style; the fill under it (it
- * shows where the theme rounds the box's corners) is the window's. */
+ * shows where the theme rounds the box's corners) is the window's normal
+ * background, as a real button's parent shows there. */
 static void PaintButtonFace(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
@@ -36,7 +37,7 @@ static void PaintButtonFace(LumoVex_Paint &p) {
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
     LumoVex_MirrorFocus(p.widget, p.state);
     GTK_WIDGET_UNSET_FLAGS(p.widget, GTK_HAS_DEFAULT);
-    LumoVex_FillBackground(p, gtkState);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
                   "button", 0, 0, p.width, p.height);
 }

@@ -34,7 +34,7 @@ static void PaintCheckIndicator(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR);
     gtk_paint_check(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
                     "checkbutton", 0, 0, p.width, p.height);
 }

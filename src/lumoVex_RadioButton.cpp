@@ -37,7 +37,7 @@ static void PaintRadioIndicator(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR);
     gtk_paint_option(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
                      "radiobutton", 0, 0, p.width, p.height);
 }

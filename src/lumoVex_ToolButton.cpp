@@ -42,7 +42,7 @@ static void PaintToolButtonFace(LumoVex_Paint &p) {
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
     LumoVex_MirrorFocus(p.widget, p.state);
     GTK_WIDGET_UNSET_FLAGS(p.widget, GTK_HAS_DEFAULT);
-    LumoVex_FillBackground(p, gtkState);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
                   "button", 0, 0, p.width, p.height);
 }

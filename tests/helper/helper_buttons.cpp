@@ -27,7 +27,7 @@
 
 static const char *const stateNames[] = {"normal", "active", "prelight", "selected",
                                          "insensitive", NULL};
-static const char *const shadowNames[] = {"none", "in", "out", NULL};
+static const char *const shadowNames[] = {"none", "in", "out", "etched_in", NULL};
 
 /*
  * A check button derives its indicator's state from whether the pointer is
@@ -72,6 +72,8 @@ static GtkWidget *NewToggle(bool radio, GtkStateType state, GtkShadowType shadow
     GtkWidget *toggle = radio ? gtk_radio_button_new(NULL) : gtk_check_button_new();
     /* Set directly: GTK keeps the only radio button of a group active. */
     GTK_TOGGLE_BUTTON(toggle)->active = shadow == GTK_SHADOW_IN;
+    gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(toggle),
+                                       shadow == GTK_SHADOW_ETCHED_IN);
     SetButtonState(toggle, state);
     return toggle;
 }
