@@ -42,8 +42,13 @@ GtkWidget *LumoVex_GetButton(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetCheckButton(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkCheckButton, gtk_check_button_new) : NULL;
 }
+static GtkWidget *NewRadioButton(void) {
+    return gtk_radio_button_new(NULL);
+}
+/* A radio button of its own: themes size and style radio indicators apart
+ * from check boxes. */
 GtkWidget *LumoVex_GetRadioButton(LumoVex_WidgetCache *cache) {
-    return LumoVex_GetCheckButton(cache);
+    return cache ? CachedWidget(cache, cache->gtkRadioButton, NewRadioButton) : NULL;
 }
 GtkWidget *LumoVex_GetToolButton(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkToolBar, gtk_toolbar_new) : NULL;
@@ -353,29 +358,127 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint) {
     LumoVex_FillBackground(paint, GTK_STATE_NORMAL);
 }
 
+/*
+ * Check and radio buttons as gtkcheckbutton.c lays them out with a child
+ * (interior focus): the indicator "indicator-spacing" in from the left,
+ * centred vertically; the child "indicator-size" plus three spacings plus
+ * the focus line and its padding in; the focus line and padding round the
+ * child; and the height the larger of the child's and the indicator's with
+ * two spacings, plus the focus room above and below.  The indicator
+ * element holds the indicator with its spacings and the focus room above
+ * and below, so that images a theme draws larger than "indicator-size"
+ * (centred on it) still fall inside it.
+ */
+static void ReadToggleMetrics(GtkWidget *widget, ToggleMetrics &m) {
+    gint size = 0, spacing = 0, focusWidth = 0, focusPad = 0;
+    gboolean interior = TRUE;
+    gtk_widget_style_get(widget, "indicator-size", &size, "indicator-spacing", &spacing,
+                         "focus-line-width", &focusWidth, "focus-padding", &focusPad,
+                         "interior-focus", &interior, NULL);
+    m.size = LumoVex_Metric(size);
+    m.spacing = LumoVex_Metric(spacing);
+    m.focus = LumoVex_Metric(focusWidth) + LumoVex_Metric(focusPad);
+    m.interiorFocus = interior;
+}
+
 void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
                                int *heightPtr, Ttk_Padding *paddingPtr) {
     GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
     if (widget == NULL) {
         return;
     }
-    gint size = 0;
-    gtk_widget_style_get(widget, "indicator-size", &size, NULL);
-    *widthPtr = *heightPtr = LumoVex_Metric(size);
+    ToggleMetrics m;
+    ReadToggleMetrics(widget, m);
+    *widthPtr = LumoVex_Metric(m.size + 3 * m.spacing);
+    *heightPtr = LumoVex_Metric(m.size + 2 * m.spacing + 2 * m.focus);
     *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
 }
 
-void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
-                              Ttk_Padding *paddingPtr) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+void LumoVex_ToggleBorderGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                  Ttk_Padding *paddingPtr) {
+    if (LumoVex_SizingWidget(clientData, getter) != NULL) {
+        *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
+    }
+}
+
+void LumoVex_ToggleFocusGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                 Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
+    if (widget == NULL) {
         return;
     }
-    gint spacing = 0;
-    GtkWidget *widget = getter((LumoVex_WidgetCache *)clientData);
-    if (widget != NULL) {
-        gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
+    ToggleMetrics m;
+    ReadToggleMetrics(widget, m);
+    *paddingPtr = LumoVex_UniformMetricPadding(m.focus);
+}
+
+/* The check button's widget state: prelight under the pointer (also while
+ * held down), insensitive when disabled. */
+static GtkStateType ToggleWidgetState(Ttk_State state) {
+    if (state & TTK_STATE_DISABLED) {
+        return GTK_STATE_INSENSITIVE;
     }
-    *paddingPtr = LumoVex_UniformMetricPadding(spacing);
+    return (state & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+}
+
+/*
+ * What lies under every part of a check or radio button: the window's
+ * normal background, and under the pointer the prelit flat box GTK paints
+ * over the whole widget.  Each element paints its own piece of that box,
+ * placed by where the element lies in the Tk window.
+ */
+static void PaintToggleBackdrop(LumoVex_Paint &p, const char *detail) {
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    if (ToggleWidgetState(p.state) == GTK_STATE_PRELIGHT) {
+        gtk_paint_flat_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT,
+                           GTK_SHADOW_ETCHED_OUT, NULL, p.widget, detail, -p.box.x, -p.box.y,
+                           Tk_Width(p.tkwin), Tk_Height(p.tkwin));
+    }
+}
+
+void LumoVex_PaintToggleBorder(LumoVex_Paint &p, const char *detail) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    /* Without interior focus GTK draws the focus round the whole widget. */
+    if ((p.state & TTK_STATE_FOCUS) && !m.interiorFocus) {
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, ToggleWidgetState(p.state), NULL,
+                        p.widget, detail, 0, 0, p.width, p.height);
+    }
+}
+
+void LumoVex_PaintToggleFocus(LumoVex_Paint &p, const char *detail) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    if ((p.state & TTK_STATE_FOCUS) && m.interiorFocus) {
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, ToggleWidgetState(p.state), NULL,
+                        p.widget, detail, 0, 0, p.width, p.height);
+    }
+}
+
+void LumoVex_PaintIndicator(LumoVex_Paint &p, const char *detail, bool radio) {
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    LumoVex_RequestSize(p.widget, m.size, m.size);
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR);
+    int x = m.spacing + (m.interiorFocus ? 0 : m.focus);
+    int y = (p.height - m.size) / 2;
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    if (radio) {
+        gtk_paint_option(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
+                         m.size, m.size);
+    } else {
+        gtk_paint_check(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
+                        m.size, m.size);
+    }
 }
 
 void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
@@ -384,6 +487,113 @@ void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
     if (requestedWidth != width || requestedHeight != height) {
         gtk_widget_set_size_request(widget, width, height);
     }
+}
+
+/* A GtkBorder style property, or GTK's own default when the theme sets none. */
+static GtkBorder BorderProperty(GtkWidget *widget, const char *name, int fallback) {
+    GtkBorder *border = NULL;
+    GtkBorder result = {(gint16)fallback, (gint16)fallback, (gint16)fallback, (gint16)fallback};
+    gtk_widget_style_get(widget, name, &border, NULL);
+    if (border != NULL) {
+        result = *border;
+        gtk_border_free(border);
+    }
+    return result;
+}
+
+typedef struct ButtonMetricsRecord {
+    GtkStyle *style;             /* the style the metrics were read from, held */
+    LumoVex_ButtonMetrics metrics;
+} ButtonMetricsRecord;
+
+static void FreeButtonMetrics(gpointer data) {
+    ButtonMetricsRecord *record = (ButtonMetricsRecord *)data;
+    if (record->style) {
+        g_object_unref(record->style);
+    }
+    g_free(record);
+}
+
+static void ReadButtonMetrics(GtkWidget *button, LumoVex_ButtonMetrics &m) {
+    /* gtkbutton.c's defaults: a one-pixel default and inner border, none
+     * outside the default. */
+    m.defaultBorder = BorderProperty(button, "default-border", 1);
+    m.defaultOutsideBorder = BorderProperty(button, "default-outside-border", 0);
+    m.innerBorder = BorderProperty(button, "inner-border", 1);
+    m.xthickness = button->style ? button->style->xthickness : 0;
+    m.ythickness = button->style ? button->style->ythickness : 0;
+    gint focusWidth = 0, focusPad = 0, dx = 0, dy = 0;
+    gboolean interior = TRUE, displaceFocus = FALSE;
+    gtk_widget_style_get(button, "focus-line-width", &focusWidth, "focus-padding", &focusPad,
+                         "interior-focus", &interior, "child-displacement-x", &dx,
+                         "child-displacement-y", &dy, "displace-focus", &displaceFocus, NULL);
+    m.focusWidth = LumoVex_Metric(focusWidth);
+    m.focusPad = LumoVex_Metric(focusPad);
+    m.interiorFocus = interior;
+    m.displacementX = dx < -LUMOVEX_MAX_METRIC ? -LUMOVEX_MAX_METRIC
+                                              : (dx > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : dx);
+    m.displacementY = dy < -LUMOVEX_MAX_METRIC ? -LUMOVEX_MAX_METRIC
+                                              : (dy > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : dy);
+    m.displaceFocus = displaceFocus;
+}
+
+const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-button-metrics");
+    }
+    ButtonMetricsRecord *record = (ButtonMetricsRecord *)g_object_get_qdata(G_OBJECT(button), key);
+    if (record == NULL) {
+        record = g_new0(ButtonMetricsRecord, 1);
+        g_object_set_qdata_full(G_OBJECT(button), key, record, FreeButtonMetrics);
+    }
+    if (record->style == NULL || record->style != button->style) {
+        ReadButtonMetrics(button, record->metrics);
+        if (record->style) {
+            g_object_unref(record->style);
+        }
+        record->style = button->style;
+        if (record->style) {
+            g_object_ref(record->style);
+        }
+    }
+    return &record->metrics;
+}
+
+static short PaddingSide(int value) {
+    return (short)(value < -LUMOVEX_MAX_METRIC
+                       ? -LUMOVEX_MAX_METRIC
+                       : (value > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : value));
+}
+
+Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canDefault,
+                                       bool focusRoom, bool depressed) {
+    int left = m->xthickness + m->innerBorder.left;
+    int top = m->ythickness + m->innerBorder.top;
+    int right = m->xthickness + m->innerBorder.right;
+    int bottom = m->ythickness + m->innerBorder.bottom;
+    if (canDefault) {
+        left += m->defaultBorder.left;
+        top += m->defaultBorder.top;
+        right += m->defaultBorder.right;
+        bottom += m->defaultBorder.bottom;
+    }
+    if (focusRoom) {
+        int focus = m->focusWidth + m->focusPad;
+        left += focus;
+        top += focus;
+        right += focus;
+        bottom += focus;
+    }
+    if (depressed) {
+        /* The child moves; the size asked for stays the same. */
+        left += m->displacementX;
+        right -= m->displacementX;
+        top += m->displacementY;
+        bottom -= m->displacementY;
+    }
+    return Ttk_MakePadding(PaddingSide(left), PaddingSide(top), PaddingSide(right),
+                           PaddingSide(bottom));
 }
 
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {

@@ -136,19 +136,64 @@ static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
 /* Paint steps that only fill the whole pixmap with the normal background. */
 void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
 
-/* Check and radio indicators size alike: the indicator is the widget's
- * "indicator-size" square with no padding, and the border around the
- * content pads by its "indicator-spacing".  Both leave the outputs alone
- * when there is no cache or GTK is not initialised. */
+/*
+ * Check and radio buttons, laid out, sized and painted as GtkCheckButton
+ * and GtkRadioButton do it (see the source for the layout).  The indicator
+ * element holds the indicator with its spacing; the border fills the
+ * widget; the focus element keeps the focus line's room round the label
+ * and draws GTK's focus indicator there.  All three paint what GTK shows
+ * under the widget, the prelit flat box under the pointer included.  The
+ * sizing helpers leave the outputs alone when there is no cache or GTK is
+ * not initialised.
+ */
+typedef struct ToggleMetrics {
+    int size, spacing, focus;
+    gboolean interiorFocus;
+} ToggleMetrics;
 void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
                                int *heightPtr, Ttk_Padding *paddingPtr);
-void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
-                              Ttk_Padding *paddingPtr);
+void LumoVex_ToggleBorderGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                  Ttk_Padding *paddingPtr);
+void LumoVex_ToggleFocusGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                 Ttk_Padding *paddingPtr);
+void LumoVex_PaintIndicator(LumoVex_Paint &paint, const char *detail, bool radio);
+void LumoVex_PaintToggleBorder(LumoVex_Paint &paint, const char *detail);
+void LumoVex_PaintToggleFocus(LumoVex_Paint &paint, const char *detail);
 
 /* Gives the widget a size request of width x height unless it has that one
  * already: GTK freezes and thaws the widget's notifications on every call,
  * even when nothing changes. */
 void LumoVex_RequestSize(GtkWidget *widget, int width, int height);
+
+/*
+ * The style properties by which GtkButton sizes and paints itself
+ * (gtk_button_size_request, _gtk_button_paint): its thickness, the room
+ * for the default look ("default-border", "default-outside-border"),
+ * "inner-border" round the child, the focus line and its padding, and how
+ * far a sunk-in button moves its child.  Read again only when the widget's
+ * style changes.
+ */
+typedef struct LumoVex_ButtonMetrics {
+    GtkBorder defaultBorder;
+    GtkBorder defaultOutsideBorder;
+    GtkBorder innerBorder;
+    int xthickness, ythickness;
+    int focusWidth, focusPad;
+    gboolean interiorFocus;
+    int displacementX, displacementY;
+    gboolean displaceFocus;
+} LumoVex_ButtonMetrics;
+const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button);
+
+/*
+ * Where GtkButton puts its child inside its allocation: the thickness, the
+ * inner border, the default border of a button that can become the
+ * default, the focus line and padding when `focusRoom` (a button that
+ * cannot take focus still asks for that room and centres its child in
+ * it), and the child displacement of a sunk-in ("depressed") button.
+ */
+Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canDefault,
+                                       bool focusRoom, bool depressed);
 
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
