@@ -14,6 +14,9 @@
  *       For check and radio, width and height must be the theme's
  *       "indicator-size": only the indicator is compared, GTK draws it at
  *       an offset inside the real widget.
+ *   lumovextest::gtk_indicator_place check|radio
+ *       {size spacing focusLineWidth focusPadding} of a check or radio
+ *       button in a window: what places its indicator.
  *   lumovextest::gtk_requisition kind
  *       Size request {width height} of a fresh "toolbar" or "combobox" in
  *       a hidden window.
@@ -23,7 +26,8 @@
  *       size request in the conditions listed (prelight, pressed, on,
  *       inconsistent, insensitive, focus, candefault, default).  Returns
  *       {width height pixels}: the widget's size request and its pixels.
- *       A tool button is measured and cut out of the tool bar it sits in.
+ *       A tool button is measured and cut out of the tool bar it sits in,
+ *       which paints nothing of its own (the window's background shows).
  *   lumovextest::gdk_default_display hide|restore
  *       Takes GDK's default display away (and gives it back), so that a
  *       package initialisation in between makes no widget cache.
@@ -31,6 +35,7 @@
 #include "helper.h"
 
 #include <cstring>
+#include <initializer_list>
 
 static const char *const stateNames[] = {"normal", "active", "prelight", "selected",
                                          "insensitive", NULL};
@@ -47,6 +52,12 @@ static gboolean ForceIndicatorState(GtkWidget *widget, GdkEventExpose *, gpointe
     GtkButton *button = GTK_BUTTON(widget);
     button->in_button = state == GTK_STATE_PRELIGHT || state == GTK_STATE_ACTIVE;
     button->button_down = state == GTK_STATE_ACTIVE;
+    /* Under the pointer the widget itself is prelit, and paints a prelit
+     * flat box behind its indicator. */
+    GtkStateType widgetState = button->in_button ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+    if (GTK_WIDGET_STATE(widget) != widgetState) {
+        gtk_widget_set_state(widget, widgetState);
+    }
     return FALSE;
 }
 
@@ -168,6 +179,26 @@ static Tcl_Obj *IndicatorPicture(bool radio, int size, GtkStateType state,
     return CropPixels(pixels, side, offset, offset, size);
 }
 
+static int IndicatorPlaceCmd(ClientData, Tcl_Interp *interp, int objc,
+                             Tcl_Obj *const objv[]) {
+    static const char *const kinds[] = {"check", "radio", NULL};
+    int kind;
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "check|radio");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIndexFromObj(interp, objv[1], kinds, "kind", 0, &kind) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    IndicatorPlace place = ReadIndicatorPlace(kind == 1);
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    for (int value : {place.size, place.spacing, place.focusWidth, place.focusPad}) {
+        Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(value));
+    }
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 static int PictureCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     static const char *const kinds[] = {"button", "check", "radio", "frame", "entry", "arrow",
                                         NULL};
@@ -282,12 +313,14 @@ static void ApplyConditions(GtkWidget *widget, int conditions) {
     SetFlag(widget, GTK_CAN_DEFAULT, (conditions & (CAN_DEFAULT | HAS_DEFAULT)) != 0);
     SetFlag(widget, GTK_HAS_DEFAULT, (conditions & HAS_DEFAULT) != 0);
     SetFlag(widget, GTK_HAS_FOCUS, (conditions & FOCUS) != 0);
+    bool on = (conditions & ON) && !(conditions & INCONSISTENT);
     if (conditions & INSENSITIVE) {
+        button->in_button = button->button_down = FALSE;
+        button->depressed = !indicator && on;
         return;
     }
     button->in_button = (conditions & (PRELIGHT | PRESSED)) != 0;
     button->button_down = (conditions & PRESSED) != 0;
-    bool on = (conditions & ON) && !(conditions & INCONSISTENT);
     button->depressed = !indicator && ((conditions & PRESSED) || on);
     GtkStateType state = GTK_STATE_NORMAL;
     if (indicator) {
@@ -311,6 +344,18 @@ static gboolean ReapplyConditions(GtkWidget *widget, GdkEvent *, gpointer data) 
 
 static void ReapplyBeforeAllocation(GtkWidget *widget, GtkAllocation *, gpointer data) {
     ApplyConditions(widget, GPOINTER_TO_INT(data));
+}
+
+/* A tool bar that paints nothing of its own, so that its buttons lie on
+ * the window's background as a Ttk tool button lies on its frame's. */
+static void ExposeChild(GtkWidget *child, gpointer data) {
+    GtkWidget *toolbar = gtk_widget_get_parent(child);
+    gtk_container_propagate_expose(GTK_CONTAINER(toolbar), child, (GdkEventExpose *)data);
+}
+
+static gboolean ExposeToolbarChildrenOnly(GtkWidget *toolbar, GdkEventExpose *event, gpointer) {
+    gtk_container_forall(GTK_CONTAINER(toolbar), ExposeChild, event);
+    return TRUE;
 }
 
 static void Settle(void) {
@@ -356,6 +401,7 @@ static int WidgetCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         top = gtk_toolbar_new();
         gtk_toolbar_set_style(GTK_TOOLBAR(top), GTK_TOOLBAR_ICONS);
         gtk_toolbar_set_show_arrow(GTK_TOOLBAR(top), FALSE);
+        g_signal_connect(top, "expose-event", G_CALLBACK(ExposeToolbarChildrenOnly), NULL);
         GtkToolItem *item = (conditions & ON) ? gtk_toggle_tool_button_new()
                                               : gtk_tool_button_new(NULL, NULL);
         gtk_tool_button_set_icon_widget(GTK_TOOL_BUTTON(item), image);
@@ -450,6 +496,8 @@ void Helper_InitButtons(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_picture", PictureCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_requisition", RequisitionCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_widget", WidgetCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_indicator_place", IndicatorPlaceCmd, NULL,
+                         NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_default_display", DefaultDisplayCmd, NULL,
                          NULL);
 }
