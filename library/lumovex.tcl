@@ -533,9 +533,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         ttk::style map $style -foreground $buttonText \
             -relief {pressed sunken selected sunken}
     }
-    set padding [expr {max(0, $m(buttonInnerBorder) + $m(focusPadding) - 1)}]
+    # A menu button is a combo box: its text cell pads the label by 2, and
+    # the combo box widens the cell by 5 more (it adds 4 and the cell
+    # view's focus line, read while the cell view still has GTK's default
+    # style: gtk_combo_box_calc_requested_width).
     ttk::style configure TMenubutton -foreground $fg -background $bg -anchor w \
-        -padding [list [expr {$padding + 2}] $padding]
+        -padding {2 2 7 2}
     ttk::style map TMenubutton -foreground $buttonText
 
     # Check and radio buttons: the elements keep GTK's spacing round the

@@ -28,6 +28,11 @@
  *       {width height pixels}: the widget's size request and its pixels.
  *       A tool button is measured and cut out of the tool bar it sits in,
  *       which paints nothing of its own (the window's background shows).
+ *   lumovextest::gtk_combo text conditions
+ *       A text GtkComboBox showing `text`, at its own size request, in the
+ *       conditions listed (prelight, pressed, focus, insensitive, set on
+ *       its toggle button).  Returns {width height pixels cellBox}, the
+ *       cell box {x y width height} being where the text cell lies.
  *   lumovextest::gdk_default_display hide|restore
  *       Takes GDK's default display away (and gives it back), so that a
  *       package initialisation in between makes no widget cache.
@@ -468,6 +473,80 @@ static int WidgetCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     return TCL_OK;
 }
 
+static void FindToggle(GtkWidget *widget, gpointer data) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        *(GtkWidget **)data = widget;
+    }
+}
+
+static int ComboCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const conditionNames[] = {"prelight", "pressed", "focus", "insensitive",
+                                                 NULL};
+    int count;
+    Tcl_Obj **words;
+    if (objc != 3) {
+        Tcl_WrongNumArgs(interp, 1, objv, "text conditions");
+        return TCL_ERROR;
+    }
+    if (Tcl_ListObjGetElements(interp, objv[2], &count, &words) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    int conditions = 0;
+    for (int i = 0; i < count; i++) {
+        int index;
+        if (Tcl_GetIndexFromObj(interp, words[i], conditionNames, "condition", 0, &index) !=
+            TCL_OK) {
+            return TCL_ERROR;
+        }
+        conditions |= 1 << index;
+    }
+    GtkWidget *combo = gtk_combo_box_new_text();
+    gtk_combo_box_append_text(GTK_COMBO_BOX(combo), Tcl_GetString(objv[1]));
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    if (conditions & 8) {
+        gtk_widget_set_sensitive(combo, FALSE);
+    }
+    GtkWidget *window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(window), combo);
+    gtk_widget_show_all(window);
+    Settle();
+    GtkWidget *button = NULL;
+    gtk_container_forall(GTK_CONTAINER(combo), FindToggle, &button);
+    if (button != NULL) {
+        int buttonConditions = ((conditions & 1) ? PRELIGHT : 0) |
+                               ((conditions & 2) ? PRESSED : 0) |
+                               ((conditions & 4) ? FOCUS : 0) |
+                               ((conditions & 8) ? INSENSITIVE : 0);
+        g_signal_connect(button, "expose-event", G_CALLBACK(ReapplyConditions),
+                         GINT_TO_POINTER(buttonConditions));
+        ApplyConditions(button, buttonConditions);
+        gtk_widget_queue_draw(combo);
+        Settle();
+    }
+    GtkRequisition requisition;
+    gtk_widget_size_request(combo, &requisition);
+    GtkAllocation a = combo->allocation;
+    GtkAllocation cell = gtk_bin_get_child(GTK_BIN(combo))->allocation;
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, a.x, a.y, a.width, a.height) : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.width));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.height));
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_Obj *box = Tcl_NewListObj(0, NULL);
+    for (int value : {cell.x - a.x, cell.y - a.y, cell.width, cell.height}) {
+        Tcl_ListObjAppendElement(NULL, box, Tcl_NewIntObj(value));
+    }
+    Tcl_ListObjAppendElement(NULL, result, box);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 static GdkDisplay *hiddenDisplay = NULL;
 
 static int DefaultDisplayCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
@@ -496,6 +575,7 @@ void Helper_InitButtons(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_picture", PictureCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_requisition", RequisitionCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_widget", WidgetCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_combo", ComboCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_indicator_place", IndicatorPlaceCmd, NULL,
                          NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_default_display", DefaultDisplayCmd, NULL,
