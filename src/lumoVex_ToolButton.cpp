@@ -9,6 +9,7 @@
 #include "lumoVex_Utilities.h"
 
 #include <cstddef>
+#include <cstring>
 
 /* -default is stored by Ttk and never read: a tool button never becomes
  * the default button.  -relief is sunken while the button is held down or
@@ -26,19 +27,24 @@ static Ttk_ElementOptionSpec ToolButtonElementOptions[] = {
 
 /*
  * The GtkButton of a tool button in the hidden tool bar, made on first
- * use.  It is realized so that it has the style of its place, and the tool
- * bar has set its relief (GtkToolbar's "button-relief", none by default).
+ * use: a GtkToolButton's first, a GtkToggleToolButton's second (themes
+ * style toggle buttons apart).  It is realized so that it has the style of
+ * its place, and the tool bar has set its relief (GtkToolbar's
+ * "button-relief", none by default).
  */
-static GtkWidget *ToolBarButton(LumoVex_WidgetCache *cache) {
+static GtkWidget *ToolBarItemButton(LumoVex_WidgetCache *cache, int index) {
     GtkWidget *toolbar = LumoVex_GetToolButton(cache);
     if (toolbar == NULL) {
         return NULL;
     }
-    GtkToolItem *item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), 0);
-    if (item == NULL) {
-        item = gtk_tool_button_new(NULL, NULL);
-        gtk_toolbar_insert(GTK_TOOLBAR(toolbar), item, 0);
-        gtk_widget_show(GTK_WIDGET(item));
+    GtkToolItem *item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), index);
+    while (item == NULL) {
+        int count = gtk_toolbar_get_n_items(GTK_TOOLBAR(toolbar));
+        GtkToolItem *added =
+            count == 0 ? gtk_tool_button_new(NULL, NULL) : gtk_toggle_tool_button_new();
+        gtk_toolbar_insert(GTK_TOOLBAR(toolbar), added, count);
+        gtk_widget_show(GTK_WIDGET(added));
+        item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), index);
     }
     GtkWidget *button = gtk_bin_get_child(GTK_BIN(item));
     if (button == NULL || !GTK_IS_BUTTON(button)) {
@@ -48,6 +54,24 @@ static GtkWidget *ToolBarButton(LumoVex_WidgetCache *cache) {
         gtk_widget_realize(button);
     }
     return button;
+}
+
+static GtkWidget *ToolBarButton(LumoVex_WidgetCache *cache) {
+    return ToolBarItemButton(cache, 0);
+}
+static GtkWidget *ToolBarToggleButton(LumoVex_WidgetCache *cache) {
+    return ToolBarItemButton(cache, 1);
+}
+
+/* Check and radio buttons in the tool-button style are GTK's toggle tool
+ * buttons. */
+static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
+    const char *widgetClass = tkwin ? Tk_Class(tkwin) : NULL;
+    if (widgetClass != NULL &&
+        (strcmp(widgetClass, "TCheckbutton") == 0 || strcmp(widgetClass, "TRadiobutton") == 0)) {
+        return ToolBarToggleButton;
+    }
+    return ToolBarButton;
 }
 
 static bool Sunken(const ToolButtonElement *element) {
@@ -60,9 +84,9 @@ static bool Sunken(const ToolButtonElement *element) {
 
 /* A tool button cannot take focus or become the default; GtkButton still
  * asks for the focus line's room and centres its child in it. */
-static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *,
-                                      int *, Ttk_Padding *paddingPtr) {
-    GtkWidget *button = LumoVex_SizingWidget(clientData, ToolBarButton);
+static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                      int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *button = LumoVex_SizingWidget(clientData, ButtonGetter(tkwin));
     if (button == NULL) {
         return;
     }
@@ -93,7 +117,8 @@ static void PaintToolButtonFace(LumoVex_Paint &p) {
 
 static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ToolBarButton, PaintToolButtonFace);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonGetter(tkwin),
+                        PaintToolButtonFace);
 }
 
 static Ttk_ElementSpec ToolButtonElementSpec = {
