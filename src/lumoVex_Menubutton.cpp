@@ -109,7 +109,10 @@ static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Wind
  * (x, y, width, height): the box, and the focus indicator inside it (or
  * round it, without interior focus), over the window's normal background.
  * The border paints it over its box; the indicator, which lies on the
- * button, paints the piece of it that it covers.
+ * button, paints the piece of it that it covers.  The button's style
+ * gives the look; the combo box itself is named as the widget, as the
+ * combobox elements name it: engines that keep one button per combo box
+ * (oxygen-gtk) complain when two widgets paint its button.
  */
 static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, int width,
                             int height) {
@@ -124,7 +127,7 @@ static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, i
     bool focused = (p.state & TTK_STATE_FOCUS) != 0;
     int focus = m->focusWidth + m->focusPad;
     int inset = focused && !m->interiorFocus ? focus : 0;
-    gtk_paint_box(button->style, p.pixmap, gtkState, gtkShadow, NULL, button, "button",
+    gtk_paint_box(button->style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button",
                   x + inset, y + inset, width - 2 * inset, height - 2 * inset);
     if (!focused) {
         return;
@@ -132,7 +135,7 @@ static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, i
     int dx = m->interiorFocus ? m->xthickness + m->focusPad : 0;
     int dy = m->interiorFocus ? m->ythickness + m->focusPad : 0;
     if (width - 2 * dx > 0 && height - 2 * dy > 0) {
-        gtk_paint_focus(button->style, p.pixmap, gtkState, NULL, button, "button", x + dx,
+        gtk_paint_focus(button->style, p.pixmap, gtkState, NULL, p.widget, "button", x + dx,
                         y + dy, width - 2 * dx, height - 2 * dy);
     }
 }
