@@ -71,16 +71,21 @@ static ComboParts FindParts(GtkWidget *combo) {
 /* The separator's width and the arrow's square, as the combo box asks for
  * them: the arrow is "arrow-size", or the font's height where that is
  * larger (gtk_combo_box_size_request sets it so). */
+static int SeparatorWidth(const ComboParts &parts) {
+    if (parts.separator == NULL || !GTK_WIDGET_VISIBLE(parts.separator)) {
+        return 0;
+    }
+    GtkRequisition requisition;
+    gtk_widget_size_request(parts.separator, &requisition);
+    return LumoVex_Metric(requisition.width);
+}
+
 static void IndicatorSize(GtkWidget *combo, const ComboParts &parts, int &separatorWidth,
                           int &arrowSize) {
     GtkRequisition requisition;
     gtk_widget_size_request(combo, &requisition);
-    separatorWidth = 0;
+    separatorWidth = SeparatorWidth(parts);
     arrowSize = 0;
-    if (parts.separator != NULL && GTK_WIDGET_VISIBLE(parts.separator)) {
-        gtk_widget_size_request(parts.separator, &requisition);
-        separatorWidth = LumoVex_Metric(requisition.width);
-    }
     if (parts.arrow != NULL) {
         gtk_widget_size_request(parts.arrow, &requisition);
         arrowSize = LumoVex_Metric(requisition.width);
@@ -156,8 +161,7 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    int separatorWidth, arrowSize;
-    IndicatorSize(p.widget, parts, separatorWidth, arrowSize);
+    int separatorWidth = SeparatorWidth(parts);
     if (separatorWidth > 0) {
         GtkWidget *separator = parts.separator;
         gboolean wide = FALSE;

@@ -369,7 +369,7 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint) {
  * and below, so that images a theme draws larger than "indicator-size"
  * (centred on it) still fall inside it.
  */
-static void ReadToggleMetrics(GtkWidget *widget, ToggleMetrics &m) {
+static void ReadToggleMetricsNow(GtkWidget *widget, ToggleMetrics &m) {
     gint size = 0, spacing = 0, focusWidth = 0, focusPad = 0;
     gboolean interior = TRUE;
     gtk_widget_style_get(widget, "indicator-size", &size, "indicator-spacing", &spacing,
@@ -379,6 +379,43 @@ static void ReadToggleMetrics(GtkWidget *widget, ToggleMetrics &m) {
     m.spacing = LumoVex_Metric(spacing);
     m.focus = LumoVex_Metric(focusWidth) + LumoVex_Metric(focusPad);
     m.interiorFocus = interior;
+}
+
+/* Read again only when the widget's style changes, like the button's. */
+typedef struct ToggleMetricsRecord {
+    GtkStyle *style;
+    ToggleMetrics metrics;
+} ToggleMetricsRecord;
+
+static void FreeToggleMetrics(gpointer data) {
+    ToggleMetricsRecord *record = (ToggleMetricsRecord *)data;
+    if (record->style) {
+        g_object_unref(record->style);
+    }
+    g_free(record);
+}
+
+static void ReadToggleMetrics(GtkWidget *widget, ToggleMetrics &m) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-toggle-metrics");
+    }
+    ToggleMetricsRecord *record = (ToggleMetricsRecord *)g_object_get_qdata(G_OBJECT(widget), key);
+    if (record == NULL) {
+        record = g_new0(ToggleMetricsRecord, 1);
+        g_object_set_qdata_full(G_OBJECT(widget), key, record, FreeToggleMetrics);
+    }
+    if (record->style == NULL || record->style != widget->style) {
+        ReadToggleMetricsNow(widget, record->metrics);
+        if (record->style) {
+            g_object_unref(record->style);
+        }
+        record->style = widget->style;
+        if (record->style) {
+            g_object_ref(record->style);
+        }
+    }
+    m = record->metrics;
 }
 
 void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
