@@ -1,10 +1,10 @@
 /*
  * lumoVex_CheckButton.cpp --
- *   Check buttons: "Checkbutton.indicator", the GTK check box with the spacing GTK keeps
- *   round it; "Checkbutton.border", what GTK shows under the whole widget;
- *   "Checkbutton.focus", the focus line's room round the label and GTK's focus
- *   indicator in it; and the "TCheckbutton" layout.  All paint with the hidden
- *   GtkCheckButton.
+ *   Check buttons: "Checkbutton.indicator", the GTK check box with the
+ *   spacing GTK keeps round it; "Checkbutton.border", what GTK shows under
+ *   the whole widget; "Checkbutton.focus", the focus line's room round the
+ *   label and GTK's focus indicator in it; and the "TCheckbutton" layout.
+ *   All paint with the hidden GtkCheckButton.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
@@ -27,8 +27,8 @@ static Ttk_ElementOptionSpec CheckButtonFocusElementOptions[] = {
 /* ---- indicator ---- */
 
 static void CheckButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
-                                       int *widthPtr, int *heightPtr,
-                                       Ttk_Padding *paddingPtr) {
+                                                int *widthPtr, int *heightPtr,
+                                                Ttk_Padding *paddingPtr) {
     LumoVex_IndicatorGeometry(clientData, LumoVex_GetCheckButton, widthPtr, heightPtr, paddingPtr);
 }
 
@@ -37,7 +37,7 @@ static void PaintCheckIndicator(LumoVex_Paint &p) {
 }
 
 static void CheckButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
-                                   Drawable d, Ttk_Box box, Ttk_State state) {
+                                            Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
                         PaintCheckIndicator);
 }
@@ -53,7 +53,7 @@ static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
 /* ---- border ---- */
 
 static void CheckButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                    Ttk_Padding *paddingPtr) {
+                                             Ttk_Padding *paddingPtr) {
     LumoVex_ToggleBorderGeometry(clientData, LumoVex_GetCheckButton, paddingPtr);
 }
 
@@ -62,7 +62,7 @@ static void PaintCheckBorder(LumoVex_Paint &p) {
 }
 
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                Ttk_Box box, Ttk_State state) {
+                                         Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckBorder);
 }
 
@@ -77,7 +77,7 @@ static Ttk_ElementSpec CheckButtonBorderElementSpec = {
 /* ---- focus ---- */
 
 static void CheckButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                   Ttk_Padding *paddingPtr) {
+                                            Ttk_Padding *paddingPtr) {
     LumoVex_ToggleFocusGeometry(clientData, LumoVex_GetCheckButton, paddingPtr);
 }
 
@@ -86,7 +86,7 @@ static void PaintCheckFocus(LumoVex_Paint &p) {
 }
 
 static void CheckButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                               Ttk_Box box, Ttk_State state) {
+                                        Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckFocus);
 }
 

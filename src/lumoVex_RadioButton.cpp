@@ -1,10 +1,11 @@
 /*
  * lumoVex_RadioButton.cpp --
- *   Radio buttons: "Radiobutton.indicator", the GTK radio dot with the spacing GTK keeps
- *   round it; "Radiobutton.border", what GTK shows under the whole widget;
- *   "Radiobutton.focus", the focus line's room round the label and GTK's focus
- *   indicator in it; and the "TRadiobutton" layout.  All paint with the hidden
- *   GtkRadioButton.
+ *   Radio buttons: "Radiobutton.indicator", the GTK radio dot with the
+ *   spacing GTK keeps round it; "Radiobutton.border", what GTK shows under
+ *   the whole widget; "Radiobutton.focus", the focus line's room round the
+ *   label and GTK's focus indicator in it; and the "TRadiobutton" layout.
+ *   All paint with the hidden GtkRadioButton, a radio button of its own
+ *   (themes size and style radio indicators apart from check boxes).
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
@@ -27,8 +28,8 @@ static Ttk_ElementOptionSpec RadioButtonFocusElementOptions[] = {
 /* ---- indicator ---- */
 
 static void RadioButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
-                                       int *widthPtr, int *heightPtr,
-                                       Ttk_Padding *paddingPtr) {
+                                                int *widthPtr, int *heightPtr,
+                                                Ttk_Padding *paddingPtr) {
     LumoVex_IndicatorGeometry(clientData, LumoVex_GetRadioButton, widthPtr, heightPtr, paddingPtr);
 }
 
@@ -37,7 +38,7 @@ static void PaintRadioIndicator(LumoVex_Paint &p) {
 }
 
 static void RadioButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
-                                   Drawable d, Ttk_Box box, Ttk_State state) {
+                                            Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
                         PaintRadioIndicator);
 }
@@ -53,7 +54,7 @@ static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
 /* ---- border ---- */
 
 static void RadioButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                    Ttk_Padding *paddingPtr) {
+                                             Ttk_Padding *paddingPtr) {
     LumoVex_ToggleBorderGeometry(clientData, LumoVex_GetRadioButton, paddingPtr);
 }
 
@@ -62,7 +63,7 @@ static void PaintRadioBorder(LumoVex_Paint &p) {
 }
 
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                Ttk_Box box, Ttk_State state) {
+                                         Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioBorder);
 }
 
@@ -77,7 +78,7 @@ static Ttk_ElementSpec RadioButtonBorderElementSpec = {
 /* ---- focus ---- */
 
 static void RadioButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                   Ttk_Padding *paddingPtr) {
+                                            Ttk_Padding *paddingPtr) {
     LumoVex_ToggleFocusGeometry(clientData, LumoVex_GetRadioButton, paddingPtr);
 }
 
@@ -86,7 +87,7 @@ static void PaintRadioFocus(LumoVex_Paint &p) {
 }
 
 static void RadioButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                               Ttk_Box box, Ttk_State state) {
+                                        Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioFocus);
 }
 
