@@ -517,29 +517,34 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     ttk::style configure TSeparator -background $c(dark,NORMAL)
     ttk::style configure TSizegrip -background $bg
 
-    # Push, tool and menu buttons: the label takes the colour of the GTK
-    # state its face is painted in (pressed and selected faces are normal
-    # and sunk in, a focused face is in the active state).
-    set padding [expr {max(0, $m(buttonInnerBorder) + $m(focusPadding) - 1)}]
+    # Push, tool and menu buttons: the elements keep GTK's own room round
+    # the label, and the label takes the colour of the GTK state its face
+    # is painted in (held down or on: active; on under the pointer and
+    # under the pointer: prelight).  A sunk-in button moves its label by
+    # GTK's child displacement, which the border reads from -relief.
     set buttonText [list \
-        pressed $c(fg,NORMAL) selected $c(fg,NORMAL) \
-        disabled $c(disabledText) readonly $c(disabledText) \
+        disabled $c(disabledText) \
+        pressed [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg] \
         active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
-        focus [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
-    foreach style {TButton Toolbutton TToolbutton TMenubutton} {
+        selected [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
+    foreach style {TButton Toolbutton TToolbutton} {
         ttk::style configure $style -foreground $fg -background $bg \
-            -anchor center -padding [list $padding $padding]
-        ttk::style map $style -foreground $buttonText
+            -anchor center -padding 0 -relief flat
+        ttk::style map $style -foreground $buttonText \
+            -relief {pressed sunken selected sunken}
     }
-    ttk::style configure TMenubutton -anchor w \
-        -padding [list [expr {$padding + 2}] $padding]
+    # A menu button is a combo box: its text cell pads the label by 2, and
+    # the combo box widens the cell by 5 more (it adds 4 and the cell
+    # view's focus line, read while the cell view still has GTK's default
+    # style: gtk_combo_box_calc_requested_width).
+    ttk::style configure TMenubutton -foreground $fg -background $bg -anchor w \
+        -padding {2 2 7 2}
+    ttk::style map TMenubutton -foreground $buttonText
 
-    # Check and radio buttons: GTK spaces label and indicator by the
-    # indicator spacing, which the border element already keeps round
-    # the whole widget; the focus ring is GTK's line width.
+    # Check and radio buttons: the elements keep GTK's spacing round the
+    # indicator and the focus line's room round the label.
     foreach style {TCheckbutton TRadiobutton} {
-        ttk::style configure $style -background $bg -foreground $fg \
-            -padding [list $m(focusPadding) 0] -focusthickness $focusWidth
+        ttk::style configure $style -background $bg -foreground $fg -padding 0
         ttk::style map $style -foreground [list \
             disabled $c(disabledText) active $c(hoverText)]
     }

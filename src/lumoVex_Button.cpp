@@ -1,49 +1,162 @@
 /*
  * lumoVex_Button.cpp --
  *   The push button: "Button.border", a GTK button box painted by the
- *   hidden GtkButton, and the "TButton" layout that nests Ttk's focus ring,
- *   padding and label inside it.
+ *   hidden GtkButton as gtkbutton.c paints itself (the default look, the
+ *   box, the focus indicator) and sized as it sizes itself; "Button.focus",
+ *   the room GtkButton keeps for its focus line; and the "TButton" layout
+ *   that nests focus room, padding and label inside the border.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
 #include <cstddef>
 
-/* Ttk fills -default, but every button is drawn and sized as one that can
- * never become the default: GTK's "buttondefault" frame is never asked for. */
+/*
+ * -default says what GTK_CAN_DEFAULT and GTK_HAS_DEFAULT say of a
+ * GtkButton: "normal" can become the default and keeps room for the
+ * default look, "active" is the default and shows it, "disabled" never
+ * becomes one.  -relief is sunken while the button is held down or on
+ * (the theme's style maps it): GtkButton then moves its child by
+ * "child-displacement-x/y".
+ */
 typedef struct {
     Tcl_Obj *defaultStateObj;
+    Tcl_Obj *reliefObj;
 } ButtonElement;
 
 static Ttk_ElementOptionSpec ButtonElementOptions[] = {
     {"-default", TK_OPTION_STRING, offsetof(ButtonElement, defaultStateObj), "normal"},
+    {"-relief", TK_OPTION_RELIEF, offsetof(ButtonElement, reliefObj), "flat"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-static void ButtonElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+/* Ttk's names, in the order of Ttk_ButtonDefaultState. */
+static const char *const defaultStateNames[] = {"normal", "active", "disabled", NULL};
+
+static int DefaultState(const ButtonElement *element) {
+    int defaultState = TTK_BUTTON_DEFAULT_NORMAL;
+    if (element->defaultStateObj != NULL &&
+        Tcl_GetIndexFromObj(NULL, element->defaultStateObj, defaultStateNames, "", 0,
+                            &defaultState) != TCL_OK) {
+        defaultState = TTK_BUTTON_DEFAULT_NORMAL;
+    }
+    return defaultState;
+}
+
+static bool Sunken(const ButtonElement *element) {
+    int relief = TK_RELIEF_FLAT;
+    if (element->reliefObj != NULL) {
+        Tk_GetReliefFromObj(NULL, element->reliefObj, &relief);
+    }
+    return relief == TK_RELIEF_SUNKEN;
+}
+
+/* The focus room is the focus element's; the border keeps the rest. */
+static void ButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *, int *,
                                   Ttk_Padding *paddingPtr) {
-    if (LumoVex_SizingWidget(clientData, LumoVex_GetButton) != NULL) {
-        *paddingPtr = Ttk_UniformPadding(3);
+    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetButton);
+    if (button == NULL) {
+        return;
+    }
+    const ButtonElement *element = (const ButtonElement *)elementRecord;
+    *paddingPtr = LumoVex_ButtonChildPadding(
+        LumoVex_GetButtonMetrics(button), DefaultState(element) != TTK_BUTTON_DEFAULT_DISABLED,
+        false, Sunken(element));
+}
+
+static void Inset(GdkRectangle &r, int left, int top, int right, int bottom) {
+    r.x += left;
+    r.y += top;
+    r.width -= left + right;
+    r.height -= top + bottom;
+}
+
+static void SetFlag(GtkWidget *widget, int flag, bool on) {
+    if (on) {
+        GTK_WIDGET_SET_FLAGS(widget, flag);
+    } else {
+        GTK_WIDGET_UNSET_FLAGS(widget, flag);
     }
 }
 
-/* The face is painted with the button's own style; the fill under it (it
- * shows where the theme rounds the box's corners) is the window's. */
-static void PaintButtonFace(LumoVex_Paint &p) {
+/*
+ * _gtk_button_paint: the default button's "buttondefault" box fills the
+ * whole widget and the button box lies inside its "default-border"; a
+ * button that can become the default insets its box by
+ * "default-outside-border" only.  The focus indicator lies inside the box
+ * (interior focus) or round it, in which case the box gives way to it.
+ * The face is painted with the button's own style over the window's
+ * normal background, which a real button's parent shows at rounded
+ * corners.
+ */
+static void PaintButton(LumoVex_Paint &p, int defaultState) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
     LumoVex_MirrorFocus(p.widget, p.state);
-    GTK_WIDGET_UNSET_FLAGS(p.widget, GTK_HAS_DEFAULT);
-    LumoVex_FillBackground(p, gtkState);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                  "button", 0, 0, p.width, p.height);
+    SetFlag(p.widget, GTK_CAN_DEFAULT, defaultState != TTK_BUTTON_DEFAULT_DISABLED);
+    SetFlag(p.widget, GTK_HAS_DEFAULT, defaultState == TTK_BUTTON_DEFAULT_ACTIVE);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+
+    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(p.widget);
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    GdkRectangle r = {0, 0, p.width, p.height};
+    if (defaultState == TTK_BUTTON_DEFAULT_ACTIVE) {
+        gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget,
+                      "buttondefault", r.x, r.y, r.width, r.height);
+        Inset(r, m->defaultBorder.left, m->defaultBorder.top, m->defaultBorder.right,
+              m->defaultBorder.bottom);
+    } else if (defaultState == TTK_BUTTON_DEFAULT_NORMAL) {
+        Inset(r, m->defaultOutsideBorder.left, m->defaultOutsideBorder.top,
+              m->defaultOutsideBorder.right, m->defaultOutsideBorder.bottom);
+    }
+    bool focused = (p.state & TTK_STATE_FOCUS) != 0;
+    int focus = m->focusWidth + m->focusPad;
+    if (focused && !m->interiorFocus) {
+        Inset(r, focus, focus, focus, focus);
+    }
+    if (r.width > 0 && r.height > 0) {
+        gtk_paint_box(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", r.x, r.y,
+                      r.width, r.height);
+    }
+    if (!focused) {
+        return;
+    }
+    if (m->interiorFocus) {
+        Inset(r, m->xthickness + m->focusPad, m->ythickness + m->focusPad,
+              m->xthickness + m->focusPad, m->ythickness + m->focusPad);
+    } else {
+        Inset(r, -focus, -focus, -focus, -focus);
+    }
+    if (gtkShadow == GTK_SHADOW_IN && m->displaceFocus) {
+        r.x += m->displacementX;
+        r.y += m->displacementY;
+    }
+    if (r.width > 0 && r.height > 0) {
+        gtk_paint_focus(style, p.pixmap, gtkState, NULL, p.widget, "button", r.x, r.y, r.width,
+                        r.height);
+    }
 }
 
-static void ButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                              Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, PaintButtonFace);
+static void PaintDefaultButton(LumoVex_Paint &p) {
+    PaintButton(p, TTK_BUTTON_DEFAULT_ACTIVE);
+}
+static void PaintDefaultableButton(LumoVex_Paint &p) {
+    PaintButton(p, TTK_BUTTON_DEFAULT_NORMAL);
+}
+static void PaintPlainButton(LumoVex_Paint &p) {
+    PaintButton(p, TTK_BUTTON_DEFAULT_DISABLED);
+}
+
+static void ButtonElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                              Drawable d, Ttk_Box box, Ttk_State state) {
+    int defaultState = DefaultState((const ButtonElement *)elementRecord);
+    LumoVex_PaintSteps *paint = defaultState == TTK_BUTTON_DEFAULT_ACTIVE ? PaintDefaultButton
+                                : defaultState == TTK_BUTTON_DEFAULT_NORMAL
+                                    ? PaintDefaultableButton
+                                    : PaintPlainButton;
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, paint);
 }
 
 static Ttk_ElementSpec ButtonElementSpec = {
@@ -52,6 +165,39 @@ static Ttk_ElementSpec ButtonElementSpec = {
     ButtonElementOptions,
     ButtonElementGeometry,
     ButtonElementDraw
+};
+
+/* ---- focus room ---- */
+
+/* GtkButton keeps "focus-line-width" plus "focus-padding" round its child
+ * whether or not it has focus; the border paints the indicator itself,
+ * since where it lies depends on the default look and the thickness. */
+typedef struct {
+} ButtonFocusElement;
+
+static Ttk_ElementOptionSpec ButtonFocusElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static void ButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                       Ttk_Padding *paddingPtr) {
+    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetButton);
+    if (button == NULL) {
+        return;
+    }
+    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(button);
+    *paddingPtr = LumoVex_UniformMetricPadding(m->focusWidth + m->focusPad);
+}
+
+static void ButtonFocusElementDraw(void *, void *, Tk_Window, Drawable, Ttk_Box, Ttk_State) {
+}
+
+static Ttk_ElementSpec ButtonFocusElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(ButtonFocusElement),
+    ButtonFocusElementOptions,
+    ButtonFocusElementGeometry,
+    ButtonFocusElementDraw
 };
 
 TTK_BEGIN_LAYOUT(ButtonLayout)
@@ -63,6 +209,8 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_Button(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
     Ttk_RegisterElement(interp, theme, "Button.border", &ButtonElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "Button.focus", &ButtonFocusElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TButton", ButtonLayout);
     return TCL_OK;

@@ -1,9 +1,10 @@
 /*
  * lumoVex_CheckButton.cpp --
- *   Check buttons: "Checkbutton.indicator", the GTK check box in the size
- *   the theme asks for; "Checkbutton.border", the plain window background
- *   keeping GTK's indicator spacing around the content; and the
- *   "TCheckbutton" layout.  Both paint with the hidden GtkCheckButton.
+ *   Check buttons: "Checkbutton.indicator", the GTK check box with the
+ *   spacing GTK keeps round it; "Checkbutton.border", what GTK shows under
+ *   the whole widget; "Checkbutton.focus", the focus line's room round the
+ *   label and GTK's focus indicator in it; and the "TCheckbutton" layout.
+ *   All paint with the hidden GtkCheckButton.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
@@ -19,6 +20,10 @@ static Ttk_ElementOptionSpec CheckButtonBorderElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
+static Ttk_ElementOptionSpec CheckButtonFocusElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
 /* ---- indicator ---- */
 
 static void CheckButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
@@ -28,15 +33,7 @@ static void CheckButtonIndicatorElementGeometry(void *clientData, void *, Tk_Win
 }
 
 static void PaintCheckIndicator(LumoVex_Paint &p) {
-    LumoVex_RequestSize(p.widget, p.width, p.height);
-    LumoVex_MirrorFocus(p.widget, p.state);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    gtk_paint_check(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                    "checkbutton", 0, 0, p.width, p.height);
+    LumoVex_PaintIndicator(p, "checkbutton", false);
 }
 
 static void CheckButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
@@ -57,13 +54,16 @@ static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
 
 static void CheckButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                              Ttk_Padding *paddingPtr) {
-    LumoVex_IndicatorSpacing(clientData, LumoVex_GetCheckButton, paddingPtr);
+    LumoVex_ToggleBorderGeometry(clientData, LumoVex_GetCheckButton, paddingPtr);
+}
+
+static void PaintCheckBorder(LumoVex_Paint &p) {
+    LumoVex_PaintToggleBorder(p, "checkbutton");
 }
 
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        LumoVex_PaintNormalBackground);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckBorder);
 }
 
 static Ttk_ElementSpec CheckButtonBorderElementSpec = {
@@ -72,6 +72,30 @@ static Ttk_ElementSpec CheckButtonBorderElementSpec = {
     CheckButtonBorderElementOptions,
     CheckButtonBorderElementGeometry,
     CheckButtonBorderElementDraw
+};
+
+/* ---- focus ---- */
+
+static void CheckButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                            Ttk_Padding *paddingPtr) {
+    LumoVex_ToggleFocusGeometry(clientData, LumoVex_GetCheckButton, paddingPtr);
+}
+
+static void PaintCheckFocus(LumoVex_Paint &p) {
+    LumoVex_PaintToggleFocus(p, "checkbutton");
+}
+
+static void CheckButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                        Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckFocus);
+}
+
+static Ttk_ElementSpec CheckButtonFocusElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(CheckButtonElement),
+    CheckButtonFocusElementOptions,
+    CheckButtonFocusElementGeometry,
+    CheckButtonFocusElementDraw
 };
 
 TTK_BEGIN_LAYOUT(CheckbuttonLayout)
@@ -88,6 +112,8 @@ int LumoVex_Init_CheckButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterElement(interp, theme, "Checkbutton.indicator",
                         &CheckButtonIndicatorElementSpec, LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "Checkbutton.focus", &CheckButtonFocusElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TCheckbutton", CheckbuttonLayout);
     return TCL_OK;
 }

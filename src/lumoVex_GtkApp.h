@@ -30,6 +30,7 @@ typedef struct LumoVex_WidgetCache {
     GtkWidget *gtkVScrollBar;
     GtkWidget *gtkButton;
     GtkWidget *gtkCheckButton;
+    GtkWidget *gtkRadioButton;
     GtkWidget *gtkToolBar;
     GtkWidget *gtkFrame;
     GtkWidget *gtkStatusBar;

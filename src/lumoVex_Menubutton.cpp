@@ -1,15 +1,15 @@
 /*
  * lumoVex_Menubutton.cpp --
- *   Menu buttons with the look of a GTK combo box: "Menubutton.border", a
- *   GTK button box on the hidden GtkComboBox; "Menubutton.indicator", a
- *   flat box with GTK's downward combo arrow over it; and the "TMenubutton"
- *   layout, indicator at the right and label at the left inside the border.
+ *   Menu buttons with the look of a GTK combo box, painted with the parts
+ *   of the hidden GtkComboBox as gtkcombobox.c lays them out in its menu
+ *   mode: "Menubutton.border", the combo box's toggle button with its focus
+ *   indicator; "Menubutton.indicator", the separator and the arrow at its
+ *   right; "Menubutton.focus", which keeps no room (the toggle button's
+ *   border holds it); and the "TMenubutton" layout, indicator at the right
+ *   and label at the left inside the border.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
-
-/* GtkComboBox's own default for "arrow-size". */
-static const int DEFAULT_ARROW_SIZE = 15;
 
 typedef struct {
 } MenubuttonElement;
@@ -22,50 +22,178 @@ static Ttk_ElementOptionSpec MenubuttonElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* The combo box's "arrow-size", where this GTK knows the property. */
-static int ArrowSize(GtkWidget *combo) {
-    gint size = DEFAULT_ARROW_SIZE;
-    if (gtk_widget_class_find_style_property(GTK_WIDGET_GET_CLASS(combo), "arrow-size")) {
-        gtk_widget_style_get(combo, "arrow-size", &size, NULL);
+static Ttk_ElementOptionSpec MenubuttonFocusElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+/* The combo box's own parts: its toggle button, and inside that the
+ * separator and the arrow (a theme that shows the combo box as a list has
+ * no separator). */
+typedef struct ComboParts {
+    GtkWidget *button;
+    GtkWidget *separator;
+    GtkWidget *arrow;
+} ComboParts;
+
+static void FindPart(GtkWidget *widget, gpointer data) {
+    ComboParts *parts = (ComboParts *)data;
+    if (GTK_IS_TOGGLE_BUTTON(widget) && parts->button == NULL) {
+        parts->button = widget;
+    } else if (GTK_IS_SEPARATOR(widget) && parts->separator == NULL) {
+        parts->separator = widget;
+    } else if (GTK_IS_ARROW(widget) && parts->arrow == NULL) {
+        parts->arrow = widget;
     }
-    return size;
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), FindPart, data);
+    }
 }
 
-/*
- * A real combo box's button is a no-window widget over its parent's
- * background, which shows where the theme rounds its corners; a new
- * pixmap's content is undefined, so that background is laid down first.
- */
-static void FillUnderButton(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+/* Realized, so that their styles are attached: realizing the combo box
+ * leaves its children as they are. */
+static void Realize(GtkWidget *widget) {
+    if (widget != NULL && !GTK_WIDGET_REALIZED(widget)) {
+        gtk_widget_realize(widget);
+    }
+}
+
+static ComboParts FindParts(GtkWidget *combo) {
+    ComboParts parts = {NULL, NULL, NULL};
+    if (combo != NULL) {
+        gtk_container_forall(GTK_CONTAINER(combo), FindPart, &parts);
+        Realize(parts.button);
+        Realize(parts.separator);
+        Realize(parts.arrow);
+    }
+    return parts;
+}
+
+/* The separator's width and the arrow's square, as the combo box asks for
+ * them: the arrow is "arrow-size", or the font's height where that is
+ * larger (gtk_combo_box_size_request sets it so). */
+static int SeparatorWidth(const ComboParts &parts) {
+    if (parts.separator == NULL || !GTK_WIDGET_VISIBLE(parts.separator)) {
+        return 0;
+    }
+    GtkRequisition requisition;
+    gtk_widget_size_request(parts.separator, &requisition);
+    return LumoVex_Metric(requisition.width);
+}
+
+static void IndicatorSize(GtkWidget *combo, const ComboParts &parts, int &separatorWidth,
+                          int &arrowSize) {
+    GtkRequisition requisition;
+    gtk_widget_size_request(combo, &requisition);
+    separatorWidth = SeparatorWidth(parts);
+    arrowSize = 0;
+    if (parts.arrow != NULL) {
+        gtk_widget_size_request(parts.arrow, &requisition);
+        arrowSize = LumoVex_Metric(requisition.width);
+    }
 }
 
 /* ---- indicator ---- */
 
-/* Reads the arrow size straight from the cache's combo-box entry. */
 static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
                                                int *widthPtr, int *heightPtr,
                                                Ttk_Padding *paddingPtr) {
-    GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
-    if (combo == NULL) {
+    GtkWidget *combo = LumoVex_SizingWidget(clientData, LumoVex_GetCombobox);
+    ComboParts parts = FindParts(combo);
+    if (parts.arrow == NULL) {
         return;
     }
-    *widthPtr = *heightPtr = LumoVex_Metric(ArrowSize(combo));
-    *paddingPtr = Ttk_UniformPadding(3);
+    int separatorWidth, arrowSize;
+    IndicatorSize(combo, parts, separatorWidth, arrowSize);
+    *widthPtr = separatorWidth + arrowSize;
+    *heightPtr = arrowSize;
+    *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
 }
 
-static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
+/*
+ * The toggle button as _gtk_button_paint paints it over the rectangle
+ * (x, y, width, height): the box, and the focus indicator inside it (or
+ * round it, without interior focus), over the window's normal background.
+ * The border paints it over its box; the indicator, which lies on the
+ * button, paints the piece of it that it covers.  The button's style
+ * gives the look; the combo box itself is named as the widget, as the
+ * combobox elements name it: engines that keep one button per combo box
+ * (oxygen-gtk) complain when two widgets paint its button.
+ */
+static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, int width,
+                            int height) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
     LumoVex_MirrorFocus(p.widget, p.state);
-    FillUnderButton(p);
-    GtkStyle *style = LumoVex_WidgetStyle(p);
-    gtk_paint_flat_box(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", 0, 0,
-                       p.width, p.height);
-    gtk_paint_arrow(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "combo",
-                    GTK_ARROW_DOWN, FALSE, 0, 0, p.width, p.height);
+    LumoVex_MirrorFocus(button, p.state);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(button);
+    bool focused = (p.state & TTK_STATE_FOCUS) != 0;
+    int focus = m->focusWidth + m->focusPad;
+    int inset = focused && !m->interiorFocus ? focus : 0;
+    gtk_paint_box(button->style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button",
+                  x + inset, y + inset, width - 2 * inset, height - 2 * inset);
+    if (!focused) {
+        return;
+    }
+    int dx = m->interiorFocus ? m->xthickness + m->focusPad : 0;
+    int dy = m->interiorFocus ? m->ythickness + m->focusPad : 0;
+    if (width - 2 * dx > 0 && height - 2 * dy > 0) {
+        gtk_paint_focus(button->style, p.pixmap, gtkState, NULL, p.widget, "button", x + dx,
+                        y + dy, width - 2 * dx, height - 2 * dy);
+    }
+}
+
+/*
+ * The separator (gtkseparator.c: a vertical line, or an etched box with
+ * "wide-separators") and the arrow (gtkarrow.c: "arrow-scaling" of the
+ * smaller side, placed by its alignment and padding), both in the toggle
+ * button's state.
+ */
+static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
+    ComboParts parts = FindParts(p.widget);
+    if (parts.button == NULL || parts.arrow == NULL) {
+        return;
+    }
+    PaintToggleFace(p, parts.button, -p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin));
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
+    int separatorWidth = SeparatorWidth(parts);
+    if (separatorWidth > 0) {
+        GtkWidget *separator = parts.separator;
+        gboolean wide = FALSE;
+        gint wideWidth = 0;
+        gtk_widget_style_get(separator, "wide-separators", &wide, "separator-width", &wideWidth,
+                             NULL);
+        if (wide) {
+            gtk_paint_box(separator->style, p.pixmap, gtkState, GTK_SHADOW_ETCHED_OUT, NULL,
+                          separator, "vseparator", (separatorWidth - wideWidth) / 2, 0, wideWidth,
+                          p.height);
+        } else {
+            gtk_paint_vline(separator->style, p.pixmap, gtkState, NULL, separator, "vseparator",
+                            0, p.height - 1, (separatorWidth - separator->style->xthickness) / 2);
+        }
+    }
+    GtkMisc *misc = GTK_MISC(parts.arrow);
+    gfloat scaling = 0.7f;
+    gtk_widget_style_get(parts.arrow, "arrow-scaling", &scaling, NULL);
+    int width = p.width - separatorWidth;
+    int extent = (int)(MIN(width - misc->xpad * 2, p.height - misc->ypad * 2) * scaling);
+    int x = (int)(separatorWidth + misc->xpad + (width - extent) * misc->xalign);
+    int y = (int)(misc->ypad + (p.height - extent) * misc->yalign);
+    GtkShadowType arrowShadow = (GtkShadowType)GTK_ARROW(parts.arrow)->shadow_type;
+    if (gtkState == GTK_STATE_ACTIVE) {
+        arrowShadow = arrowShadow == GTK_SHADOW_IN    ? GTK_SHADOW_OUT
+                      : arrowShadow == GTK_SHADOW_OUT ? GTK_SHADOW_IN
+                                                      : arrowShadow;
+    }
+    if (extent > 0) {
+        gtk_paint_arrow(parts.arrow->style, p.pixmap, gtkState, arrowShadow, NULL, parts.arrow,
+                        "arrow", GTK_ARROW_DOWN, TRUE, x, y, extent, extent);
+    }
 }
 
 static void MenubuttonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
@@ -84,6 +212,8 @@ static Ttk_ElementSpec MenubuttonIndicatorElementSpec = {
 
 /* ---- border ---- */
 
+/* The combo box puts its content inside the toggle button's thickness and
+ * focus room (no inner border); its own size request is the least size. */
 static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
                                       int *heightPtr, Ttk_Padding *paddingPtr) {
     GtkWidget *combo = LumoVex_SizingWidget(clientData, LumoVex_GetCombobox);
@@ -94,18 +224,20 @@ static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *
     gtk_widget_size_request(combo, &requisition);
     *widthPtr = LumoVex_Metric(requisition.width);
     *heightPtr = LumoVex_Metric(requisition.height);
-    *paddingPtr = Ttk_UniformPadding(3);
+    ComboParts parts = FindParts(combo);
+    if (parts.button == NULL) {
+        *paddingPtr = Ttk_UniformPadding(3);
+        return;
+    }
+    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(parts.button);
+    int focus = m->focusWidth + m->focusPad;
+    *paddingPtr = LumoVex_MetricPadding(m->xthickness + focus, m->ythickness + focus,
+                                        m->xthickness + focus, m->ythickness + focus);
 }
 
 static void PaintMenubuttonBorder(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    LumoVex_MirrorFocus(p.widget, p.state);
-    FillUnderButton(p);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                  "button", 0, 0, p.width, p.height);
+    ComboParts parts = FindParts(p.widget);
+    PaintToggleFace(p, parts.button ? parts.button : p.widget, 0, 0, p.width, p.height);
 }
 
 static void MenubuttonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
@@ -122,10 +254,28 @@ static Ttk_ElementSpec MenubuttonElementSpec = {
     MenubuttonElementDraw
 };
 
+/* ---- focus ---- */
+
+static void MenubuttonFocusElementGeometry(void *, void *, Tk_Window, int *, int *,
+                                           Ttk_Padding *) {
+}
+
+static void MenubuttonFocusElementDraw(void *, void *, Tk_Window, Drawable, Ttk_Box, Ttk_State) {
+}
+
+static Ttk_ElementSpec MenubuttonFocusElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(MenubuttonElement),
+    MenubuttonFocusElementOptions,
+    MenubuttonFocusElementGeometry,
+    MenubuttonFocusElementDraw
+};
+
+/* The separator and arrow fill the content's height, as in the combo box. */
 TTK_BEGIN_LAYOUT(MenubuttonLayout)
     TTK_GROUP("Menubutton.border", TTK_FILL_BOTH,
         TTK_GROUP("Menubutton.focus", TTK_FILL_BOTH,
-            TTK_NODE("Menubutton.indicator", TTK_PACK_RIGHT)
+            TTK_NODE("Menubutton.indicator", TTK_PACK_RIGHT | TTK_FILL_Y)
             TTK_GROUP("Menubutton.padding", TTK_PACK_LEFT | TTK_EXPAND | TTK_FILL_X,
                 TTK_NODE("Menubutton.label", TTK_PACK_LEFT))))
 TTK_END_LAYOUT
@@ -135,6 +285,8 @@ int LumoVex_Init_Menubutton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
     Ttk_RegisterElement(interp, theme, "Menubutton.indicator", &MenubuttonIndicatorElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterElement(interp, theme, "Menubutton.border", &MenubuttonElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "Menubutton.focus", &MenubuttonFocusElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TMenubutton", MenubuttonLayout);
     return TCL_OK;

@@ -47,7 +47,7 @@ static void PaintTrough(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TROUGH);
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_TROUGH);
     LumoVex_MirrorFocus(p.widget, p.state);
     /* What a real progress bar's rounded trough leaves is its parent's
      * background; a fresh pixmap's content is undefined. */
@@ -74,7 +74,7 @@ static void PaintBar(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_BAR);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "bar", 0, 0, p.width,
                   p.height);

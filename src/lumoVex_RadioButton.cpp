@@ -1,12 +1,11 @@
 /*
  * lumoVex_RadioButton.cpp --
- *   Radio buttons: "Radiobutton.indicator", the GTK radio dot in the size
- *   the theme asks for; "Radiobutton.border", the plain window background
- *   keeping GTK's indicator spacing around the content; and the
- *   "TRadiobutton" layout.  The dot is painted on the hidden GtkCheckButton
- *   that the check family shares (GTK's option painter needs no radio
- *   widget), so focus and size requests written by one family are seen by
- *   the other and are written afresh on every indicator draw.
+ *   Radio buttons: "Radiobutton.indicator", the GTK radio dot with the
+ *   spacing GTK keeps round it; "Radiobutton.border", what GTK shows under
+ *   the whole widget; "Radiobutton.focus", the focus line's room round the
+ *   label and GTK's focus indicator in it; and the "TRadiobutton" layout.
+ *   All paint with the hidden GtkRadioButton, a radio button of its own
+ *   (themes size and style radio indicators apart from check boxes).
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
@@ -22,6 +21,10 @@ static Ttk_ElementOptionSpec RadioButtonBorderElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
+static Ttk_ElementOptionSpec RadioButtonFocusElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
 /* ---- indicator ---- */
 
 static void RadioButtonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
@@ -31,15 +34,7 @@ static void RadioButtonIndicatorElementGeometry(void *clientData, void *, Tk_Win
 }
 
 static void PaintRadioIndicator(LumoVex_Paint &p) {
-    LumoVex_RequestSize(p.widget, p.width, p.height);
-    LumoVex_MirrorFocus(p.widget, p.state);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    gtk_paint_option(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                     "radiobutton", 0, 0, p.width, p.height);
+    LumoVex_PaintIndicator(p, "radiobutton", true);
 }
 
 static void RadioButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
@@ -60,13 +55,16 @@ static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
 
 static void RadioButtonBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                              Ttk_Padding *paddingPtr) {
-    LumoVex_IndicatorSpacing(clientData, LumoVex_GetRadioButton, paddingPtr);
+    LumoVex_ToggleBorderGeometry(clientData, LumoVex_GetRadioButton, paddingPtr);
+}
+
+static void PaintRadioBorder(LumoVex_Paint &p) {
+    LumoVex_PaintToggleBorder(p, "radiobutton");
 }
 
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        LumoVex_PaintNormalBackground);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioBorder);
 }
 
 static Ttk_ElementSpec RadioButtonBorderElementSpec = {
@@ -75,6 +73,30 @@ static Ttk_ElementSpec RadioButtonBorderElementSpec = {
     RadioButtonBorderElementOptions,
     RadioButtonBorderElementGeometry,
     RadioButtonBorderElementDraw
+};
+
+/* ---- focus ---- */
+
+static void RadioButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                            Ttk_Padding *paddingPtr) {
+    LumoVex_ToggleFocusGeometry(clientData, LumoVex_GetRadioButton, paddingPtr);
+}
+
+static void PaintRadioFocus(LumoVex_Paint &p) {
+    LumoVex_PaintToggleFocus(p, "radiobutton");
+}
+
+static void RadioButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                        Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioFocus);
+}
+
+static Ttk_ElementSpec RadioButtonFocusElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(RadioButtonElement),
+    RadioButtonFocusElementOptions,
+    RadioButtonFocusElementGeometry,
+    RadioButtonFocusElementDraw
 };
 
 TTK_BEGIN_LAYOUT(RadiobuttonLayout)
@@ -91,6 +113,8 @@ int LumoVex_Init_RadioButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterElement(interp, theme, "Radiobutton.indicator",
                         &RadioButtonIndicatorElementSpec, LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "Radiobutton.focus", &RadioButtonFocusElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TRadiobutton", RadiobuttonLayout);
     return TCL_OK;
 }

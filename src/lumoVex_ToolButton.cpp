@@ -1,40 +1,104 @@
 /*
  * lumoVex_ToolButton.cpp --
- *   Tool-bar buttons: "Toolbutton.border", a GTK button box painted by the
- *   hidden (empty) GtkToolbar, whose own size request is the element's
- *   minimum size; and the "TToolbutton" layout, which has no focus ring.
+ *   Tool-bar buttons: "Toolbutton.border", painted and sized as the button
+ *   of a GtkToolButton inside the hidden GtkToolbar (themes style tool-bar
+ *   buttons by their place in the tool bar); and the "TToolbutton" layout,
+ *   which has no focus ring.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
 #include <cstddef>
+#include <cstring>
 
 /* -default is stored by Ttk and never read: a tool button never becomes
- * the default button. */
+ * the default button.  -relief is sunken while the button is held down or
+ * on, when GTK moves its child by the child displacement. */
 typedef struct {
     Tcl_Obj *defaultStateObj;
+    Tcl_Obj *reliefObj;
 } ToolButtonElement;
 
 static Ttk_ElementOptionSpec ToolButtonElementOptions[] = {
     {"-default", TK_OPTION_STRING, offsetof(ToolButtonElement, defaultStateObj), "normal"},
+    {"-relief", TK_OPTION_RELIEF, offsetof(ToolButtonElement, reliefObj), "flat"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-static void ToolButtonElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                      int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *toolbar = LumoVex_SizingWidget(clientData, LumoVex_GetToolButton);
+/*
+ * The GtkButton of a tool button in the hidden tool bar, made on first
+ * use: a GtkToolButton's first, a GtkToggleToolButton's second (themes
+ * style toggle buttons apart).  It is realized so that it has the style of
+ * its place, and the tool bar has set its relief (GtkToolbar's
+ * "button-relief", none by default).
+ */
+static GtkWidget *ToolBarItemButton(LumoVex_WidgetCache *cache, int index) {
+    GtkWidget *toolbar = LumoVex_GetToolButton(cache);
     if (toolbar == NULL) {
-        return;
+        return NULL;
     }
-    GtkRequisition requisition;
-    gtk_widget_size_request(toolbar, &requisition);
-    *widthPtr = LumoVex_Metric(requisition.width);
-    *heightPtr = LumoVex_Metric(requisition.height);
-    *paddingPtr = Ttk_UniformPadding(3);
+    GtkToolItem *item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), index);
+    while (item == NULL) {
+        int count = gtk_toolbar_get_n_items(GTK_TOOLBAR(toolbar));
+        GtkToolItem *added =
+            count == 0 ? gtk_tool_button_new(NULL, NULL) : gtk_toggle_tool_button_new();
+        gtk_toolbar_insert(GTK_TOOLBAR(toolbar), added, count);
+        gtk_widget_show(GTK_WIDGET(added));
+        item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), index);
+    }
+    GtkWidget *button = gtk_bin_get_child(GTK_BIN(item));
+    if (button == NULL || !GTK_IS_BUTTON(button)) {
+        return NULL;
+    }
+    if (!GTK_WIDGET_REALIZED(button)) {
+        gtk_widget_realize(button);
+    }
+    return button;
 }
 
-/* Every state gets the full box: how flat a tool button looks is the GTK
- * theme's answer to the state and shadow, nothing is skipped here. */
+static GtkWidget *ToolBarButton(LumoVex_WidgetCache *cache) {
+    return ToolBarItemButton(cache, 0);
+}
+static GtkWidget *ToolBarToggleButton(LumoVex_WidgetCache *cache) {
+    return ToolBarItemButton(cache, 1);
+}
+
+/* Check and radio buttons in the tool-button style are GTK's toggle tool
+ * buttons. */
+static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
+    const char *widgetClass = tkwin ? Tk_Class(tkwin) : NULL;
+    if (widgetClass != NULL &&
+        (strcmp(widgetClass, "TCheckbutton") == 0 || strcmp(widgetClass, "TRadiobutton") == 0)) {
+        return ToolBarToggleButton;
+    }
+    return ToolBarButton;
+}
+
+static bool Sunken(const ToolButtonElement *element) {
+    int relief = TK_RELIEF_FLAT;
+    if (element->reliefObj != NULL) {
+        Tk_GetReliefFromObj(NULL, element->reliefObj, &relief);
+    }
+    return relief == TK_RELIEF_SUNKEN;
+}
+
+/* A tool button cannot take focus or become the default; GtkButton still
+ * asks for the focus line's room and centres its child in it. */
+static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                      int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *button = LumoVex_SizingWidget(clientData, ButtonGetter(tkwin));
+    if (button == NULL) {
+        return;
+    }
+    *paddingPtr = LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(button), false, true,
+                                             Sunken((const ToolButtonElement *)elementRecord));
+}
+
+/*
+ * _gtk_button_paint with the tool bar's relief: a relief-none button paints
+ * its box only while held down or on, or under the pointer; otherwise only
+ * what lies under it shows, the window's normal background.
+ */
 static void PaintToolButtonFace(LumoVex_Paint &p) {
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
@@ -42,14 +106,18 @@ static void PaintToolButtonFace(LumoVex_Paint &p) {
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
     LumoVex_MirrorFocus(p.widget, p.state);
     GTK_WIDGET_UNSET_FLAGS(p.widget, GTK_HAS_DEFAULT);
-    LumoVex_FillBackground(p, gtkState);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                  "button", 0, 0, p.width, p.height);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    bool depressed = gtkShadow == GTK_SHADOW_IN;
+    if (gtk_button_get_relief(GTK_BUTTON(p.widget)) != GTK_RELIEF_NONE || depressed ||
+        gtkState == GTK_STATE_PRELIGHT) {
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+                      "button", 0, 0, p.width, p.height);
+    }
 }
 
 static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetToolButton,
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonGetter(tkwin),
                         PaintToolButtonFace);
 }
 

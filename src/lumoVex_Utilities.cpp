@@ -42,8 +42,13 @@ GtkWidget *LumoVex_GetButton(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetCheckButton(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkCheckButton, gtk_check_button_new) : NULL;
 }
+static GtkWidget *NewRadioButton(void) {
+    return gtk_radio_button_new(NULL);
+}
+/* A radio button of its own: themes size and style radio indicators apart
+ * from check boxes. */
 GtkWidget *LumoVex_GetRadioButton(LumoVex_WidgetCache *cache) {
-    return LumoVex_GetCheckButton(cache);
+    return cache ? CachedWidget(cache, cache->gtkRadioButton, NewRadioButton) : NULL;
 }
 GtkWidget *LumoVex_GetToolButton(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkToolBar, gtk_toolbar_new) : NULL;
@@ -124,25 +129,128 @@ GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache) {
  * State and shadow mapping.
  * --------------------------------------------------------------------- */
 
+/*
+ * The one table of how GTK 2.24's own widgets choose the state and shadow
+ * they paint with, for each family of element.  Rows are tried in order;
+ * the first whose family is among the caller's sections, whose "on" bits
+ * are all set and whose "off" bits are all clear gives the answer.  Each
+ * family ends with a row that matches everything, so a family never falls
+ * through to another.
+ *
+ * Columns: GTK state, GTK shadow, value returned, Ttk bits that must be on,
+ * Ttk bits that must be off, family.  Legend of the Ttk bits:
+ *   A active (pointer over it)   D disabled   F focus    P pressed
+ *   S selected   X alternate (tri-state)      R readonly
+ *
+ * Focus is in no row: GTK paints a focused widget in its unfocused state
+ * and shows focus with GTK_HAS_FOCUS and the theme's focus indicator.
+ */
+#define A TTK_STATE_ACTIVE
+#define D TTK_STATE_DISABLED
+#define F TTK_STATE_FOCUS
+#define P TTK_STATE_PRESSED
+#define S TTK_STATE_SELECTED
+#define X TTK_STATE_ALTERNATE
+#define R TTK_STATE_READONLY
 static const LumoVex_StateTable default_map[] = {
-    {GTK_STATE_ACTIVE, GTK_SHADOW_NONE, 0, TTK_STATE_ACTIVE, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_DISABLED, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_PRELIGHT, GTK_SHADOW_NONE, 0, TTK_STATE_FOCUS, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, TTK_STATE_PRESSED, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, TTK_STATE_SELECTED, 0, LUMOVEX_SECTION_ALL},
+    /* GtkRange's steppers (draw_stepper): the arrow clicked is active and
+     * sunk in, the one under the pointer prelit. */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, 0, D, 0, LUMOVEX_SECTION_STEPPERS},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_IN, 0, P, 0, LUMOVEX_SECTION_STEPPERS},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, A, 0, LUMOVEX_SECTION_STEPPERS},
+    {GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_STEPPERS},
+
+    /* GtkButton and GtkToggleButton (gtk_button_update_state,
+     * gtk_toggle_button_update_state, _gtk_button_paint): held down is
+     * active and sunk in ("depressed"); a toggle that is on stays sunk in,
+     * prelit under the pointer; an insensitive toggle keeps its shadow.
+     * Read-only changes nothing: a read-only combobox's button is a live
+     * toggle button. */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, 0, D | S, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, 0, D, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_IN, 0, P, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_IN, 0, S | A, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_IN, 0, S, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, A, 0, LUMOVEX_SECTION_BUTTONS},
+    {GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_BUTTONS},
+
+    /* GtkCheckButton and GtkRadioButton indicators (draw_indicator): the
+     * state says held down, under the pointer or insensitive; the shadow
+     * says on (in), off (out) or inconsistent (etched in). */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_ETCHED_IN, 0, D | X, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, 0, D | S, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, 0, D, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_ETCHED_IN, 0, P | X, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_IN, 0, P | S, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_OUT, 0, P, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_ETCHED_IN, 0, A | X, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_IN, 0, A | S, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, A, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, 0, X, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_NORMAL, GTK_SHADOW_IN, 0, S, 0, LUMOVEX_SECTION_INDICATOR},
+    {GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_INDICATOR},
+
+    /* GtkEntry's frame and text area: its widget state, which is only ever
+     * normal or insensitive; a non-editable entry is normal.  The frame's
+     * shadow is the entry's default "shadow-type". */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, 0, D, 0, LUMOVEX_SECTION_ENTRY},
+    {GTK_STATE_NORMAL, GTK_SHADOW_IN, 0, 0, 0, LUMOVEX_SECTION_ENTRY},
+
+    /* GtkRange's slider: prelit under the pointer, which is also where it
+     * is while dragged (only "activate-slider" themes sink it in). */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, 0, D, 0, LUMOVEX_SECTION_SLIDER},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, P, 0, LUMOVEX_SECTION_SLIDER},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, A, 0, LUMOVEX_SECTION_SLIDER},
+    {GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_SLIDER},
+
+    /* GtkRange's trough: active while the range is sensitive. */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, 0, D, 0, LUMOVEX_SECTION_TROUGH},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_IN, 0, 0, 0, LUMOVEX_SECTION_TROUGH},
+
+    /* GtkProgressBar paints fixed states whatever its own: the trough
+     * normal and sunk in, the bar prelit and raised. */
+    {GTK_STATE_NORMAL, GTK_SHADOW_IN, 0, 0, 0, LUMOVEX_SECTION_PROGRESS_TROUGH},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_PROGRESS_BAR},
+
+    /* GtkPaned's handle: prelit under the pointer, else the widget's
+     * state. */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, D, 0, LUMOVEX_SECTION_SASH},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_NONE, 0, A, 0, LUMOVEX_SECTION_SASH},
+    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, 0, 0, LUMOVEX_SECTION_SASH},
+
+    /* GtkNotebook's tabs: the current page's tab normal, the others
+     * active; GTK prelights no tab.  A disabled Ttk tab, which GTK has no
+     * counterpart for, is insensitive. */
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, 0, D, 0, LUMOVEX_SECTION_TABS},
+    {GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, S, 0, LUMOVEX_SECTION_TABS},
+    {GTK_STATE_ACTIVE, GTK_SHADOW_OUT, 0, 0, 0, LUMOVEX_SECTION_TABS},
+
+    /* A caller that names no family: one GTK state per Ttk bit, no shadow. */
+    {GTK_STATE_ACTIVE, GTK_SHADOW_NONE, 0, A, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, D, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_PRELIGHT, GTK_SHADOW_NONE, 0, F, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, P, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_SELECTED, GTK_SHADOW_NONE, 0, S, 0, LUMOVEX_SECTION_ALL},
     {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, TTK_STATE_BACKGROUND, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, TTK_STATE_ALTERNATE, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, X, 0, LUMOVEX_SECTION_ALL},
     {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_INVALID, 0, LUMOVEX_SECTION_ALL},
-    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, TTK_STATE_READONLY, 0, LUMOVEX_SECTION_ALL},
+    {GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE, 0, R, 0, LUMOVEX_SECTION_ALL},
     {GTK_STATE_NORMAL, GTK_SHADOW_NONE, 0, 0, 0, LUMOVEX_SECTION_ALL},
     {0, 0, 0, 0, 0, 0} /* end */
 };
+#undef A
+#undef D
+#undef F
+#undef P
+#undef S
+#undef X
+#undef R
 
 static int WalkTable(const LumoVex_StateTable *table, unsigned int ttkState,
                      GtkStateType &gtkState, GtkShadowType &gtkShadow, unsigned int sections) {
     for (const LumoVex_StateTable *row = table; row->sections != 0; row++) {
-        if ((ttkState & row->onBits) == row->onBits && (ttkState & row->offBits) == 0 &&
-            (sections & row->sections) != 0) {
+        if ((sections & row->sections) != 0 && (ttkState & row->onBits) == row->onBits &&
+            (ttkState & row->offBits) == 0) {
             gtkState = (GtkStateType)row->gtkState;
             gtkShadow = (GtkShadowType)row->gtkShadow;
             return (int)row->value;
@@ -151,78 +259,13 @@ static int WalkTable(const LumoVex_StateTable *table, unsigned int ttkState,
     return 0;
 }
 
-static GtkStateType StepperState(unsigned int s, GtkShadowType &shadow) {
-    shadow = GTK_SHADOW_OUT;
-    if (s & TTK_STATE_DISABLED) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    if (s & TTK_STATE_PRESSED) {
-        shadow = GTK_SHADOW_IN;
-        return GTK_STATE_ACTIVE;
-    }
-    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
-}
-
-static GtkStateType ButtonState(unsigned int s, GtkShadowType &shadow) {
-    if (s & (TTK_STATE_PRESSED | TTK_STATE_SELECTED)) {
-        shadow = GTK_SHADOW_IN;
-        return GTK_STATE_NORMAL;
-    }
-    shadow = GTK_SHADOW_OUT;
-    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    if (s & TTK_STATE_ACTIVE) {
-        return GTK_STATE_PRELIGHT;
-    }
-    return (s & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : GTK_STATE_NORMAL;
-}
-
-static GtkStateType SashState(unsigned int s) {
-    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    if (s & TTK_STATE_FOCUS) {
-        return GTK_STATE_SELECTED;
-    }
-    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
-}
-
-static GtkStateType TabState(unsigned int s) {
-    if (s & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    if (s & TTK_STATE_SELECTED) {
-        return GTK_STATE_NORMAL;
-    }
-    return (s & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_ACTIVE;
-}
-
 int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int ttkState,
                                    GtkStateType &gtkState, GtkShadowType &gtkShadow,
                                    unsigned int sectionFlags) {
     gtkState = GTK_STATE_NORMAL;
     gtkShadow = GTK_SHADOW_NONE;
-    if (table != NULL) {
-        return WalkTable(table, ttkState, gtkState, gtkShadow, sectionFlags);
-    }
-    if (sectionFlags & LUMOVEX_SECTION_STEPPERS) {
-        gtkState = StepperState(ttkState, gtkShadow);
-    } else if (sectionFlags &
-               (LUMOVEX_SECTION_BUTTONS | LUMOVEX_SECTION_ENTRY | LUMOVEX_SECTION_SLIDER)) {
-        gtkState = ButtonState(ttkState, gtkShadow);
-    } else if (sectionFlags & LUMOVEX_SECTION_TROUGH) {
-        gtkState = (ttkState & TTK_STATE_PRESSED) ? GTK_STATE_ACTIVE : GTK_STATE_INSENSITIVE;
-        gtkShadow = GTK_SHADOW_IN;
-    } else if (sectionFlags & LUMOVEX_SECTION_SASH) {
-        gtkState = SashState(ttkState);
-    } else if (sectionFlags & LUMOVEX_SECTION_TABS) {
-        gtkState = TabState(ttkState);
-        gtkShadow = GTK_SHADOW_OUT;
-    } else {
-        return WalkTable(default_map, ttkState, gtkState, gtkShadow, sectionFlags);
-    }
-    return 0;
+    return WalkTable(table != NULL ? table : default_map, ttkState, gtkState, gtkShadow,
+                     sectionFlags);
 }
 
 /* ---------------------------------------------------------------------
@@ -315,29 +358,164 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint) {
     LumoVex_FillBackground(paint, GTK_STATE_NORMAL);
 }
 
+/*
+ * Check and radio buttons as gtkcheckbutton.c lays them out with a child
+ * (interior focus): the indicator "indicator-spacing" in from the left,
+ * centred vertically; the child "indicator-size" plus three spacings plus
+ * the focus line and its padding in; the focus line and padding round the
+ * child; and the height the larger of the child's and the indicator's with
+ * two spacings, plus the focus room above and below.  The indicator
+ * element holds the indicator with its spacings and the focus room above
+ * and below, so that images a theme draws larger than "indicator-size"
+ * (centred on it) still fall inside it.
+ */
+static void ReadToggleMetricsNow(GtkWidget *widget, ToggleMetrics &m) {
+    gint size = 0, spacing = 0, focusWidth = 0, focusPad = 0;
+    gboolean interior = TRUE;
+    gtk_widget_style_get(widget, "indicator-size", &size, "indicator-spacing", &spacing,
+                         "focus-line-width", &focusWidth, "focus-padding", &focusPad,
+                         "interior-focus", &interior, NULL);
+    m.size = LumoVex_Metric(size);
+    m.spacing = LumoVex_Metric(spacing);
+    m.focus = LumoVex_Metric(focusWidth) + LumoVex_Metric(focusPad);
+    m.interiorFocus = interior;
+}
+
+/* Read again only when the widget's style changes, like the button's. */
+typedef struct ToggleMetricsRecord {
+    GtkStyle *style;
+    ToggleMetrics metrics;
+} ToggleMetricsRecord;
+
+static void FreeToggleMetrics(gpointer data) {
+    ToggleMetricsRecord *record = (ToggleMetricsRecord *)data;
+    if (record->style) {
+        g_object_unref(record->style);
+    }
+    g_free(record);
+}
+
+static void ReadToggleMetrics(GtkWidget *widget, ToggleMetrics &m) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-toggle-metrics");
+    }
+    ToggleMetricsRecord *record = (ToggleMetricsRecord *)g_object_get_qdata(G_OBJECT(widget), key);
+    if (record == NULL) {
+        record = g_new0(ToggleMetricsRecord, 1);
+        g_object_set_qdata_full(G_OBJECT(widget), key, record, FreeToggleMetrics);
+    }
+    if (record->style == NULL || record->style != widget->style) {
+        ReadToggleMetricsNow(widget, record->metrics);
+        if (record->style) {
+            g_object_unref(record->style);
+        }
+        record->style = widget->style;
+        if (record->style) {
+            g_object_ref(record->style);
+        }
+    }
+    m = record->metrics;
+}
+
 void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
                                int *heightPtr, Ttk_Padding *paddingPtr) {
     GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
     if (widget == NULL) {
         return;
     }
-    gint size = 0;
-    gtk_widget_style_get(widget, "indicator-size", &size, NULL);
-    *widthPtr = *heightPtr = LumoVex_Metric(size);
+    ToggleMetrics m;
+    ReadToggleMetrics(widget, m);
+    *widthPtr = LumoVex_Metric(m.size + 3 * m.spacing);
+    *heightPtr = LumoVex_Metric(m.size + 2 * m.spacing + 2 * m.focus);
     *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
 }
 
-void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
-                              Ttk_Padding *paddingPtr) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+void LumoVex_ToggleBorderGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                  Ttk_Padding *paddingPtr) {
+    if (LumoVex_SizingWidget(clientData, getter) != NULL) {
+        *paddingPtr = Ttk_MakePadding(0, 0, 0, 0);
+    }
+}
+
+void LumoVex_ToggleFocusGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                 Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, getter);
+    if (widget == NULL) {
         return;
     }
-    gint spacing = 0;
-    GtkWidget *widget = getter((LumoVex_WidgetCache *)clientData);
-    if (widget != NULL) {
-        gtk_widget_style_get(widget, "indicator-spacing", &spacing, NULL);
+    ToggleMetrics m;
+    ReadToggleMetrics(widget, m);
+    *paddingPtr = LumoVex_UniformMetricPadding(m.focus);
+}
+
+/* The check button's widget state: prelight under the pointer (also while
+ * held down), insensitive when disabled. */
+static GtkStateType ToggleWidgetState(Ttk_State state) {
+    if (state & TTK_STATE_DISABLED) {
+        return GTK_STATE_INSENSITIVE;
     }
-    *paddingPtr = LumoVex_UniformMetricPadding(spacing);
+    return (state & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+}
+
+/*
+ * What lies under every part of a check or radio button: the window's
+ * normal background, and under the pointer the prelit flat box GTK paints
+ * over the whole widget.  Each element paints its own piece of that box,
+ * placed by where the element lies in the Tk window.
+ */
+static void PaintToggleBackdrop(LumoVex_Paint &p, const char *detail) {
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    if (ToggleWidgetState(p.state) == GTK_STATE_PRELIGHT) {
+        gtk_paint_flat_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT,
+                           GTK_SHADOW_ETCHED_OUT, NULL, p.widget, detail, -p.box.x, -p.box.y,
+                           Tk_Width(p.tkwin), Tk_Height(p.tkwin));
+    }
+}
+
+void LumoVex_PaintToggleBorder(LumoVex_Paint &p, const char *detail) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    /* Without interior focus GTK draws the focus round the whole widget. */
+    if ((p.state & TTK_STATE_FOCUS) && !m.interiorFocus) {
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, ToggleWidgetState(p.state), NULL,
+                        p.widget, detail, 0, 0, p.width, p.height);
+    }
+}
+
+void LumoVex_PaintToggleFocus(LumoVex_Paint &p, const char *detail) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    if ((p.state & TTK_STATE_FOCUS) && m.interiorFocus) {
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, ToggleWidgetState(p.state), NULL,
+                        p.widget, detail, 0, 0, p.width, p.height);
+    }
+}
+
+void LumoVex_PaintIndicator(LumoVex_Paint &p, const char *detail, bool radio) {
+    ToggleMetrics m;
+    ReadToggleMetrics(p.widget, m);
+    LumoVex_RequestSize(p.widget, m.size, m.size);
+    LumoVex_MirrorFocus(p.widget, p.state);
+    PaintToggleBackdrop(p, detail);
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR);
+    int x = m.spacing + (m.interiorFocus ? 0 : m.focus);
+    int y = (p.height - m.size) / 2;
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    if (radio) {
+        gtk_paint_option(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
+                         m.size, m.size);
+    } else {
+        gtk_paint_check(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
+                        m.size, m.size);
+    }
 }
 
 void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
@@ -346,6 +524,113 @@ void LumoVex_RequestSize(GtkWidget *widget, int width, int height) {
     if (requestedWidth != width || requestedHeight != height) {
         gtk_widget_set_size_request(widget, width, height);
     }
+}
+
+/* A GtkBorder style property, or GTK's own default when the theme sets none. */
+static GtkBorder BorderProperty(GtkWidget *widget, const char *name, int fallback) {
+    GtkBorder *border = NULL;
+    GtkBorder result = {(gint16)fallback, (gint16)fallback, (gint16)fallback, (gint16)fallback};
+    gtk_widget_style_get(widget, name, &border, NULL);
+    if (border != NULL) {
+        result = *border;
+        gtk_border_free(border);
+    }
+    return result;
+}
+
+typedef struct ButtonMetricsRecord {
+    GtkStyle *style;             /* the style the metrics were read from, held */
+    LumoVex_ButtonMetrics metrics;
+} ButtonMetricsRecord;
+
+static void FreeButtonMetrics(gpointer data) {
+    ButtonMetricsRecord *record = (ButtonMetricsRecord *)data;
+    if (record->style) {
+        g_object_unref(record->style);
+    }
+    g_free(record);
+}
+
+static void ReadButtonMetrics(GtkWidget *button, LumoVex_ButtonMetrics &m) {
+    /* gtkbutton.c's defaults: a one-pixel default and inner border, none
+     * outside the default. */
+    m.defaultBorder = BorderProperty(button, "default-border", 1);
+    m.defaultOutsideBorder = BorderProperty(button, "default-outside-border", 0);
+    m.innerBorder = BorderProperty(button, "inner-border", 1);
+    m.xthickness = button->style ? button->style->xthickness : 0;
+    m.ythickness = button->style ? button->style->ythickness : 0;
+    gint focusWidth = 0, focusPad = 0, dx = 0, dy = 0;
+    gboolean interior = TRUE, displaceFocus = FALSE;
+    gtk_widget_style_get(button, "focus-line-width", &focusWidth, "focus-padding", &focusPad,
+                         "interior-focus", &interior, "child-displacement-x", &dx,
+                         "child-displacement-y", &dy, "displace-focus", &displaceFocus, NULL);
+    m.focusWidth = LumoVex_Metric(focusWidth);
+    m.focusPad = LumoVex_Metric(focusPad);
+    m.interiorFocus = interior;
+    m.displacementX = dx < -LUMOVEX_MAX_METRIC ? -LUMOVEX_MAX_METRIC
+                                              : (dx > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : dx);
+    m.displacementY = dy < -LUMOVEX_MAX_METRIC ? -LUMOVEX_MAX_METRIC
+                                              : (dy > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : dy);
+    m.displaceFocus = displaceFocus;
+}
+
+const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-button-metrics");
+    }
+    ButtonMetricsRecord *record = (ButtonMetricsRecord *)g_object_get_qdata(G_OBJECT(button), key);
+    if (record == NULL) {
+        record = g_new0(ButtonMetricsRecord, 1);
+        g_object_set_qdata_full(G_OBJECT(button), key, record, FreeButtonMetrics);
+    }
+    if (record->style == NULL || record->style != button->style) {
+        ReadButtonMetrics(button, record->metrics);
+        if (record->style) {
+            g_object_unref(record->style);
+        }
+        record->style = button->style;
+        if (record->style) {
+            g_object_ref(record->style);
+        }
+    }
+    return &record->metrics;
+}
+
+static short PaddingSide(int value) {
+    return (short)(value < -LUMOVEX_MAX_METRIC
+                       ? -LUMOVEX_MAX_METRIC
+                       : (value > LUMOVEX_MAX_METRIC ? LUMOVEX_MAX_METRIC : value));
+}
+
+Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canDefault,
+                                       bool focusRoom, bool depressed) {
+    int left = m->xthickness + m->innerBorder.left;
+    int top = m->ythickness + m->innerBorder.top;
+    int right = m->xthickness + m->innerBorder.right;
+    int bottom = m->ythickness + m->innerBorder.bottom;
+    if (canDefault) {
+        left += m->defaultBorder.left;
+        top += m->defaultBorder.top;
+        right += m->defaultBorder.right;
+        bottom += m->defaultBorder.bottom;
+    }
+    if (focusRoom) {
+        int focus = m->focusWidth + m->focusPad;
+        left += focus;
+        top += focus;
+        right += focus;
+        bottom += focus;
+    }
+    if (depressed) {
+        /* The child moves; the size asked for stays the same. */
+        left += m->displacementX;
+        right -= m->displacementX;
+        top += m->displacementY;
+        bottom -= m->displacementY;
+    }
+    return Ttk_MakePadding(PaddingSide(left), PaddingSide(top), PaddingSide(right),
+                           PaddingSide(bottom));
 }
 
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {

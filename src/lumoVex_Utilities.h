@@ -37,15 +37,25 @@ GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache);
 
 /* ---- state and shadow mapping ---- */
 
+/*
+ * Families of elements, each painted as one GTK widget paints that part of
+ * itself.  Callers pass LUMOVEX_SECTION_ALL with one family; where several
+ * families are given, the first in the table's order answers (steppers,
+ * buttons, indicators, entry, slider, trough, progress trough and bar,
+ * sash, tabs).
+ */
 enum {
-    LUMOVEX_SECTION_ALL      = 0x01,
-    LUMOVEX_SECTION_BUTTONS  = 0x02,
-    LUMOVEX_SECTION_ENTRY    = 0x04,
-    LUMOVEX_SECTION_SLIDER   = 0x08,
-    LUMOVEX_SECTION_STEPPERS = 0x10,
-    LUMOVEX_SECTION_TROUGH   = 0x20,
-    LUMOVEX_SECTION_SASH     = 0x40,
-    LUMOVEX_SECTION_TABS     = 0x80
+    LUMOVEX_SECTION_ALL            = 0x01,
+    LUMOVEX_SECTION_BUTTONS        = 0x02,  /* GtkButton, GtkToggleButton */
+    LUMOVEX_SECTION_ENTRY          = 0x04,  /* GtkEntry */
+    LUMOVEX_SECTION_SLIDER         = 0x08,  /* GtkRange's slider */
+    LUMOVEX_SECTION_STEPPERS       = 0x10,  /* GtkRange's steppers */
+    LUMOVEX_SECTION_TROUGH         = 0x20,  /* GtkRange's trough */
+    LUMOVEX_SECTION_SASH           = 0x40,  /* GtkPaned's handle */
+    LUMOVEX_SECTION_TABS           = 0x80,  /* GtkNotebook's tabs */
+    LUMOVEX_SECTION_INDICATOR      = 0x100, /* check and radio indicators */
+    LUMOVEX_SECTION_PROGRESS_TROUGH = 0x200, /* GtkProgressBar's trough */
+    LUMOVEX_SECTION_PROGRESS_BAR   = 0x400  /* GtkProgressBar's bar */
 };
 
 typedef struct LumoVex_StateTable {
@@ -126,19 +136,64 @@ static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
 /* Paint steps that only fill the whole pixmap with the normal background. */
 void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
 
-/* Check and radio indicators size alike: the indicator is the widget's
- * "indicator-size" square with no padding, and the border around the
- * content pads by its "indicator-spacing".  Both leave the outputs alone
- * when there is no cache or GTK is not initialised. */
+/*
+ * Check and radio buttons, laid out, sized and painted as GtkCheckButton
+ * and GtkRadioButton do it (see the source for the layout).  The indicator
+ * element holds the indicator with its spacing; the border fills the
+ * widget; the focus element keeps the focus line's room round the label
+ * and draws GTK's focus indicator there.  All three paint what GTK shows
+ * under the widget, the prelit flat box under the pointer included.  The
+ * sizing helpers leave the outputs alone when there is no cache or GTK is
+ * not initialised.
+ */
+typedef struct ToggleMetrics {
+    int size, spacing, focus;
+    gboolean interiorFocus;
+} ToggleMetrics;
 void LumoVex_IndicatorGeometry(void *clientData, LumoVex_WidgetGetter *getter, int *widthPtr,
                                int *heightPtr, Ttk_Padding *paddingPtr);
-void LumoVex_IndicatorSpacing(void *clientData, LumoVex_WidgetGetter *getter,
-                              Ttk_Padding *paddingPtr);
+void LumoVex_ToggleBorderGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                  Ttk_Padding *paddingPtr);
+void LumoVex_ToggleFocusGeometry(void *clientData, LumoVex_WidgetGetter *getter,
+                                 Ttk_Padding *paddingPtr);
+void LumoVex_PaintIndicator(LumoVex_Paint &paint, const char *detail, bool radio);
+void LumoVex_PaintToggleBorder(LumoVex_Paint &paint, const char *detail);
+void LumoVex_PaintToggleFocus(LumoVex_Paint &paint, const char *detail);
 
 /* Gives the widget a size request of width x height unless it has that one
  * already: GTK freezes and thaws the widget's notifications on every call,
  * even when nothing changes. */
 void LumoVex_RequestSize(GtkWidget *widget, int width, int height);
+
+/*
+ * The style properties by which GtkButton sizes and paints itself
+ * (gtk_button_size_request, _gtk_button_paint): its thickness, the room
+ * for the default look ("default-border", "default-outside-border"),
+ * "inner-border" round the child, the focus line and its padding, and how
+ * far a sunk-in button moves its child.  Read again only when the widget's
+ * style changes.
+ */
+typedef struct LumoVex_ButtonMetrics {
+    GtkBorder defaultBorder;
+    GtkBorder defaultOutsideBorder;
+    GtkBorder innerBorder;
+    int xthickness, ythickness;
+    int focusWidth, focusPad;
+    gboolean interiorFocus;
+    int displacementX, displacementY;
+    gboolean displaceFocus;
+} LumoVex_ButtonMetrics;
+const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button);
+
+/*
+ * Where GtkButton puts its child inside its allocation: the thickness, the
+ * inner border, the default border of a button that can become the
+ * default, the focus line and padding when `focusRoom` (a button that
+ * cannot take focus still asks for that room and centres its child in
+ * it), and the child displacement of a sunk-in ("depressed") button.
+ */
+Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canDefault,
+                                       bool focusRoom, bool depressed);
 
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);

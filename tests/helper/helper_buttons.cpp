@@ -14,9 +14,25 @@
  *       For check and radio, width and height must be the theme's
  *       "indicator-size": only the indicator is compared, GTK draws it at
  *       an offset inside the real widget.
+ *   lumovextest::gtk_indicator_place check|radio
+ *       {size spacing focusLineWidth focusPadding} of a check or radio
+ *       button in a window: what places its indicator.
  *   lumovextest::gtk_requisition kind
  *       Size request {width height} of a fresh "toolbar" or "combobox" in
  *       a hidden window.
+ *   lumovextest::gtk_widget kind conditions imageWidth imageHeight
+ *       A real GTK widget of the kind (button, check, radio, toolbutton)
+ *       whose child is an image of one colour (#00ff00), shown at its own
+ *       size request in the conditions listed (prelight, pressed, on,
+ *       inconsistent, insensitive, focus, candefault, default).  Returns
+ *       {width height pixels}: the widget's size request and its pixels.
+ *       A tool button is measured and cut out of the tool bar it sits in,
+ *       which paints nothing of its own (the window's background shows).
+ *   lumovextest::gtk_combo text conditions
+ *       A text GtkComboBox showing `text`, at its own size request, in the
+ *       conditions listed (prelight, pressed, focus, insensitive, set on
+ *       its toggle button).  Returns {width height pixels cellBox}, the
+ *       cell box {x y width height} being where the text cell lies.
  *   lumovextest::gdk_default_display hide|restore
  *       Takes GDK's default display away (and gives it back), so that a
  *       package initialisation in between makes no widget cache.
@@ -24,10 +40,11 @@
 #include "helper.h"
 
 #include <cstring>
+#include <initializer_list>
 
 static const char *const stateNames[] = {"normal", "active", "prelight", "selected",
                                          "insensitive", NULL};
-static const char *const shadowNames[] = {"none", "in", "out", NULL};
+static const char *const shadowNames[] = {"none", "in", "out", "etched_in", NULL};
 
 /*
  * A check button derives its indicator's state from whether the pointer is
@@ -40,6 +57,12 @@ static gboolean ForceIndicatorState(GtkWidget *widget, GdkEventExpose *, gpointe
     GtkButton *button = GTK_BUTTON(widget);
     button->in_button = state == GTK_STATE_PRELIGHT || state == GTK_STATE_ACTIVE;
     button->button_down = state == GTK_STATE_ACTIVE;
+    /* Under the pointer the widget itself is prelit, and paints a prelit
+     * flat box behind its indicator. */
+    GtkStateType widgetState = button->in_button ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+    if (GTK_WIDGET_STATE(widget) != widgetState) {
+        gtk_widget_set_state(widget, widgetState);
+    }
     return FALSE;
 }
 
@@ -72,6 +95,8 @@ static GtkWidget *NewToggle(bool radio, GtkStateType state, GtkShadowType shadow
     GtkWidget *toggle = radio ? gtk_radio_button_new(NULL) : gtk_check_button_new();
     /* Set directly: GTK keeps the only radio button of a group active. */
     GTK_TOGGLE_BUTTON(toggle)->active = shadow == GTK_SHADOW_IN;
+    gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(toggle),
+                                       shadow == GTK_SHADOW_ETCHED_IN);
     SetButtonState(toggle, state);
     return toggle;
 }
@@ -159,6 +184,26 @@ static Tcl_Obj *IndicatorPicture(bool radio, int size, GtkStateType state,
     return CropPixels(pixels, side, offset, offset, size);
 }
 
+static int IndicatorPlaceCmd(ClientData, Tcl_Interp *interp, int objc,
+                             Tcl_Obj *const objv[]) {
+    static const char *const kinds[] = {"check", "radio", NULL};
+    int kind;
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "check|radio");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIndexFromObj(interp, objv[1], kinds, "kind", 0, &kind) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    IndicatorPlace place = ReadIndicatorPlace(kind == 1);
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    for (int value : {place.size, place.spacing, place.focusWidth, place.focusPad}) {
+        Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(value));
+    }
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 static int PictureCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     static const char *const kinds[] = {"button", "check", "radio", "frame", "entry", "arrow",
                                         NULL};
@@ -237,6 +282,271 @@ static int RequisitionCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *con
     return TCL_OK;
 }
 
+enum WidgetCondition {
+    PRELIGHT = 1, PRESSED = 2, ON = 4, INCONSISTENT = 8, INSENSITIVE = 16, FOCUS = 32,
+    CAN_DEFAULT = 64, HAS_DEFAULT = 128
+};
+
+static GtkWidget *ColourImage(int width, int height) {
+    GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    gdk_pixbuf_fill(pixbuf, 0x00ff00ff);
+    GtkWidget *image = gtk_image_new_from_pixbuf(pixbuf);
+    g_object_unref(pixbuf);
+    return image;
+}
+
+/*
+ * Puts the button in the conditions: the fields GtkButton keeps for the
+ * pointer and the mouse button, its "depressed" look and its widget state,
+ * as gtk_button_update_state and gtk_toggle_button_update_state would set
+ * them.  Run again before each allocation and expose, since showing the
+ * window resets them.
+ */
+static void SetFlag(GtkWidget *widget, int flag, bool on) {
+    if (on) {
+        GTK_WIDGET_SET_FLAGS(widget, flag);
+    } else {
+        GTK_WIDGET_UNSET_FLAGS(widget, flag);
+    }
+}
+
+/* Also the focus and default flags: a shown window gives its first button
+ * focus, and with it the default look of a button that can be the default. */
+static void ApplyConditions(GtkWidget *widget, int conditions) {
+    GtkButton *button = GTK_BUTTON(widget);
+    bool indicator = GTK_IS_CHECK_BUTTON(widget);
+    SetFlag(widget, GTK_CAN_DEFAULT, (conditions & (CAN_DEFAULT | HAS_DEFAULT)) != 0);
+    SetFlag(widget, GTK_HAS_DEFAULT, (conditions & HAS_DEFAULT) != 0);
+    SetFlag(widget, GTK_HAS_FOCUS, (conditions & FOCUS) != 0);
+    bool on = (conditions & ON) && !(conditions & INCONSISTENT);
+    if (conditions & INSENSITIVE) {
+        button->in_button = button->button_down = FALSE;
+        button->depressed = !indicator && on;
+        return;
+    }
+    button->in_button = (conditions & (PRELIGHT | PRESSED)) != 0;
+    button->button_down = (conditions & PRESSED) != 0;
+    button->depressed = !indicator && ((conditions & PRESSED) || on);
+    GtkStateType state = GTK_STATE_NORMAL;
+    if (indicator) {
+        state = button->in_button ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+    } else if (conditions & PRESSED) {
+        state = GTK_STATE_ACTIVE;
+    } else if (conditions & PRELIGHT) {
+        state = GTK_STATE_PRELIGHT;
+    } else if (on) {
+        state = GTK_STATE_ACTIVE;
+    }
+    if (GTK_WIDGET_STATE(widget) != state) {
+        gtk_widget_set_state(widget, state);
+    }
+}
+
+static gboolean ReapplyConditions(GtkWidget *widget, GdkEvent *, gpointer data) {
+    ApplyConditions(widget, GPOINTER_TO_INT(data));
+    return FALSE;
+}
+
+static void ReapplyBeforeAllocation(GtkWidget *widget, GtkAllocation *, gpointer data) {
+    ApplyConditions(widget, GPOINTER_TO_INT(data));
+}
+
+/* A tool bar that paints nothing of its own, so that its buttons lie on
+ * the window's background as a Ttk tool button lies on its frame's. */
+static void ExposeChild(GtkWidget *child, gpointer data) {
+    GtkWidget *toolbar = gtk_widget_get_parent(child);
+    gtk_container_propagate_expose(GTK_CONTAINER(toolbar), child, (GdkEventExpose *)data);
+}
+
+static gboolean ExposeToolbarChildrenOnly(GtkWidget *toolbar, GdkEventExpose *event, gpointer) {
+    gtk_container_forall(GTK_CONTAINER(toolbar), ExposeChild, event);
+    return TRUE;
+}
+
+static void Settle(void) {
+    for (int round = 0; round < 3; round++) {
+        for (int i = 0; i < 100 && gtk_events_pending(); i++) {
+            gtk_main_iteration_do(FALSE);
+        }
+        gdk_window_process_all_updates();
+    }
+}
+
+static int WidgetCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const kinds[] = {"button", "check", "radio", "toolbutton", NULL};
+    enum { BUTTON, CHECK, RADIO, TOOLBUTTON };
+    static const char *const conditionNames[] = {"prelight", "pressed", "on", "inconsistent",
+                                                 "insensitive", "focus", "candefault",
+                                                 "default", NULL};
+    int kind, imageWidth, imageHeight, count;
+    Tcl_Obj **words;
+    if (objc != 5) {
+        Tcl_WrongNumArgs(interp, 1, objv, "kind conditions imageWidth imageHeight");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIndexFromObj(interp, objv[1], kinds, "kind", 0, &kind) != TCL_OK ||
+        Tcl_ListObjGetElements(interp, objv[2], &count, &words) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[3], &imageWidth) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[4], &imageHeight) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    int conditions = 0;
+    for (int i = 0; i < count; i++) {
+        int index;
+        if (Tcl_GetIndexFromObj(interp, words[i], conditionNames, "condition", 0, &index) !=
+            TCL_OK) {
+            return TCL_ERROR;
+        }
+        conditions |= 1 << index;
+    }
+    GtkWidget *image = ColourImage(imageWidth, imageHeight);
+    GtkWidget *top, *button;
+    switch (kind) {
+    case TOOLBUTTON: {
+        top = gtk_toolbar_new();
+        gtk_toolbar_set_style(GTK_TOOLBAR(top), GTK_TOOLBAR_ICONS);
+        gtk_toolbar_set_show_arrow(GTK_TOOLBAR(top), FALSE);
+        g_signal_connect(top, "expose-event", G_CALLBACK(ExposeToolbarChildrenOnly), NULL);
+        GtkToolItem *item = (conditions & ON) ? gtk_toggle_tool_button_new()
+                                              : gtk_tool_button_new(NULL, NULL);
+        gtk_tool_button_set_icon_widget(GTK_TOOL_BUTTON(item), image);
+        gtk_toolbar_insert(GTK_TOOLBAR(top), item, 0);
+        button = gtk_bin_get_child(GTK_BIN(item));
+        if (conditions & ON) {
+            gtk_toggle_tool_button_set_active(GTK_TOGGLE_TOOL_BUTTON(item), TRUE);
+        }
+        break;
+    }
+    case CHECK:
+    case RADIO:
+        button = kind == CHECK ? gtk_check_button_new() : gtk_radio_button_new(NULL);
+        gtk_container_add(GTK_CONTAINER(button), image);
+        GTK_TOGGLE_BUTTON(button)->active = (conditions & ON) != 0;
+        top = button;
+        break;
+    default:
+        button = (conditions & ON) ? gtk_toggle_button_new() : gtk_button_new();
+        gtk_container_add(GTK_CONTAINER(button), image);
+        if (conditions & ON) {
+            GTK_TOGGLE_BUTTON(button)->active = TRUE;
+        }
+        top = button;
+        break;
+    }
+    if (conditions & INCONSISTENT) {
+        gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(button), TRUE);
+    }
+    if (conditions & INSENSITIVE) {
+        gtk_widget_set_sensitive(top, FALSE);
+    }
+    if (conditions & FOCUS) {
+        GTK_WIDGET_SET_FLAGS(button, GTK_CAN_FOCUS);
+    }
+    ApplyConditions(button, conditions);
+    g_signal_connect(button, "expose-event", G_CALLBACK(ReapplyConditions),
+                     GINT_TO_POINTER(conditions));
+    g_signal_connect(button, "size-allocate", G_CALLBACK(ReapplyBeforeAllocation),
+                     GINT_TO_POINTER(conditions));
+
+    GtkWidget *window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(window), top);
+    gtk_widget_show_all(window);
+    Settle();
+    ApplyConditions(button, conditions);
+    gtk_widget_queue_resize(button);
+    Settle();
+    GtkRequisition requisition;
+    gtk_widget_size_request(button, &requisition);
+    GtkAllocation a = button->allocation;
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, a.x, a.y, a.width, a.height) : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.width));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.height));
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
+static void FindToggle(GtkWidget *widget, gpointer data) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        *(GtkWidget **)data = widget;
+    }
+}
+
+static int ComboCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const conditionNames[] = {"prelight", "pressed", "focus", "insensitive",
+                                                 NULL};
+    int count;
+    Tcl_Obj **words;
+    if (objc != 3) {
+        Tcl_WrongNumArgs(interp, 1, objv, "text conditions");
+        return TCL_ERROR;
+    }
+    if (Tcl_ListObjGetElements(interp, objv[2], &count, &words) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    int conditions = 0;
+    for (int i = 0; i < count; i++) {
+        int index;
+        if (Tcl_GetIndexFromObj(interp, words[i], conditionNames, "condition", 0, &index) !=
+            TCL_OK) {
+            return TCL_ERROR;
+        }
+        conditions |= 1 << index;
+    }
+    GtkWidget *combo = gtk_combo_box_new_text();
+    gtk_combo_box_append_text(GTK_COMBO_BOX(combo), Tcl_GetString(objv[1]));
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    if (conditions & 8) {
+        gtk_widget_set_sensitive(combo, FALSE);
+    }
+    GtkWidget *window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(window), combo);
+    gtk_widget_show_all(window);
+    Settle();
+    GtkWidget *button = NULL;
+    gtk_container_forall(GTK_CONTAINER(combo), FindToggle, &button);
+    if (button != NULL) {
+        int buttonConditions = ((conditions & 1) ? PRELIGHT : 0) |
+                               ((conditions & 2) ? PRESSED : 0) |
+                               ((conditions & 4) ? FOCUS : 0) |
+                               ((conditions & 8) ? INSENSITIVE : 0);
+        g_signal_connect(button, "expose-event", G_CALLBACK(ReapplyConditions),
+                         GINT_TO_POINTER(buttonConditions));
+        ApplyConditions(button, buttonConditions);
+        gtk_widget_queue_draw(combo);
+        Settle();
+    }
+    GtkRequisition requisition;
+    gtk_widget_size_request(combo, &requisition);
+    GtkAllocation a = combo->allocation;
+    GtkAllocation cell = gtk_bin_get_child(GTK_BIN(combo))->allocation;
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, a.x, a.y, a.width, a.height) : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.width));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.height));
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_Obj *box = Tcl_NewListObj(0, NULL);
+    for (int value : {cell.x - a.x, cell.y - a.y, cell.width, cell.height}) {
+        Tcl_ListObjAppendElement(NULL, box, Tcl_NewIntObj(value));
+    }
+    Tcl_ListObjAppendElement(NULL, result, box);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 static GdkDisplay *hiddenDisplay = NULL;
 
 static int DefaultDisplayCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
@@ -264,6 +574,10 @@ static int DefaultDisplayCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *
 void Helper_InitButtons(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_picture", PictureCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_requisition", RequisitionCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_widget", WidgetCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_combo", ComboCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_indicator_place", IndicatorPlaceCmd, NULL,
+                         NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_default_display", DefaultDisplayCmd, NULL,
                          NULL);
 }
