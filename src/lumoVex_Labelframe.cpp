@@ -33,12 +33,12 @@ static void PaintLabelframeBorder(LumoVex_Paint &p) {
     if (p.box.y > 0) {
         LumoVex_CopyPaint(p, p.box.x, 0, p.box.y);
     }
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                     "frame", 0, 0, p.width, p.box.height);
+    /* GtkFrame paints its shadow in the widget's state (a frame is never
+     * hovered or pressed) with its default shadow type, etched in. */
+    GtkStateType gtkState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_ETCHED_IN, NULL,
+                     p.widget, "frame", 0, 0, p.width, p.box.height);
 }
 
 /* Rows the pixmap needs beyond the box's height to hold the band above it. */

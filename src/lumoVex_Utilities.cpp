@@ -370,17 +370,25 @@ void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
                        paint.width, paint.height);
 }
 
-void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
-                                GtkStateType gtkState) {
+void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
+                                     GtkStateType gtkState, int focusRoom, int focusDrawn) {
     GtkStyle *entryStyle = EntryStyle(paint, entry);
-    int x = entryStyle->xthickness;
-    int y = entryStyle->ythickness;
+    int x = entryStyle->xthickness + focusRoom;
+    int border = entryStyle->ythickness + focusRoom;
+    int h = paint.height - 2 * border;
+    /* GtkEntry centres the text window in its window less the focus line
+     * it draws, so that the text moves up by the line's width on focus. */
+    int y = (paint.height - 2 * focusDrawn) / 2 - h / 2;
     int w = paint.width - 2 * x;
-    int h = paint.height - 2 * y;
     if (w > 0 && h > 0) {
         gtk_paint_flat_box(entryStyle, paint.pixmap, gtkState, GTK_SHADOW_NONE, NULL, entry,
                            "entry_bg", x, y, w, h);
     }
+}
+
+void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
+                                GtkStateType gtkState) {
+    LumoVex_PaintEntryTextAreaInset(paint, entry, gtkState, 0, 0);
 }
 
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {

@@ -156,6 +156,10 @@ void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
 void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
                                 GtkStateType gtkState);
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState);
+/* The text area of an entry that keeps `focusRoom` pixels for an exterior
+ * focus line on each side, and draws one `focusDrawn` wide (0 or the room). */
+void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
+                                     GtkStateType gtkState, int focusRoom, int focusDrawn);
 
 /* The fraction of the window's extent along the cache's orientation at
  * which the centre of `box` lies, in [0, 1]; 0 when the extent is 0. */
