@@ -187,10 +187,16 @@ Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
  * null when there is no cache or GTK is not initialised. */
 GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
 
-/* The trough of a GtkRange (scrollbar or scale) in the trough's mapped
- * state: one "trough" box, or "trough-upper" and "trough-lower" halves when
- * the theme sets "trough-side-details". */
-void LumoVex_PaintRangeTrough(LumoVex_Paint &paint);
+/* GtkRange paints its trough active while it is sensitive, whatever the
+ * pointer and focus do. */
+GtkStateType LumoVex_RangeTroughState(Ttk_State state);
+
+/* A GtkRange's trough over `trough` in the pixmap: one "trough" box, or,
+ * when the theme sets "trough-side-details", the part before `split` (along
+ * the orientation) and the part after it: "trough-lower" first unless the
+ * range runs from its maximum. */
+void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &paint, Ttk_Box trough, int split,
+                                   bool lowerFirst);
 
 /* A range trough's padding: the widget's "trough-border" on every side. */
 void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
@@ -199,5 +205,16 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
 /* The slider of a GtkRange: moves the hidden range to the slider's place,
  * fills the normal background and paints the slider with `detail`. */
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
+
+/*
+ * Engines that shape a part by where it lies in its widget (Clearlooks'
+ * scale troughs, some steppers and scrollbar sliders, Adwaita's check
+ * indicators) read the hidden widget's allocation, which no one ever gives
+ * a hidden widget.  LumoVex_AllocateWidget sets it to (x, y, width, height)
+ * in the pixmap's coordinates; LumoVex_AllocateAroundBox makes it the whole
+ * Tk window with the painted box at its place inside.
+ */
+void LumoVex_AllocateWidget(GtkWidget *widget, int x, int y, int width, int height);
+void LumoVex_AllocateAroundBox(const LumoVex_Paint &paint);
 
 #endif
