@@ -462,6 +462,21 @@ proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward seconda
     list $prefix.trough -sticky nswe -children $children
 }
 
+# The side of its page a notebook shows its tabs on, n, s, e or w: the first
+# letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
+# element asks for it to open each tab towards the page.
+proc ttk::theme::lumovex::priv::TabSide {notebook} {
+    if {[catch {$notebook cget -style} style]} {
+        return n
+    }
+    if {$style eq ""} {
+        set style [winfo class $notebook]
+    }
+    set position [ttk::style lookup $style -tabposition {} nw]
+    set side [string index $position 0]
+    expr {$side in {n s e w} ? $side : "n"}
+}
+
 # ---------------------------------------------------------------------------
 # The theme's style settings.  Runs inside [ttk::style theme settings].
 # ---------------------------------------------------------------------------
