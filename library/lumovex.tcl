@@ -559,11 +559,16 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             disabled $c(disabledText) active $c(hoverText)]
     }
 
-    # Text fields.
+    # Text fields.  The entry field element pads by GtkEntry's frame, focus
+    # line and inner border itself, where the entry's text starts.
     set fieldPadding [list $m(entryInnerBorder) $m(entryInnerBorder)]
     foreach style {TEntry TCombobox TSpinbox} {
+        set padding $fieldPadding
+        if {$style ne "TCombobox" && "Entry.field" in $elements} {
+            set padding 0
+        }
         ttk::style configure $style -foreground $text -fieldbackground $base \
-            -padding $fieldPadding -insertwidth $m(cursorWidth) \
+            -padding $padding -insertwidth $m(cursorWidth) \
             -insertcolor $c(cursor)
         ttk::style map $style \
             -foreground [list disabled $c(disabledFieldText)] \

@@ -28,9 +28,27 @@ static int ExteriorFocusWidth(GtkWidget *entry) {
     return interiorFocus ? 0 : LumoVex_Metric(focusLineWidth);
 }
 
+/* GtkEntry's inner border: its own "inner-border" property when set, else
+ * the style's, else GTK's built-in 2 on every side. */
+static GtkBorder EntryInnerBorder(GtkWidget *entry) {
+    GtkBorder border = {2, 2, 2, 2};
+    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
+    if (own) {
+        return *own;
+    }
+    GtkBorder *set = NULL;
+    gtk_widget_style_get(entry, "inner-border", &set, NULL);
+    if (set) {
+        border = *set;
+        gtk_border_free(set);
+    }
+    return border;
+}
+
 /* The entry's own style, not its window's: GTK themes commonly give entries
- * a thicker frame than other widgets.  The text starts where GtkEntry's
- * text window does: inside the frame and any exterior focus line. */
+ * a thicker frame than other widgets.  The text starts where GtkEntry
+ * draws it: inside the frame, any exterior focus line and the inner
+ * border. */
 static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                       Ttk_Padding *paddingPtr) {
     GtkWidget *entry = LumoVex_SizingWidget(clientData, LumoVex_GetEntry);
@@ -38,10 +56,12 @@ static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *
         return;
     }
     int focus = ExteriorFocusWidth(entry);
-    *paddingPtr = LumoVex_MetricPadding(entry->style->xthickness + focus,
-                                        entry->style->ythickness + focus,
-                                        entry->style->xthickness + focus,
-                                        entry->style->ythickness + focus);
+    int x = entry->style->xthickness + focus, y = entry->style->ythickness + focus;
+    GtkBorder inner = EntryInnerBorder(entry);
+    *paddingPtr = LumoVex_MetricPadding(x + LumoVex_Metric(inner.left),
+                                        y + LumoVex_Metric(inner.top),
+                                        x + LumoVex_Metric(inner.right),
+                                        y + LumoVex_Metric(inner.bottom));
 }
 
 /*
@@ -75,6 +95,7 @@ static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType 
  */
 static void PaintEntryField(LumoVex_Paint &p) {
     LumoVex_MirrorFocus(p.widget, p.state);
+    LumoVex_MirrorSensitivity(p.widget, p.state);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     GtkStateType widgetState = EntryWidgetState(p.state);
     GtkStateType frameState = HintedState(p.widget, p.state, GTK_STATE_NORMAL);

@@ -574,3 +574,20 @@ void LumoVex_AllocateAroundBox(const LumoVex_Paint &paint) {
     int height = paint.tkwin ? Tk_Height(paint.tkwin) : paint.height;
     LumoVex_AllocateWidget(paint.widget, -paint.box.x, -paint.box.y, width, height);
 }
+
+void LumoVex_MirrorSensitivity(GtkWidget *widget, Ttk_State state) {
+    if (widget == NULL) {
+        return;
+    }
+    /* Set directly, as the focus flag is: gtk_widget_set_sensitive would
+     * emit state changes and queue redraws of the hidden window. */
+    if (state & TTK_STATE_DISABLED) {
+        GTK_WIDGET_UNSET_FLAGS(widget, GTK_SENSITIVE);
+        widget->state = GTK_STATE_INSENSITIVE;
+    } else {
+        GTK_WIDGET_SET_FLAGS(widget, GTK_SENSITIVE);
+        if (widget->state == GTK_STATE_INSENSITIVE) {
+            widget->state = GTK_STATE_NORMAL;
+        }
+    }
+}

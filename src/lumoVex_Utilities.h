@@ -217,4 +217,9 @@ void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
 void LumoVex_AllocateWidget(GtkWidget *widget, int x, int y, int width, int height);
 void LumoVex_AllocateAroundBox(const LumoVex_Paint &paint);
 
+/* Makes the hidden widget insensitive while a disabled element is painted
+ * and sensitive otherwise: engines draw a disabled entry or combo box by
+ * its widget's sensitivity, not by the state they are handed. */
+void LumoVex_MirrorSensitivity(GtkWidget *widget, Ttk_State state);
+
 #endif

@@ -76,8 +76,9 @@ static int GetState(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
 }
 
 static int GetShadow(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
-    static const char *const names[] = {"NONE", "IN", "OUT", NULL};
-    static const int values[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT};
+    static const char *const names[] = {"NONE", "IN", "OUT", "ETCHED_IN", "ETCHED_OUT", NULL};
+    static const int values[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT,
+                                 GTK_SHADOW_ETCHED_IN, GTK_SHADOW_ETCHED_OUT};
     return GetName(interp, obj, names, values, "shadow", result);
 }
 
@@ -323,6 +324,7 @@ struct RenderOptions {
     int sensitive = 1, position = 0, inverted = 0, vertical = 0, focus = 0, tabs = 0;
     double value = 0.0, fraction = -1.0;
     int tabSide = GTK_POS_TOP;
+    int shadow = -1;
     const char *text = NULL;
 };
 
@@ -331,7 +333,8 @@ struct RenderOptions {
  * -position int (paned), -fraction double and -vertical bool (progress bar,
  * filled from the bottom), -text string (label of a button, entry text, or
  * the active item of a combo box), -tabs side (a notebook with two tabs on
- * that side, LEFT, RIGHT, TOP or BOTTOM, the first current), -focus bool.
+ * that side, LEFT, RIGHT, TOP or BOTTOM, the first current), -shadow type
+ * (a frame's), -focus bool.
  */
 static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[],
                              RenderOptions &o) {
@@ -355,6 +358,8 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
         } else if (strcmp(option, "-text") == 0) {
             o.text = Tcl_GetString(objv[i + 1]);
             code = TCL_OK;
+        } else if (strcmp(option, "-shadow") == 0) {
+            code = GetShadow(interp, objv[i + 1], &o.shadow);
         } else if (strcmp(option, "-tabs") == 0) {
             o.tabs = 1;
             code = GetSide(interp, objv[i + 1], &o.tabSide);
@@ -399,6 +404,8 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
         widget = GTK_WIDGET(g_object_new(type, NULL));
     }
     if (GTK_IS_ENTRY(widget) && o.text) {
+        /* A Ttk entry shows no selection until one is made. */
+        g_object_set(gtk_widget_get_settings(widget), "gtk-entry-select-on-focus", FALSE, NULL);
         gtk_entry_set_text(GTK_ENTRY(widget), o.text);
     }
     gtk_widget_set_sensitive(widget, o.sensitive);
@@ -421,6 +428,9 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
         } else {
             FillNotebook(widget);
         }
+    }
+    if (GTK_IS_FRAME(widget) && o.shadow >= 0) {
+        gtk_frame_set_shadow_type(GTK_FRAME(widget), (GtkShadowType)o.shadow);
     }
     if (GTK_IS_PROGRESS_BAR(widget)) {
         gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(widget),
