@@ -564,7 +564,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     set fieldPadding [list $m(entryInnerBorder) $m(entryInnerBorder)]
     foreach style {TEntry TCombobox TSpinbox} {
         set padding $fieldPadding
-        if {$style ne "TCombobox" && "Entry.field" in $elements} {
+        if {"Entry.field" in $elements} {
             set padding 0
         }
         ttk::style configure $style -foreground $text -fieldbackground $base \
@@ -576,11 +576,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             -selectbackground [list !focus $c(base,ACTIVE)] \
             -selectforeground [list !focus $c(text,ACTIVE)]
     }
-    # A read-only combobox is a GTK combo box without an entry: a button
-    # with a label, as tall as a button.
-    set buttonPadding [expr {2 + $m(focusLineWidth) + $m(focusPadding)}]
+    # A read-only combobox is a GTK combo box without an entry: its text
+    # lies inside the button's frame, the focus room and the cell's padding
+    # of 2, where the field keeps an entry's frame and inner border (2).
+    set buttonPadding [expr {$m(focusLineWidth) + $m(focusPadding)}]
     ttk::style map TCombobox \
-        -padding [list readonly [list [expr {$buttonPadding + 1}] $buttonPadding]] \
+        -padding [list readonly [list $buttonPadding $buttonPadding]] \
         -foreground [list disabled $c(disabledText) readonly $fg] \
         -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
         -selectbackground [list readonly $bg !focus $c(base,ACTIVE)] \

@@ -57,6 +57,9 @@ GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkCombobox, gtk_combo_box_new) : NULL;
 }
+GtkWidget *LumoVex_GetReadonlyCombobox(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkReadonlyCombobox, gtk_combo_box_new) : NULL;
+}
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkComboboxEntry, gtk_combo_box_entry_new)
                  : NULL;

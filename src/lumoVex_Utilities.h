@@ -18,6 +18,10 @@ GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache);
+/* A GtkComboBox of the combobox elements alone: they paint its internal
+ * toggle button, which engines (Oxygen) tie to its combo box, while the
+ * menu button paints the shared GtkComboBox itself as its button. */
+GtkWidget *LumoVex_GetReadonlyCombobox(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetHScrollBar(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetVScrollBar(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetScrollBar(LumoVex_WidgetCache *cache);

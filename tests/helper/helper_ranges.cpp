@@ -391,6 +391,12 @@ static GtkWidget *NewComboBox(GType type, const char *text) {
                                                         : gtk_combo_box_new_text();
     gtk_combo_box_append_text(GTK_COMBO_BOX(combo), text ? text : "");
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    if (type == GTK_TYPE_COMBO_BOX_ENTRY) {
+        /* A Ttk combobox shows no selection until one is made. */
+        GtkWidget *entry = gtk_bin_get_child(GTK_BIN(combo));
+        g_object_set(gtk_widget_get_settings(entry), "gtk-entry-select-on-focus", FALSE, NULL);
+        gtk_editable_select_region(GTK_EDITABLE(entry), 0, 0);
+    }
     return combo;
 }
 
