@@ -37,10 +37,11 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
                                                        ? LUMOVEX_SECTION_BUTTONS
                                                        : LUMOVEX_SECTION_ENTRY);
     /* A read-only combobox is an ordinary GtkComboBox: it refuses typing,
-     * not the pointer. */
-    Ttk_State state = HasButtonLook(p.state) && !(p.state & TTK_STATE_DISABLED)
-                          ? (p.state & ~TTK_STATE_READONLY)
-                          : p.state;
+     * not the pointer.  Focus shows as the focus line, not as a state. */
+    Ttk_State state = p.state & ~TTK_STATE_FOCUS;
+    if (HasButtonLook(state) && !(state & TTK_STATE_DISABLED)) {
+        state &= ~TTK_STATE_READONLY;
+    }
     GtkStateType gtkState;
     LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
     LumoVex_MirrorFocus(p.widget, p.state);
@@ -170,12 +171,46 @@ static void PaintArrowIn(const LumoVex_Paint &p, GtkWidget *arrow, GtkStateType 
     }
 }
 
-/* A toggle button's box: pressed or selected in, otherwise out, in the
- * button family's state. */
+/* A toggle button's box: GtkButton paints it with the detail "button",
+ * whatever kind of button it is. */
 static void PaintToggle(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
                         GtkShadowType shadow, int x, int y, int width, int height) {
     gtk_paint_box(button->style, p.pixmap, state, shadow, NULL, button, "button", x, y,
                   width, height);
+}
+
+/* GtkButton's focus line: inside its frame and the focus padding, or, with
+ * "interior-focus" FALSE, round the box, which then shrinks by the line and
+ * its padding.  Returns the box to paint; paints the line after the box
+ * with PaintButtonFocus. */
+static Ttk_Box ButtonBoxForFocus(GtkWidget *button, Ttk_State state, Ttk_Box box) {
+    gboolean interiorFocus = TRUE;
+    gint focusLineWidth = 1, focusPadding = 1;
+    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
+                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
+    if ((state & TTK_STATE_FOCUS) && !interiorFocus) {
+        int room = LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
+        return Ttk_MakeBox(box.x + room, box.y + room, box.width - 2 * room,
+                           box.height - 2 * room);
+    }
+    return box;
+}
+
+static void PaintButtonFocus(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
+                             Ttk_Box box) {
+    if (!(p.state & TTK_STATE_FOCUS)) {
+        return;
+    }
+    gboolean interiorFocus = TRUE;
+    gint focusLineWidth = 1, focusPadding = 1;
+    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
+                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
+    int dx = interiorFocus ? button->style->xthickness + focusPadding : 0;
+    int dy = interiorFocus ? button->style->ythickness + focusPadding : 0;
+    if (box.width - 2 * dx > 0 && box.height - 2 * dy > 0) {
+        gtk_paint_focus(button->style, p.pixmap, state, NULL, button, "button", box.x + dx,
+                        box.y + dy, box.width - 2 * dx, box.height - 2 * dy);
+    }
 }
 
 /* The toggle button at the right of an entry or list combo box, as wide as
@@ -249,7 +284,10 @@ static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h
         return;
     }
     LumoVex_AllocateWidget(parts.button, ox, oy, w, h);
-    PaintToggle(p, parts.button, gtkState, gtkShadow, ox, oy, w, h);
+    LumoVex_MirrorFocus(parts.button, p.state);
+    Ttk_Box face = ButtonBoxForFocus(parts.button, p.state, Ttk_MakeBox(ox, oy, w, h));
+    PaintToggle(p, parts.button, gtkState, gtkShadow, face.x, face.y, face.width, face.height);
+    PaintButtonFocus(p, parts.button, gtkState, Ttk_MakeBox(ox, oy, w, h));
     int focus = FocusRoom(p.widget);
     int bx = parts.button->style->xthickness + focus;
     int by = parts.button->style->ythickness + focus;

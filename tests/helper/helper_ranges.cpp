@@ -456,10 +456,20 @@ static gboolean ForceFocus(GtkWidget *widget, GdkEventExpose *, gpointer) {
     return FALSE;
 }
 
+static void NoteToggleButton(GtkWidget *widget, gpointer data) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        *(GtkWidget **)data = widget;
+    }
+}
+
+/* The widget that holds the focus: a combo box entry's entry, a combo
+ * box's internal toggle button, or the widget itself. */
 static void MarkFocus(GtkWidget *widget) {
     GtkWidget *target = widget;
     if (GTK_IS_COMBO_BOX_ENTRY(widget)) {
         target = gtk_bin_get_child(GTK_BIN(widget));
+    } else if (GTK_IS_COMBO_BOX(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), NoteToggleButton, &target);
     }
     gtk_widget_set_can_focus(target, TRUE);
     g_signal_connect(target, "expose-event", G_CALLBACK(ForceFocus), NULL);
