@@ -56,9 +56,33 @@ static gboolean KeepPrelight(GtkWidget *w, GdkEvent *event, gpointer data) {
     return FALSE;
 }
 
+/* A check or radio button takes its indicator's state from in_button. */
 static void Prelight(GtkWidget *w) {
+    if (GTK_IS_BUTTON(w)) GTK_BUTTON(w)->in_button = TRUE;
     gtk_widget_set_state(w, GTK_STATE_PRELIGHT);
     g_signal_connect(w, "leave-notify-event", G_CALLBACK(KeepPrelight), NULL);
+}
+
+/* Combo boxes whose own button carries a state.  That button is an
+ * internal child made when the combo box gets its style, so the state is
+ * set once the window is shown. */
+static GSList *comboStates = NULL;
+
+static void FindToggleButton(GtkWidget *w, gpointer data) {
+    if (GTK_IS_TOGGLE_BUTTON(w)) *(GtkWidget **)data = w;
+}
+
+static void SetComboButtonStates(void) {
+    for (GSList *l = comboStates; l; l = l->next) {
+        GtkWidget *combo = GTK_WIDGET(l->data), *button = NULL;
+        gtk_container_forall(GTK_CONTAINER(combo), FindToggleButton, &button);
+        if (!button) continue;
+        if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(combo), "state")) == GTK_STATE_PRELIGHT) {
+            Prelight(button);
+        } else {
+            gtk_widget_set_state(button, GTK_STATE_ACTIVE);
+        }
+    }
 }
 
 /* ---- sections ---------------------------------------------------------- */
@@ -108,16 +132,9 @@ static GtkWidget *Buttons(void) {
         if (i == 3) gtk_widget_set_sensitive(combo, FALSE);
         gtk_box_pack_start(GTK_BOX(row), combo, FALSE, FALSE, 0);
         if (i == 1 || i == 2) {
-            /* the combo box's own button carries the state */
-            GList *children = gtk_container_get_children(GTK_CONTAINER(combo));
-            if (children) {
-                if (i == 1) {
-                    Prelight(GTK_WIDGET(children->data));
-                } else {
-                    gtk_widget_set_state(GTK_WIDGET(children->data), GTK_STATE_ACTIVE);
-                }
-            }
-            g_list_free(children);
+            g_object_set_data(G_OBJECT(combo), "state",
+                              GINT_TO_POINTER(i == 1 ? GTK_STATE_PRELIGHT : GTK_STATE_ACTIVE));
+            comboStates = g_slist_prepend(comboStates, combo);
         }
     }
     gtk_table_attach(GTK_TABLE(table), row, 0, 6, 2, 3, GTK_FILL, GTK_FILL, 0, 0);
@@ -493,6 +510,7 @@ int main(int argc, char **argv) {
     gtk_widget_show_all(window);
     /* No real keyboard focus: the focus look is only where it was asked for. */
     gtk_window_set_focus(GTK_WINDOW(window), NULL);
+    SetComboButtonStates();
     if (pngFile) {
         g_timeout_add(400, SaveAndQuit, window);
     }
