@@ -462,6 +462,21 @@ proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward seconda
     list $prefix.trough -sticky nswe -children $children
 }
 
+# The side of its page a notebook shows its tabs on, n, s, e or w: the first
+# letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
+# element asks for it to open each tab towards the page.
+proc ttk::theme::lumovex::priv::TabSide {notebook} {
+    if {[catch {$notebook cget -style} style]} {
+        return n
+    }
+    if {$style eq ""} {
+        set style [winfo class $notebook]
+    }
+    set position [ttk::style lookup $style -tabposition {} nw]
+    set side [string index $position 0]
+    expr {$side in {n s e w} ? $side : "n"}
+}
+
 # ---------------------------------------------------------------------------
 # The theme's style settings.  Runs inside [ttk::style theme settings].
 # ---------------------------------------------------------------------------
@@ -549,11 +564,16 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             disabled $c(disabledText) active $c(hoverText)]
     }
 
-    # Text fields.
+    # Text fields.  The entry field element pads by GtkEntry's frame, focus
+    # line and inner border itself, where the entry's text starts.
     set fieldPadding [list $m(entryInnerBorder) $m(entryInnerBorder)]
     foreach style {TEntry TCombobox TSpinbox} {
+        set padding $fieldPadding
+        if {"Entry.field" in $elements} {
+            set padding 0
+        }
         ttk::style configure $style -foreground $text -fieldbackground $base \
-            -padding $fieldPadding -insertwidth $m(cursorWidth) \
+            -padding $padding -insertwidth $m(cursorWidth) \
             -insertcolor $c(cursor)
         ttk::style map $style \
             -foreground [list disabled $c(disabledFieldText)] \
@@ -561,11 +581,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             -selectbackground [list !focus $c(base,ACTIVE)] \
             -selectforeground [list !focus $c(text,ACTIVE)]
     }
-    # A read-only combobox is a GTK combo box without an entry: a button
-    # with a label, as tall as a button.
-    set buttonPadding [expr {2 + $m(focusLineWidth) + $m(focusPadding)}]
+    # A read-only combobox is a GTK combo box without an entry: its text
+    # lies inside the button's frame, the focus room and the cell's padding
+    # of 2, where the field keeps an entry's frame and inner border (2).
+    set buttonPadding [expr {$m(focusLineWidth) + $m(focusPadding)}]
     ttk::style map TCombobox \
-        -padding [list readonly [list [expr {$buttonPadding + 1}] $buttonPadding]] \
+        -padding [list readonly [list $buttonPadding $buttonPadding]] \
         -foreground [list disabled $c(disabledText) readonly $fg] \
         -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
         -selectbackground [list readonly $bg !focus $c(base,ACTIVE)] \

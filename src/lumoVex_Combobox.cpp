@@ -1,12 +1,15 @@
 /*
  * lumoVex_Combobox.cpp --
- *   Combobox field and drop-down arrow.  A read-only or disabled combobox
- *   looks like a GTK combo box without an entry (a button, painted by the
- *   hidden GtkComboBox); an editable one like a combo box with an entry
- *   (an entry frame, painted by the hidden GtkComboBoxEntry).
+ *   Combobox field and drop-down arrow.  A read-only combobox looks like a
+ *   GTK combo box without an entry (a toggle button with the text, a
+ *   separator and an arrow, painted with the hidden GtkComboBox's parts);
+ *   an editable one like a combo box with an entry (an entry frame and a
+ *   toggle button with the arrow, the hidden GtkComboBoxEntry's parts).
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
+
+#include <cmath>
 
 typedef struct {
 } ComboboxElement;
@@ -18,12 +21,14 @@ static Ttk_ElementOptionSpec ComboboxArrowElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
+/* A read-only combobox is a GtkComboBox; an editable one, enabled or not,
+ * a GtkComboBoxEntry. */
 static int HasButtonLook(Ttk_State state) {
-    return (state & (TTK_STATE_DISABLED | TTK_STATE_READONLY)) != 0;
+    return (state & TTK_STATE_READONLY) != 0;
 }
 
 static LumoVex_WidgetGetter *LookWidget(Ttk_State state) {
-    return HasButtonLook(state) ? LumoVex_GetCombobox : LumoVex_GetComboboxEntry;
+    return HasButtonLook(state) ? LumoVex_GetReadonlyCombobox : LumoVex_GetComboboxEntry;
 }
 
 /* Maps the state with the look's sections and mirrors focus on its widget. */
@@ -31,84 +36,397 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
     unsigned int sections = LUMOVEX_SECTION_ALL | (HasButtonLook(p.state)
                                                        ? LUMOVEX_SECTION_BUTTONS
                                                        : LUMOVEX_SECTION_ENTRY);
+    /* A read-only combobox is an ordinary GtkComboBox: it refuses typing,
+     * not the pointer.  Focus shows as the focus line, not as a state. */
+    Ttk_State state = p.state & ~TTK_STATE_FOCUS;
+    if (HasButtonLook(state) && !(state & TTK_STATE_DISABLED)) {
+        state &= ~TTK_STATE_READONLY;
+    }
     GtkStateType gtkState;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow, sections);
+    LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
     LumoVex_MirrorFocus(p.widget, p.state);
     return gtkState;
 }
 
+/* ---- the parts of a GTK combo box ---- */
+
+/*
+ * A GtkComboBox without entry is a toggle button holding its cell view, a
+ * vertical separator and an arrow; a GtkComboBoxEntry is its entry beside a
+ * toggle button holding the arrow alone.  The parts are painted with the
+ * combo box's own internal widgets, whose styles themes set by widget path.
+ */
+typedef struct ComboParts {
+    GtkWidget *button;
+    GtkWidget *separator;
+    GtkWidget *arrow;
+    GtkWidget *entry;
+    GtkWidget *frame;   /* round the cell view of a combo box that appears as a list */
+} ComboParts;
+
+static void NoteParts(GtkWidget *widget, gpointer data) {
+    ComboParts *parts = (ComboParts *)data;
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        parts->button = widget;
+    } else if (GTK_IS_VSEPARATOR(widget)) {
+        parts->separator = widget;
+    } else if (GTK_IS_ARROW(widget)) {
+        parts->arrow = widget;
+    } else if (GTK_IS_ENTRY(widget)) {
+        parts->entry = widget;
+    } else if (GTK_IS_FRAME(widget)) {
+        parts->frame = widget;
+    }
+    if (GTK_IS_CONTAINER(widget) && !GTK_IS_ENTRY(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), NoteParts, data);
+    }
+}
+
+static ComboParts FindParts(GtkWidget *combo) {
+    ComboParts parts = {NULL, NULL, NULL, NULL, NULL};
+    gtk_container_forall(GTK_CONTAINER(combo), NoteParts, &parts);
+    /* Realizing the combo box left its children unrealized, with styles not
+     * yet attached. */
+    GtkWidget *all[] = {parts.button, parts.separator, parts.arrow, parts.entry, parts.frame};
+    for (GtkWidget *part : all) {
+        if (part != NULL && !GTK_WIDGET_REALIZED(part)) {
+            gtk_widget_realize(part);
+        }
+    }
+    return parts;
+}
+
+/* The arrow's side: GtkComboBox makes it "arrow-size" square, or the
+ * font's height when that is taller. */
+static int ArrowSize(GtkWidget *combo) {
+    gint arrowSize = 15;
+    gtk_widget_style_get(combo, "arrow-size", &arrowSize, NULL);
+    GtkWidget *child = gtk_bin_get_child(GTK_BIN(combo));
+    GtkStyle *style = child && child->style ? child->style : combo->style;
+    PangoContext *context = gtk_widget_get_pango_context(combo);
+    PangoFontMetrics *metrics =
+        pango_context_get_metrics(context, style->font_desc, pango_context_get_language(context));
+    int fontSize = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics) +
+                                pango_font_metrics_get_descent(metrics));
+    pango_font_metrics_unref(metrics);
+    return LumoVex_Metric(MAX(arrowSize, fontSize));
+}
+
+static int FocusRoom(GtkWidget *widget) {
+    gint focusLineWidth = 1, focusPadding = 1;
+    gtk_widget_style_get(widget, "focus-line-width", &focusLineWidth, "focus-padding",
+                         &focusPadding, NULL);
+    return LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
+}
+
+/* GtkEntry's inner border: its own property, else its style's, else 2. */
+static GtkBorder EntryInnerBorder(GtkWidget *entry) {
+    GtkBorder border = {2, 2, 2, 2};
+    if (!GTK_IS_ENTRY(entry)) {
+        return border;
+    }
+    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
+    if (own) {
+        return *own;
+    }
+    GtkBorder *set = NULL;
+    gtk_widget_style_get(entry, "inner-border", &set, NULL);
+    if (set) {
+        border = *set;
+        gtk_border_free(set);
+    }
+    return border;
+}
+
+static GtkBorder ButtonInnerBorder(GtkWidget *button) {
+    GtkBorder inner = {1, 1, 1, 1};
+    GtkBorder *set = NULL;
+    gtk_widget_style_get(button, "inner-border", &set, NULL);
+    if (set) {
+        inner = *set;
+        gtk_border_free(set);
+    }
+    return inner;
+}
+
+/* GtkButton's request round a child: frame, inner border and focus room. */
+static int ButtonWidth(GtkWidget *button, int child) {
+    GtkBorder inner = ButtonInnerBorder(button);
+    return 2 * button->style->xthickness + inner.left + inner.right + 2 * FocusRoom(button) +
+           child;
+}
+
+/* GtkArrow's picture inside its allocation: "arrow-scaling" of the smaller
+ * side, centred. */
+static void PaintArrowIn(const LumoVex_Paint &p, GtkWidget *arrow, GtkStateType state,
+                         int x, int y, int width, int height) {
+    gfloat scaling = 0.7f;
+    gtk_widget_style_get(arrow, "arrow-scaling", &scaling, NULL);
+    int extent = (int)(MIN(width, height) * scaling);
+    int ax = (int)floor(x + (width - extent) * 0.5);
+    int ay = (int)floor(y + (height - extent) * 0.5);
+    if (extent > 0) {
+        gtk_paint_arrow(arrow->style, p.pixmap, state, GTK_SHADOW_NONE, NULL, arrow, "arrow",
+                        GTK_ARROW_DOWN, TRUE, ax, ay, extent, extent);
+    }
+}
+
+/* A toggle button's box: GtkButton paints it with the detail "button",
+ * whatever kind of button it is. */
+static void PaintToggle(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
+                        GtkShadowType shadow, int x, int y, int width, int height) {
+    gtk_paint_box(button->style, p.pixmap, state, shadow, NULL, button, "button", x, y,
+                  width, height);
+}
+
+/* GtkButton's focus line: inside its frame and the focus padding, or, with
+ * "interior-focus" FALSE, round the box, which then shrinks by the line and
+ * its padding.  Returns the box to paint; paints the line after the box
+ * with PaintButtonFocus. */
+static Ttk_Box ButtonBoxForFocus(GtkWidget *button, Ttk_State state, Ttk_Box box) {
+    gboolean interiorFocus = TRUE;
+    gint focusLineWidth = 1, focusPadding = 1;
+    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
+                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
+    if ((state & TTK_STATE_FOCUS) && !interiorFocus) {
+        int room = LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
+        return Ttk_MakeBox(box.x + room, box.y + room, box.width - 2 * room,
+                           box.height - 2 * room);
+    }
+    return box;
+}
+
+static void PaintButtonFocus(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
+                             Ttk_Box box) {
+    if (!(p.state & TTK_STATE_FOCUS)) {
+        return;
+    }
+    gboolean interiorFocus = TRUE;
+    gint focusLineWidth = 1, focusPadding = 1;
+    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
+                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
+    int dx = interiorFocus ? button->style->xthickness + focusPadding : 0;
+    int dy = interiorFocus ? button->style->ythickness + focusPadding : 0;
+    if (box.width - 2 * dx > 0 && box.height - 2 * dy > 0) {
+        gtk_paint_focus(button->style, p.pixmap, state, NULL, button, "button", box.x + dx,
+                        box.y + dy, box.width - 2 * dx, box.height - 2 * dy);
+    }
+}
+
+/* The toggle button at the right of an entry or list combo box, as wide as
+ * GtkButton asks round the arrow and as tall as the combo box; its state
+ * follows the pointer and the press only. */
+static void PaintSideButton(const LumoVex_Paint &p, const ComboParts &parts, int ox, int oy,
+                            int w, int h) {
+    int arrowSize = ArrowSize(p.widget);
+    int buttonWidth = ButtonWidth(parts.button, arrowSize);
+    GtkStateType buttonState = (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE
+                               : (p.state & TTK_STATE_PRESSED) ? GTK_STATE_ACTIVE
+                               : (p.state & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT
+                                                              : GTK_STATE_NORMAL;
+    GtkShadowType buttonShadow = (p.state & TTK_STATE_PRESSED) ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
+    int bxPos = ox + w - buttonWidth;
+    LumoVex_AllocateWidget(parts.button, bxPos, oy, buttonWidth, h);
+    PaintToggle(p, parts.button, buttonState, buttonShadow, bxPos, oy, buttonWidth, h);
+    /* GtkButton's child lies inside its frame, inner border and focus room. */
+    GtkBorder inner = ButtonInnerBorder(parts.button);
+    int focus = FocusRoom(parts.button);
+    int childX = parts.button->style->xthickness + inner.left + focus;
+    int childY = parts.button->style->ythickness + inner.top + focus;
+    int childHeight = h - 2 * (parts.button->style->ythickness + focus) - inner.top -
+                      inner.bottom;
+    PaintArrowIn(p, parts.arrow, buttonState, bxPos + childX, oy + childY, arrowSize,
+                 childHeight);
+}
+
+/*
+ * A GtkComboBox that "appears-as-list" (as some themes ask) is framed like
+ * a list: its cell view on the base colour inside a GtkFrame shadowed in,
+ * beside a toggle button holding the arrow, as GtkComboBoxEntry has.
+ */
+static void PaintListLook(const LumoVex_Paint &p, const ComboParts &parts, int ox, int oy,
+                          int w, int h) {
+    GtkStateType widgetState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
+    int frameWidth = w - buttonWidth;
+    if (parts.frame != NULL && frameWidth > 0) {
+        GtkStyle *frameStyle = parts.frame->style;
+        int tx = frameStyle->xthickness, ty = frameStyle->ythickness;
+        LumoVex_AllocateWidget(parts.frame, ox, oy, frameWidth, h);
+        if (frameWidth > 2 * tx && h > 2 * ty) {
+            gdk_draw_rectangle(p.pixmap, p.widget->style->base_gc[widgetState], TRUE, ox + tx,
+                               oy + ty, frameWidth - 2 * tx, h - 2 * ty);
+        }
+        gtk_paint_shadow(frameStyle, p.pixmap, widgetState, GTK_SHADOW_IN, NULL, parts.frame,
+                         "frame", ox, oy, frameWidth, h);
+    }
+    PaintSideButton(p, parts, ox, oy, w, h);
+}
+
+/*
+ * The read-only look, over the whole combo box at (ox, oy) in the pixmap,
+ * w x h: the toggle button, then inside its frame and focus room the arrow
+ * at the right and the separator left of it, as GtkComboBox allocates them.
+ */
+static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h) {
+    ComboParts parts = FindParts(p.widget);
+    if (parts.button == NULL || parts.arrow == NULL) {
+        return;
+    }
+    GtkShadowType gtkShadow;
+    GtkStateType gtkState = LookState(p, gtkShadow);
+    LumoVex_MirrorSensitivity(p.widget, p.state);
+    gboolean appearsAsList = FALSE;
+    gtk_widget_style_get(p.widget, "appears-as-list", &appearsAsList, NULL);
+    if (appearsAsList) {
+        PaintListLook(p, parts, ox, oy, w, h);
+        return;
+    }
+    LumoVex_AllocateWidget(parts.button, ox, oy, w, h);
+    LumoVex_MirrorFocus(parts.button, p.state);
+    Ttk_Box face = ButtonBoxForFocus(parts.button, p.state, Ttk_MakeBox(ox, oy, w, h));
+    PaintToggle(p, parts.button, gtkState, gtkShadow, face.x, face.y, face.width, face.height);
+    PaintButtonFocus(p, parts.button, gtkState, Ttk_MakeBox(ox, oy, w, h));
+    int focus = FocusRoom(p.widget);
+    int bx = parts.button->style->xthickness + focus;
+    int by = parts.button->style->ythickness + focus;
+    int arrowWidth = ArrowSize(p.widget);
+    int innerHeight = h - 2 * by;
+    int arrowX = ox + w - bx - arrowWidth;
+    PaintArrowIn(p, parts.arrow, gtkState, arrowX, oy + by, arrowWidth, innerHeight);
+    if (parts.separator == NULL || innerHeight <= 0) {
+        return;
+    }
+    GtkWidget *separator = parts.separator;
+    gboolean wide = FALSE;
+    gint separatorWidth = 0;
+    gtk_widget_style_get(separator, "wide-separators", &wide, "separator-width",
+                         &separatorWidth, NULL);
+    int sepWidth = wide ? separatorWidth : separator->style->xthickness;
+    int sepX = arrowX - sepWidth;
+    if (wide) {
+        gtk_paint_box(separator->style, p.pixmap, gtkState, GTK_SHADOW_ETCHED_OUT, NULL,
+                      separator, "vseparator", sepX, oy + by, separatorWidth, innerHeight);
+    } else {
+        gtk_paint_vline(separator->style, p.pixmap, gtkState, NULL, separator, "vseparator",
+                        oy + by, oy + by + innerHeight - 1,
+                        sepX + (sepWidth - separator->style->xthickness) / 2);
+    }
+}
+
+/*
+ * The editable look: GtkComboBoxEntry's entry, framed in, from the left to
+ * its button, which is as wide as GtkButton asks round the arrow and as
+ * tall as the combo box.
+ */
+static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h) {
+    ComboParts parts = FindParts(p.widget);
+    if (parts.button == NULL || parts.arrow == NULL || parts.entry == NULL) {
+        return;
+    }
+    GtkShadowType gtkShadow;
+    LookState(p, gtkShadow);
+    GtkStateType widgetState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    LumoVex_MirrorSensitivity(p.widget, p.state);
+    LumoVex_MirrorSensitivity(parts.entry, p.state);
+    LumoVex_MirrorFocus(parts.entry, p.state);
+    int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
+    int entryWidth = w - buttonWidth;
+    GtkStyle *entryStyle = parts.entry->style;
+    /* GtkEntry's frame is normal unless the theme sets "state-hint" (then
+     * active with focus, else the widget's state); its text area is in the
+     * widget's state, or the hinted one. */
+    gboolean stateHint = FALSE;
+    gtk_widget_style_get(parts.entry, "state-hint", &stateHint, NULL);
+    GtkStateType hinted = (p.state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : widgetState;
+    if (entryWidth > 0) {
+        LumoVex_AllocateWidget(parts.entry, ox, oy, entryWidth, h);
+        gdk_draw_rectangle(p.pixmap, entryStyle->base_gc[widgetState], TRUE, ox, oy,
+                           entryWidth, h);
+        gtk_paint_shadow(entryStyle, p.pixmap, stateHint ? hinted : GTK_STATE_NORMAL,
+                         GTK_SHADOW_IN, NULL, parts.entry, "entry", ox, oy, entryWidth, h);
+        int tx = entryStyle->xthickness, ty = entryStyle->ythickness;
+        if (entryWidth > 2 * tx && h > 2 * ty) {
+            gtk_paint_flat_box(entryStyle, p.pixmap, stateHint ? hinted : widgetState,
+                               GTK_SHADOW_NONE, NULL, parts.entry, "entry_bg", ox + tx,
+                               oy + ty, entryWidth - 2 * tx, h - 2 * ty);
+        }
+    }
+    PaintSideButton(p, parts, ox, oy, w, h);
+}
+
+/* Paints the whole combo box, the Tk window, shifted so that the element's
+ * box is the pixmap: the field and the arrow show their parts of one
+ * picture. */
+static void PaintCombo(LumoVex_Paint &p) {
+    int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
+    int h = p.tkwin ? Tk_Height(p.tkwin) : p.height;
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    LumoVex_AllocateWidget(p.widget, -p.box.x, -p.box.y, w, h);
+    if (HasButtonLook(p.state)) {
+        PaintButtonLook(p, -p.box.x, -p.box.y, w, h);
+    } else {
+        PaintEntryLook(p, -p.box.x, -p.box.y, w, h);
+    }
+}
+
 /* ---- field ---- */
 
+/* The text starts inside the frame of GtkComboBoxEntry's entry and its
+ * inner border; the button side has no padding of its own, the arrow
+ * element is the button. */
 static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                          Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
         return;
     }
-    GtkWidget *entry = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
-    if (entry == NULL) {
+    GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
+    if (combo == NULL) {
         return;
     }
-    *paddingPtr = LumoVex_ThicknessPadding(entry->style);
-}
-
-static void PaintButtonField(LumoVex_Paint &p) {
-    GtkShadowType gtkShadow;
-    GtkStateType gtkState = LookState(p, gtkShadow);
-    /* Rounded buttons leave their corners to the parent's background. */
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", 0, 0,
-                  p.width, p.height);
-}
-
-static void PaintEntryField(LumoVex_Paint &p) {
-    GtkShadowType gtkShadow;
-    GtkStateType gtkState = LookState(p, gtkShadow);
-    /* The "combobox" shadow paints only the frame: under it a real combo
-     * box entry shows its entry's window and base colour.  Realizing the
-     * combo box left its entry unrealized, with a style not yet attached. */
-    GtkWidget *entry = gtk_bin_get_child(GTK_BIN(p.widget));
-    if (entry != NULL && !GTK_WIDGET_REALIZED(entry)) {
-        gtk_widget_realize(entry);
-    }
-    LumoVex_PaintEntryBase(p, entry, gtkState);
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "combobox", 0, 0,
-                     p.width, p.height);
+    ComboParts parts = FindParts(combo);
+    GtkWidget *entry = parts.entry ? parts.entry : combo;
+    GtkBorder inner = EntryInnerBorder(entry);
+    int x = entry->style->xthickness, y = entry->style->ythickness;
+    *paddingPtr = LumoVex_MetricPadding(x + inner.left, y + inner.top, 0, y + inner.bottom);
 }
 
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state),
-                        HasButtonLook(state) ? PaintButtonField : PaintEntryField);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
 }
 
 /* ---- arrow ---- */
 
-/* Asks only whether the combo box entry can be had, not whether GTK is up. */
+/* GtkComboBoxEntry's button, as GtkButton asks round the arrow; it lies
+ * inside the field's top and bottom padding, which it makes up for.  Asks
+ * only whether the combo box entry can be had, not whether GTK is up. */
 static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
                                          int *heightPtr, Ttk_Padding *paddingPtr) {
-    gint arrowSize = 15;
-    GtkWidget *entry = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
-    if (entry == NULL) {
+    GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
+    if (combo == NULL) {
         return;
     }
-    gtk_widget_style_get(entry, "arrow-size", &arrowSize, NULL);
-    *widthPtr = *heightPtr = LumoVex_Metric(arrowSize);
-    *paddingPtr = Ttk_UniformPadding(3);
-}
-
-static void PaintArrow(LumoVex_Paint &p) {
-    GtkShadowType gtkShadow;
-    GtkStateType gtkState = LookState(p, gtkShadow);
-    const char *detail = HasButtonLook(p.state) ? "button" : "combobox";
-    gtk_paint_flat_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
-                       p.width, p.height);
-    gtk_paint_arrow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "combo",
-                    GTK_ARROW_DOWN, FALSE, 0, 0, p.width, p.height);
+    ComboParts parts = FindParts(combo);
+    int arrowSize = ArrowSize(combo);
+    *widthPtr = *heightPtr = arrowSize;
+    if (parts.button && parts.entry) {
+        GtkBorder entryInner = EntryInnerBorder(parts.entry);
+        GtkBorder inner = ButtonInnerBorder(parts.button);
+        int height = 2 * (parts.button->style->ythickness + FocusRoom(parts.button)) +
+                     inner.top + inner.bottom + arrowSize;
+        *widthPtr = LumoVex_Metric(ButtonWidth(parts.button, arrowSize));
+        *heightPtr = LumoVex_Metric(height - 2 * parts.entry->style->ythickness -
+                                    entryInner.top - entryInner.bottom);
+    }
+    *paddingPtr = Ttk_UniformPadding(0);
 }
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintArrow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
 }
 
 /* ---- element specs ---- */

@@ -15,33 +15,101 @@ static Ttk_ElementOptionSpec EntryFieldElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
+/*
+ * GtkEntry with "interior-focus" FALSE draws its focus line outside the
+ * frame and reserves room for it whether it has focus or not; the width it
+ * reserves on each side.
+ */
+static int ExteriorFocusWidth(GtkWidget *entry) {
+    gboolean interiorFocus = TRUE;
+    gint focusLineWidth = 1;
+    gtk_widget_style_get(entry, "interior-focus", &interiorFocus, "focus-line-width",
+                         &focusLineWidth, NULL);
+    return interiorFocus ? 0 : LumoVex_Metric(focusLineWidth);
+}
+
+/* GtkEntry's inner border: its own "inner-border" property when set, else
+ * the style's, else GTK's built-in 2 on every side. */
+static GtkBorder EntryInnerBorder(GtkWidget *entry) {
+    GtkBorder border = {2, 2, 2, 2};
+    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
+    if (own) {
+        return *own;
+    }
+    GtkBorder *set = NULL;
+    gtk_widget_style_get(entry, "inner-border", &set, NULL);
+    if (set) {
+        border = *set;
+        gtk_border_free(set);
+    }
+    return border;
+}
+
 /* The entry's own style, not its window's: GTK themes commonly give entries
- * a thicker frame than other widgets. */
+ * a thicker frame than other widgets.  The text starts where GtkEntry
+ * draws it: inside the frame, any exterior focus line and the inner
+ * border. */
 static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                       Ttk_Padding *paddingPtr) {
     GtkWidget *entry = LumoVex_SizingWidget(clientData, LumoVex_GetEntry);
     if (entry == NULL || entry->style == NULL) {
         return;
     }
-    *paddingPtr = LumoVex_ThicknessPadding(entry->style);
+    int focus = ExteriorFocusWidth(entry);
+    int x = entry->style->xthickness + focus, y = entry->style->ythickness + focus;
+    GtkBorder inner = EntryInnerBorder(entry);
+    *paddingPtr = LumoVex_MetricPadding(x + LumoVex_Metric(inner.left),
+                                        y + LumoVex_Metric(inner.top),
+                                        x + LumoVex_Metric(inner.right),
+                                        y + LumoVex_Metric(inner.bottom));
 }
 
 /*
- * GTK's shadow painter draws only the frame, and a new pixmap's content is
- * undefined: the entry's window background goes down first.  The text area
- * comes last, as in a real entry, whose text window lies over the inner
- * edge of the frame (some themes draw an inner shadow there).
+ * GtkEntry knows only sensitive and insensitive: a read-only entry is an
+ * ordinary one that refuses edits.  Its frame is painted in the normal
+ * state, unless the theme sets "state-hint", which asks for the active
+ * state while the entry has focus; its text window likewise, but in the
+ * widget's own state without the hint.  The shadow is GtkEntry's default
+ * shadow type, GTK_SHADOW_IN.
+ */
+static GtkStateType EntryWidgetState(Ttk_State state) {
+    return (state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+}
+
+static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType plain) {
+    gboolean stateHint = FALSE;
+    gtk_widget_style_get(entry, "state-hint", &stateHint, NULL);
+    if (!stateHint) {
+        return plain;
+    }
+    return (state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : EntryWidgetState(state);
+}
+
+/*
+ * A new pixmap's content is undefined: the entry's window background goes
+ * down first.  The text area comes last, as in a real entry, whose text
+ * window lies over the inner edge of the frame (some themes draw an inner
+ * shadow there).  A focused entry with an exterior focus line draws its
+ * frame inset by the line's width and the line round it, as GtkEntry does;
+ * unfocused, the frame fills the box.
  */
 static void PaintEntryField(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_ENTRY);
     LumoVex_MirrorFocus(p.widget, p.state);
-    LumoVex_PaintEntryWindow(p, p.widget, gtkState);
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                     "entry", 0, 0, p.width, p.height);
-    LumoVex_PaintEntryTextArea(p, p.widget, gtkState);
+    LumoVex_MirrorSensitivity(p.widget, p.state);
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    GtkStateType widgetState = EntryWidgetState(p.state);
+    GtkStateType frameState = HintedState(p.widget, p.state, GTK_STATE_NORMAL);
+    GtkStateType textState = HintedState(p.widget, p.state, widgetState);
+    int focus = (p.state & TTK_STATE_FOCUS) ? ExteriorFocusWidth(p.widget) : 0;
+    LumoVex_PaintEntryWindow(p, p.widget, widgetState);
+    gtk_paint_shadow(style, p.pixmap, frameState, GTK_SHADOW_IN, NULL, p.widget, "entry",
+                     focus, focus, p.width - 2 * focus, p.height - 2 * focus);
+    LumoVex_PaintEntryTextAreaInset(p, p.widget, textState, ExteriorFocusWidth(p.widget),
+                                    focus);
+    if (focus > 0) {
+        gtk_paint_focus(style, p.pixmap, widgetState, NULL, p.widget, "entry", 0, 0, p.width,
+                        p.height);
+    }
 }
 
 static void EntryFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,

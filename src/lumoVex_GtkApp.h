@@ -26,6 +26,7 @@ typedef struct LumoVex_WidgetCache {
     GtkWidget *gtkVProgressBar;
     GtkWidget *gtkCombobox;
     GtkWidget *gtkComboboxEntry;
+    GtkWidget *gtkReadonlyCombobox;  /* the combobox's own, its parts painted apart */
     GtkWidget *gtkHScrollBar;
     GtkWidget *gtkVScrollBar;
     GtkWidget *gtkButton;

@@ -3,10 +3,14 @@
  *   The label frame: "Labelframe.border", a GTK frame shadow painted by the
  *   hidden GtkFrame over the window background, and the "TLabelframe"
  *   layout, which is that border alone (Ttk's label-frame widget lays out
- *   and draws the label itself).
+ *   and draws the label itself).  Also "Label.border": a label's background
+ *   and, for a sunken, raised, groove or ridge relief, a GtkFrame shadow
+ *   round it.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
+
+#include <cstddef>
 
 typedef struct {
 } LabelframeBorderElement;
@@ -33,12 +37,12 @@ static void PaintLabelframeBorder(LumoVex_Paint &p) {
     if (p.box.y > 0) {
         LumoVex_CopyPaint(p, p.box.x, 0, p.box.y);
     }
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                     "frame", 0, 0, p.width, p.box.height);
+    /* GtkFrame paints its shadow in the widget's state (a frame is never
+     * hovered or pressed) with its default shadow type, etched in. */
+    GtkStateType gtkState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_ETCHED_IN, NULL,
+                     p.widget, "frame", 0, 0, p.width, p.box.height);
 }
 
 /* Rows the pixmap needs beyond the box's height to hold the band above it. */
@@ -60,6 +64,102 @@ static Ttk_ElementSpec LabelframeBorderElementSpec = {
     LabelframeBorderElementDraw
 };
 
+/* ---- label border ---- */
+
+typedef struct {
+    Tcl_Obj *backgroundObj;
+    Tcl_Obj *borderWidthObj;
+    Tcl_Obj *reliefObj;
+} LabelBorderElement;
+
+static Ttk_ElementOptionSpec LabelBorderElementOptions[] = {
+    {"-background", TK_OPTION_BORDER, offsetof(LabelBorderElement, backgroundObj),
+     "#d9d9d9"},
+    {"-borderwidth", TK_OPTION_PIXELS, offsetof(LabelBorderElement, borderWidthObj), "0"},
+    {"-relief", TK_OPTION_RELIEF, offsetof(LabelBorderElement, reliefObj), "flat"},
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+/* The GTK shadow that draws a Tk relief; GTK_SHADOW_NONE for flat and solid
+ * (a solid line is no GTK shadow). */
+static GtkShadowType ReliefShadow(Tcl_Obj *reliefObj) {
+    int relief = TK_RELIEF_FLAT;
+    Tk_GetReliefFromObj(NULL, reliefObj, &relief);
+    switch (relief) {
+    case TK_RELIEF_SUNKEN: return GTK_SHADOW_IN;
+    case TK_RELIEF_RAISED: return GTK_SHADOW_OUT;
+    case TK_RELIEF_GROOVE: return GTK_SHADOW_ETCHED_IN;
+    case TK_RELIEF_RIDGE: return GTK_SHADOW_ETCHED_OUT;
+    default: return GTK_SHADOW_NONE;
+    }
+}
+
+/* A shadowed label pads by the frame's thickness, a flat one by its border
+ * width, as Ttk's own label border does. */
+static void LabelBorderElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                       int *, int *, Ttk_Padding *paddingPtr) {
+    LabelBorderElement *label = (LabelBorderElement *)elementRecord;
+    GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
+    if (ReliefShadow(label->reliefObj) != GTK_SHADOW_NONE && frame && frame->style) {
+        *paddingPtr = LumoVex_ThicknessPadding(frame->style);
+        return;
+    }
+    int borderWidth = 0;
+    Tk_GetPixelsFromObj(NULL, tkwin, label->borderWidthObj, &borderWidth);
+    *paddingPtr = LumoVex_UniformMetricPadding(borderWidth);
+}
+
+/* The label's background and shadow for the paint steps, set by the draw
+ * procedure on Tk's thread (a draw never runs inside another). */
+static XColor *drawnBackground;
+static GtkShadowType drawnShadow;
+
+static void PaintLabelBorder(LumoVex_Paint &p) {
+    GdkGC *gc = gdk_gc_new(p.pixmap);
+    GdkColor colour;
+    colour.pixel = 0;
+    colour.red = drawnBackground->red;
+    colour.green = drawnBackground->green;
+    colour.blue = drawnBackground->blue;
+    gdk_gc_set_rgb_fg_color(gc, &colour);
+    gdk_draw_rectangle(p.pixmap, gc, TRUE, 0, 0, p.width, p.height);
+    g_object_unref(gc);
+    GtkStateType gtkState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, drawnShadow, NULL, p.widget,
+                     "frame", 0, 0, p.width, p.height);
+}
+
+/* A flat (or solid) label is Ttk's plain background; any other relief is
+ * the GtkFrame shadow of that relief over it, as Ttk's themes draw label
+ * reliefs with their own borders. */
+static void LabelBorderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                   Drawable d, Ttk_Box box, Ttk_State state) {
+    LabelBorderElement *label = (LabelBorderElement *)elementRecord;
+    Tk_3DBorder border = Tk_Get3DBorderFromObj(tkwin, label->backgroundObj);
+    drawnShadow = ReliefShadow(label->reliefObj);
+    if (drawnShadow == GTK_SHADOW_NONE || clientData == NULL || !LumoVex_GtkInitialised()) {
+        if (border) {
+            Tk_Fill3DRectangle(tkwin, d, border, box.x, box.y, box.width, box.height, 0,
+                               TK_RELIEF_FLAT);
+        }
+        return;
+    }
+    drawnBackground = border ? Tk_3DBorderColor(border) : NULL;
+    if (drawnBackground == NULL) {
+        return;
+    }
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame, PaintLabelBorder);
+}
+
+static Ttk_ElementSpec LabelBorderElementSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(LabelBorderElement),
+    LabelBorderElementOptions,
+    LabelBorderElementGeometry,
+    LabelBorderElementDraw
+};
+
 TTK_BEGIN_LAYOUT(LabelframeLayout)
     TTK_NODE("Labelframe.border", TTK_FILL_BOTH)
 TTK_END_LAYOUT
@@ -69,5 +169,7 @@ int LumoVex_Init_Labelframe(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
     Ttk_RegisterElement(interp, theme, "Labelframe.border", &LabelframeBorderElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TLabelframe", LabelframeLayout);
+    Ttk_RegisterElement(interp, theme, "Label.border", &LabelBorderElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
     return TCL_OK;
 }

@@ -1,7 +1,7 @@
 /*
  * lumoVex_Notebook.cpp --
  *   Notebook tab and page area, painted by the cache's hidden GtkNotebook:
- *   the tab as a GTK extension open at the bottom, the page area as a
+ *   the tab as a GTK extension open towards the page, the page area as a
  *   raised notebook box.
  */
 #include "lumoVex_Elements.h"
@@ -16,10 +16,6 @@ static Ttk_ElementOptionSpec NotebookTabElementOptions[] = {
 static Ttk_ElementOptionSpec NotebookClientElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
-
-/* Rows painted below a tab's box: the extension's open side is drawn out
- * of the box so that a selected tab can reach one row into the page. */
-static const int TAB_EXTRA_ROWS = 10;
 
 /* ---- tab ---- */
 
@@ -40,23 +36,76 @@ static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window, int 
     *paddingPtr = LumoVex_UniformMetricPadding(border);
 }
 
-/* A selected tab is painted and copied one row taller than its box, over
- * the page area's top edge, as GTK joins the current tab to its page. */
+/*
+ * The side of the page a notebook's tabs are on, as its style's
+ * -tabposition says (Ttk hands the tab element none of the notebook's
+ * options): the library's TabSide answers n, s, e or w.  GtkNotebook opens
+ * each tab on the side facing the page.
+ */
+static GtkPositionType TabGapSide(Tk_Window tkwin) {
+    Tcl_Interp *interp = tkwin ? Tk_Interp(tkwin) : NULL;
+    if (interp == NULL) {
+        return GTK_POS_BOTTOM;
+    }
+    Tcl_Obj *command[2] = {Tcl_NewStringObj("::ttk::theme::lumovex::priv::TabSide", -1),
+                           Tcl_NewStringObj(Tk_PathName(tkwin), -1)};
+    Tcl_IncrRefCount(command[0]);
+    Tcl_IncrRefCount(command[1]);
+    /* A redisplay runs between other scripts' steps: their result and error
+     * state stay as they were. */
+    Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
+    GtkPositionType gap = GTK_POS_BOTTOM;
+    if (Tcl_EvalObjv(interp, 2, command, TCL_EVAL_GLOBAL) == TCL_OK) {
+        switch (Tcl_GetStringResult(interp)[0]) {
+        case 's': gap = GTK_POS_TOP; break;
+        case 'e': gap = GTK_POS_LEFT; break;
+        case 'w': gap = GTK_POS_RIGHT; break;
+        default: gap = GTK_POS_BOTTOM; break;
+        }
+    }
+    Tcl_RestoreInterpState(interp, saved);
+    Tcl_DecrRefCount(command[0]);
+    Tcl_DecrRefCount(command[1]);
+    return gap;
+}
+
+static GtkPositionType drawnGap = GTK_POS_BOTTOM;
+
 static void PaintTab(LumoVex_Paint &p) {
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    p.copyHeight = p.box.height + ((p.state & TTK_STATE_SELECTED) ? 1 : 0);
+    LumoVex_AllocateAroundBox(p);
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TABS);
-    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "tab", 0, 0,
-                        p.width, p.copyHeight, GTK_POS_BOTTOM);
+    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+                        "tab", 0, 0, p.width, p.height, drawnGap);
+}
+
+/* A selected tab is painted one pixel longer towards the page, over the
+ * page area's edge, as GTK joins the current tab to its page. */
+static Ttk_Box SelectedTabBox(Ttk_Box box, GtkPositionType gap) {
+    switch (gap) {
+    case GTK_POS_TOP: box.y -= 1; box.height += 1; break;
+    case GTK_POS_LEFT: box.x -= 1; box.width += 1; break;
+    case GTK_POS_RIGHT: box.width += 1; break;
+    default: box.height += 1; break;
+    }
+    return box;
 }
 
 static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab,
-                        TAB_EXTRA_ROWS);
+    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+        return;
+    }
+    /* Passed to the paint steps on Tk's thread; a draw never runs inside
+     * another. */
+    drawnGap = TabGapSide(tkwin);
+    if (state & TTK_STATE_SELECTED) {
+        box = SelectedTabBox(box, drawnGap);
+    }
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab);
 }
 
 /* ---- client ---- */

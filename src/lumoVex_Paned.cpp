@@ -69,10 +69,14 @@ TTK_BEGIN_LAYOUT(VerticalSashLayout)
 TTK_END_LAYOUT
 
 int LumoVex_Init_Paned(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
+    /* Ttk lays out a horizontal paned window's sashes with "Vertical.Sash"
+     * and its "vgrip" (a vertical bar), a vertical one's with
+     * "Horizontal.Sash" and "hgrip": a vertical grip is a GtkHPaned's
+     * handle, a horizontal grip a GtkVPaned's. */
     Ttk_RegisterElement(interp, theme, "hgrip", &PanedSashGripElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "vgrip", &PanedSashGripElementSpec,
                         LumoVex_CacheEntry(cachePair, 1));
+    Ttk_RegisterElement(interp, theme, "vgrip", &PanedSashGripElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "Horizontal.Sash", HorizontalSashLayout);
     Ttk_RegisterLayout(theme, "Vertical.Sash", VerticalSashLayout);
     return TCL_OK;

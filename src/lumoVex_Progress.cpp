@@ -9,16 +9,11 @@
 #include "lumoVex_Utilities.h"
 
 #include <cstddef>
-
-typedef struct {
-} ProgressTroughElement;
-
-static Ttk_ElementOptionSpec ProgressTroughElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
+#include <cstring>
 
 /* The bar's options are read by Ttk's progress bar to place the bar; the
- * element itself paints the box it gets whatever they hold. */
+ * element paints the box it gets, and tells the hidden bar how full it is
+ * (engines shade a bar's end by its fraction). */
 typedef struct {
     Tcl_Obj *orientObj;
     Tcl_Obj *lengthObj;
@@ -36,52 +31,155 @@ static Ttk_ElementOptionSpec ProgressBarElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
+/* The trough reads the same options: engines shade the trough at the end
+ * of the fill too. */
+typedef ProgressBarElement ProgressTroughElement;
+static Ttk_ElementOptionSpec *const ProgressTroughElementOptions = ProgressBarElementOptions;
+
+/* How full the bar is, for the paint steps of the element being drawn; set
+ * by the draw procedures on Tk's thread (a draw never runs inside
+ * another).  An indeterminate bar shows no fraction. */
+static double drawnFraction = 0.0;
+
+static double BarFraction(const ProgressBarElement *bar) {
+    double maximum = 100.0, value = 0.0;
+    if (strcmp(Tcl_GetString(bar->modeObj), "determinate") != 0) {
+        return 0.0;
+    }
+    Tcl_GetDoubleFromObj(NULL, bar->maximumObj, &maximum);
+    Tcl_GetDoubleFromObj(NULL, bar->valueObj, &value);
+    if (maximum <= 0.0) {
+        return 0.0;
+    }
+    double fraction = value / maximum;
+    return fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
+}
+
+/* Tells the hidden bar how full the bar being drawn is. */
+static void FillLikeTtk(GtkWidget *bar) {
+    if (gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) != drawnFraction) {
+        gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(bar), drawnFraction);
+    }
+}
+
+static int IsVertical(const LumoVex_WidgetCache *cache) {
+    return cache->orientation != TTK_ORIENT_HORIZONTAL;
+}
+
 /* ---- trough ---- */
 
-static void ProgressTroughElementGeometry(void *, void *, Tk_Window, int *, int *,
+/* GtkProgressBar paints its bar inside the trough's frame. */
+static void ProgressTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                           Ttk_Padding *paddingPtr) {
-    *paddingPtr = Ttk_UniformPadding(0);
+    GtkWidget *bar = LumoVex_SizingWidget(clientData, LumoVex_GetProgressBar);
+    if (bar == NULL || bar->style == NULL) {
+        *paddingPtr = Ttk_UniformPadding(0);
+        return;
+    }
+    *paddingPtr = LumoVex_ThicknessPadding(bar->style);
+}
+
+/* Ttk's vertical bars grow from the bottom; engines shade a bar by the
+ * orientation of its widget.  GTK resizes a bar whose orientation changes,
+ * so it is set only when it differs. */
+static void OrientLikeTtk(GtkWidget *bar, const LumoVex_WidgetCache *cache) {
+    GtkProgressBarOrientation orientation =
+        IsVertical(cache) ? GTK_PROGRESS_BOTTOM_TO_TOP : GTK_PROGRESS_LEFT_TO_RIGHT;
+    if (gtk_progress_bar_get_orientation(GTK_PROGRESS_BAR(bar)) != orientation) {
+        gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(bar), orientation);
+    }
+}
+
+/*
+ * GtkProgressBar paints its trough in the normal state with the shadow in,
+ * whatever state the widget is in, then its bar prelit with the shadow out
+ * inside the trough's frame, `space * fraction` long.  Engines draw a bar's
+ * end shading a pixel beyond the bar, onto the trough, where the bar
+ * element's own box cannot reach: the trough paints a determinate bar too,
+ * where Ttk places it (the same length, (int)(space * fraction)).
+ */
+static void PaintBarBox(const LumoVex_Paint &p, int x, int y, int width, int height) {
+    if (width > 0 && height > 0) {
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT,
+                      NULL, p.widget, "bar", x, y, width, height);
+    }
 }
 
 static void PaintTrough(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_TROUGH);
     LumoVex_MirrorFocus(p.widget, p.state);
+    FillLikeTtk(p.widget);
+    OrientLikeTtk(p.widget, p.cache);
+    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
     /* What a real progress bar's rounded trough leaves is its parent's
      * background; a fresh pixmap's content is undefined. */
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough", 0, 0,
-                  p.width, p.height);
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget, "trough",
+                  0, 0, p.width, p.height);
+    int xt = style->xthickness, yt = style->ythickness;
+    if (IsVertical(p.cache)) {
+        int amount = (int)((p.height - 2 * yt) * drawnFraction);
+        PaintBarBox(p, xt, p.height - yt - amount, p.width - 2 * xt, amount);
+    } else {
+        PaintBarBox(p, xt, yt, (int)((p.width - 2 * xt) * drawnFraction), p.height - 2 * yt);
+    }
 }
 
-static void ProgressTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                      Ttk_Box box, Ttk_State state) {
+static void ProgressTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                      Drawable d, Ttk_Box box, Ttk_State state) {
+    drawnFraction = BarFraction((const ProgressTroughElement *)elementRecord);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough);
 }
 
 /* ---- bar ---- */
 
-static void ProgressBarElementGeometry(void *, void *, Tk_Window, int *widthPtr, int *heightPtr,
-                                       Ttk_Padding *) {
-    *widthPtr = 14;
-    *heightPtr = 14;
+/*
+ * GtkProgressBar asks to be as thick as its frame and spacing, and at least
+ * its "min-horizontal-bar-height" (or "min-vertical-bar-width"); the bar
+ * inside the trough's frame is that less the frame.  Along its length the
+ * bar asks for nothing: Ttk sizes it from the value.
+ */
+static void ProgressBarElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                       int *heightPtr, Ttk_Padding *) {
+    GtkWidget *bar = LumoVex_SizingWidget(clientData, LumoVex_GetProgressBar);
+    if (bar == NULL || bar->style == NULL) {
+        *widthPtr = 14;
+        *heightPtr = 14;
+        return;
+    }
+    gint xspacing = 0, yspacing = 0, minWidth = 22, minHeight = 20;
+    int vertical = IsVertical((LumoVex_WidgetCache *)clientData);
+    gtk_widget_style_get(bar, "xspacing", &xspacing, "yspacing", &yspacing,
+                         vertical ? "min-vertical-bar-width" : "min-horizontal-bar-height",
+                         vertical ? &minWidth : &minHeight, NULL);
+    int frame = 2 * (vertical ? bar->style->xthickness : bar->style->ythickness);
+    int spacing = vertical ? xspacing : yspacing;
+    int minimum = vertical ? minWidth : minHeight;
+    int thickness = LumoVex_Metric(MAX(minimum, frame + spacing) - frame);
+    *widthPtr = vertical ? thickness : 0;
+    *heightPtr = vertical ? 0 : thickness;
 }
 
+/* GtkProgressBar paints its bar prelit with the shadow out, in every
+ * state, over its trough, which engines let show round the bar's corners;
+ * the trough and the widget span the whole window (the layout's trough
+ * fills it). */
 static void PaintBar(LumoVex_Paint &p) {
     LumoVex_MirrorFocus(p.widget, p.state);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_BAR);
+    FillLikeTtk(p.widget);
+    OrientLikeTtk(p.widget, p.cache);
+    LumoVex_AllocateAroundBox(p);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, "bar", 0, 0, p.width,
-                  p.height);
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL,
+                  p.widget, "trough", -p.box.x, -p.box.y, Tk_Width(p.tkwin),
+                  Tk_Height(p.tkwin));
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, NULL,
+                  p.widget, "bar", 0, 0, p.width, p.height);
 }
 
-static void ProgressBarElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                   Ttk_Box box, Ttk_State state) {
+static void ProgressBarElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                   Drawable d, Ttk_Box box, Ttk_State state) {
+    drawnFraction = BarFraction((const ProgressBarElement *)elementRecord);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar);
 }
 

@@ -6,13 +6,28 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
+#include <cstddef>
+
+/* The scale's own options, which Ttk hands to the trough: where the value
+ * lies between the two ends tells where the trough's two parts meet. */
 typedef struct {
-} ScaleElement;
+    Tcl_Obj *fromObj;
+    Tcl_Obj *toObj;
+    Tcl_Obj *valueObj;
+} ScaleTroughElement;
 
 static Ttk_ElementOptionSpec ScaleTroughElementOptions[] = {
+    {"-from", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, fromObj), "0"},
+    {"-to", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, toObj), "1.0"},
+    {"-value", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, valueObj), "0"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
+/* The slider reads the same options: a scale from a larger -from to a
+ * smaller -to is an inverted GtkRange, which engines may draw apart. */
 static Ttk_ElementOptionSpec ScaleSliderElementOptions[] = {
+    {"-from", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, fromObj), "0"},
+    {"-to", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, toObj), "1.0"},
+    {"-value", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, valueObj), "0"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
@@ -22,15 +37,100 @@ static int IsHorizontal(void *clientData) {
 
 /* ---- trough ---- */
 
-static void ScaleTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                       Ttk_Padding *paddingPtr) {
-    LumoVex_TroughGeometry(clientData, LumoVex_GetScale, paddingPtr);
+/* GtkScale takes focus, so GtkRange keeps the focus line and its padding
+ * free round the trough. */
+static int FocusRoom(GtkWidget *scale) {
+    gint focusLineWidth = 0, focusPadding = 0;
+    gtk_widget_style_get(scale, "focus-line-width", &focusLineWidth, "focus-padding",
+                         &focusPadding, NULL);
+    return LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
 }
 
-static void ScaleTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale,
-                        LumoVex_PaintRangeTrough);
+/* The slider moves inside the trough-border and the focus room. */
+static void ScaleTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                       Ttk_Padding *paddingPtr) {
+    GtkWidget *scale = LumoVex_SizingWidget(clientData, LumoVex_GetScale);
+    if (scale == NULL) {
+        return;
+    }
+    gint troughBorder = 0;
+    gtk_widget_style_get(scale, "trough-border", &troughBorder, NULL);
+    *paddingPtr = LumoVex_UniformMetricPadding(LumoVex_Metric(troughBorder) + FocusRoom(scale));
+}
+
+/* Where the value lies between the scale's ends, and which end comes
+ * first: what the trough's paint steps need of its element record. */
+typedef struct ScaleValue {
+    double fraction;
+    bool minimumFirst;
+} ScaleValue;
+
+static ScaleValue ReadScaleValue(const ScaleTroughElement *trough) {
+    double from = 0.0, to = 1.0, value = 0.0;
+    Tcl_GetDoubleFromObj(NULL, trough->fromObj, &from);
+    Tcl_GetDoubleFromObj(NULL, trough->toObj, &to);
+    Tcl_GetDoubleFromObj(NULL, trough->valueObj, &value);
+    ScaleValue result = {0.0, from <= to};
+    if (to != from) {
+        double fraction = (value - from) / (to - from);
+        result.fraction = fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
+    }
+    return result;
+}
+
+/* Set by the trough's draw procedure for its paint steps, on Tk's thread;
+ * a draw never runs inside another. */
+static ScaleValue drawnValue = {0.0, true};
+
+/*
+ * GtkRange paints the trough over its whole range less the focus room and
+ * splits a side-detailed trough at the slider's centre: "trough-lower" from
+ * the minimum to there, "trough-upper" beyond.  Ttk puts the slider's near
+ * edge (int)(fraction * travel) into the trough's padded inside, so the
+ * centre is found the same way; a scale running from a larger -from to a
+ * smaller -to has its maximum first, as an inverted GtkRange.
+ */
+/* Turns the hidden scale round when the scale runs from its maximum;
+ * GTK resizes a range whose inversion changes, so only on a change. */
+static void InvertLikeScale(GtkWidget *scale) {
+    gboolean inverted = drawnValue.minimumFirst ? FALSE : TRUE;
+    if (gtk_range_get_inverted(GTK_RANGE(scale)) != inverted) {
+        gtk_range_set_inverted(GTK_RANGE(scale), inverted);
+    }
+}
+
+/* Paints the trough whose element box is `whole` (in the pixmap's
+ * coordinates, which need not hold all of it). */
+static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box whole) {
+    gint troughBorder = 0, sliderLength = 0;
+    gtk_widget_style_get(p.widget, "trough-border", &troughBorder, "slider-length",
+                         &sliderLength, NULL);
+    troughBorder = LumoVex_Metric(troughBorder);
+    sliderLength = LumoVex_Metric(sliderLength);
+    int focus = FocusRoom(p.widget);
+    Ttk_Box trough = Ttk_MakeBox(whole.x + focus, whole.y + focus, whole.width - 2 * focus,
+                                 whole.height - 2 * focus);
+    int length = IsHorizontal(p.cache) ? trough.width : trough.height;
+    int travel = length - 2 * troughBorder - sliderLength;
+    int split = troughBorder + sliderLength / 2;
+    if (travel > 0) {
+        split += (int)(drawnValue.fraction * travel);
+    }
+    LumoVex_PaintRangeTroughParts(p, trough, split, drawnValue.minimumFirst);
+}
+
+static void PaintTrough(LumoVex_Paint &p) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    InvertLikeScale(p.widget);
+    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
+}
+
+static void ScaleTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                   Drawable d, Ttk_Box box, Ttk_State state) {
+    drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintTrough);
 }
 
 /* ---- slider ---- */
@@ -51,24 +151,42 @@ static void ScaleSliderElementGeometry(void *clientData, void *, Tk_Window, int 
     *paddingPtr = Ttk_UniformPadding(0);
 }
 
+/*
+ * GtkScale paints its slider over the trough, and engines round the
+ * slider's corners over it: under the slider goes the part of the trough
+ * it covers, the trough being the whole scale window (the layout's trough
+ * fills it).
+ */
 static void PaintSlider(LumoVex_Paint &p) {
-    LumoVex_PaintRangeSlider(p, p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscale"
-                                                                               : "vscale");
+    LumoVex_MirrorFocus(p.widget, p.state);
+    InvertLikeScale(p.widget);
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    LumoVex_AllocateAroundBox(p);
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
+                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
+    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+                     IsHorizontal(p.cache) ? "hscale" : "vscale", 0, 0, p.width, p.height,
+                     p.cache->gtkOrientation);
 }
 
-static void ScaleSliderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                   Ttk_Box box, Ttk_State state) {
+static void ScaleSliderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                   Drawable d, Ttk_Box box, Ttk_State state) {
+    drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider);
 }
 
 /* ---- element specs and layouts ---- */
 
 static Ttk_ElementSpec ScaleTroughElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScaleElement), ScaleTroughElementOptions,
+    TK_STYLE_VERSION_2, sizeof(ScaleTroughElement), ScaleTroughElementOptions,
     ScaleTroughElementGeometry, ScaleTroughElementDraw
 };
 static Ttk_ElementSpec ScaleSliderElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScaleElement), ScaleSliderElementOptions,
+    TK_STYLE_VERSION_2, sizeof(ScaleTroughElement), ScaleSliderElementOptions,
     ScaleSliderElementGeometry, ScaleSliderElementDraw
 };
 

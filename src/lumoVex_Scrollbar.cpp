@@ -37,10 +37,54 @@ static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, 
     LumoVex_TroughGeometry(clientData, LumoVex_GetScrollBar, paddingPtr);
 }
 
+/*
+ * GtkRange paints the trough under its steppers unless the theme says
+ * "trough-under-steppers" FALSE or spaces the steppers off; then the trough
+ * starts after the steppers (and their spacing) at each end.
+ */
+static Ttk_Box TroughBesideSteppers(GtkWidget *scrollbar, int horizontal, Ttk_Box trough) {
+    gboolean underSteppers = TRUE, a = TRUE, b = FALSE, c = FALSE, d = TRUE;
+    gint stepperSize = 0, stepperSpacing = 0;
+    gtk_widget_style_get(scrollbar, "trough-under-steppers", &underSteppers, "stepper-size",
+                         &stepperSize, "stepper-spacing", &stepperSpacing,
+                         "has-backward-stepper", &a, "has-secondary-forward-stepper", &b,
+                         "has-secondary-backward-stepper", &c, "has-forward-stepper", &d, NULL);
+    if (underSteppers && stepperSpacing <= 0) {
+        return trough;
+    }
+    stepperSize = LumoVex_Metric(stepperSize);
+    stepperSpacing = LumoVex_Metric(stepperSpacing);
+    int start = ((a ? 1 : 0) + (b ? 1 : 0)) * stepperSize + ((a || b) ? stepperSpacing : 0);
+    int end = ((c ? 1 : 0) + (d ? 1 : 0)) * stepperSize + ((c || d) ? stepperSpacing : 0);
+    if (horizontal) {
+        trough.x += start;
+        trough.width -= start + end;
+    } else {
+        trough.y += start;
+        trough.height -= start + end;
+    }
+    return trough;
+}
+
+/* Ttk tells a scrollbar's trough nothing of where the thumb is: a theme
+ * with "trough-side-details" gets its two parts split at the middle. */
+static void PaintTrough(LumoVex_Paint &p) {
+    LumoVex_MirrorFocus(p.widget, p.state);
+    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
+    /* A real range's trough lies over its parent's background; themes with
+     * rounded troughs leave the corners to it, and a fresh pixmap's content
+     * is undefined. */
+    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    int horizontal = p.cache->orientation == TTK_ORIENT_HORIZONTAL;
+    Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal,
+                                          Ttk_MakeBox(0, 0, p.width, p.height));
+    int split = horizontal ? trough.width / 2 : trough.height / 2;
+    LumoVex_PaintRangeTroughParts(p, trough, split, true);
+}
+
 static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                        Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        LumoVex_PaintRangeTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough);
 }
 
 /* ---- thumb ---- */
@@ -103,7 +147,9 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     LumoVex_MirrorFocus(p.widget, p.state);
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
-    /* Themes round the stepper's corners over the scrollbar's parent. */
+    /* Themes round the stepper's corners over the scrollbar's parent, and
+     * some tell the steppers at each end apart by where they lie in it. */
+    LumoVex_AllocateAroundBox(p);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);

@@ -62,6 +62,9 @@ GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkCombobox, gtk_combo_box_new) : NULL;
 }
+GtkWidget *LumoVex_GetReadonlyCombobox(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkReadonlyCombobox, gtk_combo_box_new) : NULL;
+}
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkComboboxEntry, gtk_combo_box_entry_new)
                  : NULL;
@@ -655,17 +658,25 @@ void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
                        paint.width, paint.height);
 }
 
-void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
-                                GtkStateType gtkState) {
+void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
+                                     GtkStateType gtkState, int focusRoom, int focusDrawn) {
     GtkStyle *entryStyle = EntryStyle(paint, entry);
-    int x = entryStyle->xthickness;
-    int y = entryStyle->ythickness;
+    int x = entryStyle->xthickness + focusRoom;
+    int border = entryStyle->ythickness + focusRoom;
+    int h = paint.height - 2 * border;
+    /* GtkEntry centres the text window in its window less the focus line
+     * it draws, so that the text moves up by the line's width on focus. */
+    int y = (paint.height - 2 * focusDrawn) / 2 - h / 2;
     int w = paint.width - 2 * x;
-    int h = paint.height - 2 * y;
     if (w > 0 && h > 0) {
         gtk_paint_flat_box(entryStyle, paint.pixmap, gtkState, GTK_SHADOW_NONE, NULL, entry,
                            "entry_bg", x, y, w, h);
     }
+}
+
+void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
+                                GtkStateType gtkState) {
+    LumoVex_PaintEntryTextAreaInset(paint, entry, gtkState, 0, 0);
 }
 
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {
@@ -697,8 +708,12 @@ void LumoVex_PositionRange(GtkWidget *range, LumoVex_WidgetCache *cache, Tk_Wind
     if (extent <= 0) {
         return;
     }
-    gtk_adjustment_set_value(gtk_range_get_adjustment(GTK_RANGE(range)),
-                             LumoVex_ValueFromSlider(cache, tkwin, box));
+    /* An inverted range has its maximum at the start. */
+    double value = LumoVex_ValueFromSlider(cache, tkwin, box);
+    if (gtk_range_get_inverted(GTK_RANGE(range))) {
+        value = 1.0 - value;
+    }
+    gtk_adjustment_set_value(gtk_range_get_adjustment(GTK_RANGE(range)), value);
 }
 
 int LumoVex_Metric(int value) {
@@ -783,37 +798,44 @@ static gboolean TroughSideDetails(GtkWidget *range) {
     return sides->sideDetails;
 }
 
-void LumoVex_PaintRangeTrough(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TROUGH);
-    LumoVex_MirrorFocus(p.widget, p.state);
-    /* A real range's trough lies over its parent's background; themes with
-     * rounded troughs leave the corners to it, and a fresh pixmap's content
-     * is undefined. */
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gboolean sideDetails = TroughSideDetails(p.widget);
-    int w = p.width, h = p.height;
-    if (!sideDetails) {
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",
-                      0, 0, w, h);
-    } else if (p.cache->gtkOrientation == GTK_ORIENTATION_HORIZONTAL) {
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
-                      "trough-upper", 0, 0, w / 2, h);
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
-                      "trough-lower", w / 2, 0, w - w / 2, h);
+GtkStateType LumoVex_RangeTroughState(Ttk_State state) {
+    if (state & TTK_STATE_DISABLED) {
+        return GTK_STATE_INSENSITIVE;
+    }
+    return GTK_STATE_ACTIVE;
+}
+
+void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &p, Ttk_Box trough, int split,
+                                   bool lowerFirst) {
+    GtkStateType gtkState = LumoVex_RangeTroughState(p.state);
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    if (trough.width <= 0 || trough.height <= 0) {
+        return;
+    }
+    if (!TroughSideDetails(p.widget)) {
+        gtk_paint_box(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, "trough",
+                      trough.x, trough.y, trough.width, trough.height);
+        return;
+    }
+    const char *first = lowerFirst ? "trough-lower" : "trough-upper";
+    const char *second = lowerFirst ? "trough-upper" : "trough-lower";
+    if (p.cache->gtkOrientation == GTK_ORIENTATION_HORIZONTAL) {
+        gtk_paint_box(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, first,
+                      trough.x, trough.y, split, trough.height);
+        gtk_paint_box(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, second,
+                      trough.x + split, trough.y, trough.width - split, trough.height);
     } else {
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
-                      "trough-upper", 0, 0, w, h / 2);
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
-                      "trough-lower", 0, h / 2, w, h - h / 2);
+        gtk_paint_box(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, first,
+                      trough.x, trough.y, trough.width, split);
+        gtk_paint_box(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, second,
+                      trough.x, trough.y + split, trough.width, trough.height - split);
     }
 }
 
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &p, const char *detail) {
     LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    LumoVex_AllocateAroundBox(p);
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
@@ -821,4 +843,39 @@ void LumoVex_PaintRangeSlider(const LumoVex_Paint &p, const char *detail) {
                                    LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
                      p.width, p.height, p.cache->gtkOrientation);
+}
+
+void LumoVex_AllocateWidget(GtkWidget *widget, int x, int y, int width, int height) {
+    if (widget == NULL) {
+        return;
+    }
+    /* Assigned, not allocated: gtk_widget_size_allocate would queue a
+     * redraw and a resize of the hidden window for every element drawn. */
+    widget->allocation.x = x;
+    widget->allocation.y = y;
+    widget->allocation.width = width;
+    widget->allocation.height = height;
+}
+
+void LumoVex_AllocateAroundBox(const LumoVex_Paint &paint) {
+    int width = paint.tkwin ? Tk_Width(paint.tkwin) : paint.width;
+    int height = paint.tkwin ? Tk_Height(paint.tkwin) : paint.height;
+    LumoVex_AllocateWidget(paint.widget, -paint.box.x, -paint.box.y, width, height);
+}
+
+void LumoVex_MirrorSensitivity(GtkWidget *widget, Ttk_State state) {
+    if (widget == NULL) {
+        return;
+    }
+    /* Set directly, as the focus flag is: gtk_widget_set_sensitive would
+     * emit state changes and queue redraws of the hidden window. */
+    if (state & TTK_STATE_DISABLED) {
+        GTK_WIDGET_UNSET_FLAGS(widget, GTK_SENSITIVE);
+        widget->state = GTK_STATE_INSENSITIVE;
+    } else {
+        GTK_WIDGET_SET_FLAGS(widget, GTK_SENSITIVE);
+        if (widget->state == GTK_STATE_INSENSITIVE) {
+            widget->state = GTK_STATE_NORMAL;
+        }
+    }
 }

@@ -18,6 +18,10 @@ GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache);
+/* A GtkComboBox of the combobox elements alone: they paint its internal
+ * toggle button, which engines (Oxygen) tie to its combo box, while the
+ * menu button paints the shared GtkComboBox itself as its button. */
+GtkWidget *LumoVex_GetReadonlyCombobox(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetHScrollBar(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetVScrollBar(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetScrollBar(LumoVex_WidgetCache *cache);
@@ -211,6 +215,10 @@ void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
 void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
                                 GtkStateType gtkState);
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState);
+/* The text area of an entry that keeps `focusRoom` pixels for an exterior
+ * focus line on each side, and draws one `focusDrawn` wide (0 or the room). */
+void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
+                                     GtkStateType gtkState, int focusRoom, int focusDrawn);
 
 /* The fraction of the window's extent along the cache's orientation at
  * which the centre of `box` lies, in [0, 1]; 0 when the extent is 0. */
@@ -238,10 +246,16 @@ Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
  * null when there is no cache or GTK is not initialised. */
 GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
 
-/* The trough of a GtkRange (scrollbar or scale) in the trough's mapped
- * state: one "trough" box, or "trough-upper" and "trough-lower" halves when
- * the theme sets "trough-side-details". */
-void LumoVex_PaintRangeTrough(LumoVex_Paint &paint);
+/* GtkRange paints its trough active while it is sensitive, whatever the
+ * pointer and focus do. */
+GtkStateType LumoVex_RangeTroughState(Ttk_State state);
+
+/* A GtkRange's trough over `trough` in the pixmap: one "trough" box, or,
+ * when the theme sets "trough-side-details", the part before `split` (along
+ * the orientation) and the part after it: "trough-lower" first unless the
+ * range runs from its maximum. */
+void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &paint, Ttk_Box trough, int split,
+                                   bool lowerFirst);
 
 /* A range trough's padding: the widget's "trough-border" on every side. */
 void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
@@ -250,5 +264,21 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
 /* The slider of a GtkRange: moves the hidden range to the slider's place,
  * fills the normal background and paints the slider with `detail`. */
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
+
+/*
+ * Engines that shape a part by where it lies in its widget (Clearlooks'
+ * scale troughs, some steppers and scrollbar sliders, Adwaita's check
+ * indicators) read the hidden widget's allocation, which no one ever gives
+ * a hidden widget.  LumoVex_AllocateWidget sets it to (x, y, width, height)
+ * in the pixmap's coordinates; LumoVex_AllocateAroundBox makes it the whole
+ * Tk window with the painted box at its place inside.
+ */
+void LumoVex_AllocateWidget(GtkWidget *widget, int x, int y, int width, int height);
+void LumoVex_AllocateAroundBox(const LumoVex_Paint &paint);
+
+/* Makes the hidden widget insensitive while a disabled element is painted
+ * and sensitive otherwise: engines draw a disabled entry or combo box by
+ * its widget's sensitivity, not by the state they are handed. */
+void LumoVex_MirrorSensitivity(GtkWidget *widget, Ttk_State state);
 
 #endif

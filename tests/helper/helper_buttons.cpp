@@ -44,7 +44,8 @@
 
 static const char *const stateNames[] = {"normal", "active", "prelight", "selected",
                                          "insensitive", NULL};
-static const char *const shadowNames[] = {"none", "in", "out", "etched_in", NULL};
+static const char *const shadowNames[] = {"none", "in", "out", "etched_in", "etched_out",
+                                          NULL};
 
 /*
  * A check button derives its indicator's state from whether the pointer is

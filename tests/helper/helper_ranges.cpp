@@ -10,6 +10,8 @@
  *   lumovextest::render type width height ?-option value ...?
  *       renders a real widget of `type` in an offscreen window; returns
  *       {pixels slider} with the slider's start and end along a range.
+ *   lumovextest::request type ?-option value ...?
+ *       the size request {width height} of such a widget.
  *   lumovextest::without_default_display script
  *       evaluates script while GDK has no default display.
  */
@@ -74,8 +76,9 @@ static int GetState(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
 }
 
 static int GetShadow(Tcl_Interp *interp, Tcl_Obj *obj, int *result) {
-    static const char *const names[] = {"NONE", "IN", "OUT", NULL};
-    static const int values[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT};
+    static const char *const names[] = {"NONE", "IN", "OUT", "ETCHED_IN", "ETCHED_OUT", NULL};
+    static const int values[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT,
+                                 GTK_SHADOW_ETCHED_IN, GTK_SHADOW_ETCHED_OUT};
     return GetName(interp, obj, names, values, "shadow", result);
 }
 
@@ -231,7 +234,8 @@ static GType WidgetType(const char *typeName) {
         gtk_hscrollbar_get_type, gtk_vscrollbar_get_type, gtk_hscale_get_type,
         gtk_vscale_get_type, gtk_progress_bar_get_type, gtk_statusbar_get_type,
         gtk_hpaned_get_type, gtk_vpaned_get_type, gtk_notebook_get_type,
-        gtk_combo_box_get_type, gtk_combo_box_entry_get_type, gtk_window_get_type};
+        gtk_combo_box_get_type, gtk_combo_box_entry_get_type, gtk_window_get_type,
+        gtk_entry_get_type, gtk_button_get_type, gtk_frame_get_type, gtk_label_get_type};
     for (GType (*get)(void) : known) {
         get();
     }
@@ -315,10 +319,166 @@ static void FillNotebook(GtkWidget *notebook) {
     gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook), FALSE);
 }
 
-/* Options: -sensitive bool, -value double (ranges), -position int (paned). */
+/* A widget's settings before it is shown, from -option value pairs. */
+struct RenderOptions {
+    int sensitive = 1, position = 0, inverted = 0, vertical = 0, focus = 0, tabs = 0;
+    double value = 0.0, fraction = -1.0;
+    int tabSide = GTK_POS_TOP;
+    int shadow = -1;
+    const char *text = NULL;
+};
+
+/*
+ * Options: -sensitive bool, -value double (ranges), -inverted bool (ranges),
+ * -position int (paned), -fraction double and -vertical bool (progress bar,
+ * filled from the bottom), -text string (label of a button, entry text, or
+ * the active item of a combo box), -tabs side (a notebook with two tabs on
+ * that side, LEFT, RIGHT, TOP or BOTTOM, the first current), -shadow type
+ * (a frame's), -focus bool.
+ */
+static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[],
+                             RenderOptions &o) {
+    for (int i = 0; i + 1 < objc; i += 2) {
+        const char *option = Tcl_GetString(objv[i]);
+        int code = TCL_ERROR;
+        if (strcmp(option, "-sensitive") == 0) {
+            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.sensitive);
+        } else if (strcmp(option, "-value") == 0) {
+            code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &o.value);
+        } else if (strcmp(option, "-inverted") == 0) {
+            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.inverted);
+        } else if (strcmp(option, "-position") == 0) {
+            code = Tcl_GetIntFromObj(interp, objv[i + 1], &o.position);
+        } else if (strcmp(option, "-fraction") == 0) {
+            code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &o.fraction);
+        } else if (strcmp(option, "-vertical") == 0) {
+            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.vertical);
+        } else if (strcmp(option, "-focus") == 0) {
+            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.focus);
+        } else if (strcmp(option, "-text") == 0) {
+            o.text = Tcl_GetString(objv[i + 1]);
+            code = TCL_OK;
+        } else if (strcmp(option, "-shadow") == 0) {
+            code = GetShadow(interp, objv[i + 1], &o.shadow);
+        } else if (strcmp(option, "-tabs") == 0) {
+            o.tabs = 1;
+            code = GetSide(interp, objv[i + 1], &o.tabSide);
+        }
+        if (code != TCL_OK) {
+            Tcl_AppendResult(interp, " bad option ", option, NULL);
+            return TCL_ERROR;
+        }
+    }
+    if (objc % 2 != 0) {
+        Tcl_SetResult(interp, (char *)"options come in pairs", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+/* Two pages with labelled tabs on `side`, the first current. */
+static void FillNotebookTabs(GtkWidget *notebook, int side, const char *text) {
+    for (int i = 0; i < 2; i++) {
+        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(),
+                                 gtk_label_new(text ? text : "tab"));
+    }
+    gtk_notebook_set_tab_pos(GTK_NOTEBOOK(notebook), (GtkPositionType)side);
+}
+
+/* A text combo box (with entry or not) holding `text` as its active item. */
+static GtkWidget *NewComboBox(GType type, const char *text) {
+    GtkWidget *combo = type == GTK_TYPE_COMBO_BOX_ENTRY ? gtk_combo_box_entry_new_text()
+                                                        : gtk_combo_box_new_text();
+    gtk_combo_box_append_text(GTK_COMBO_BOX(combo), text ? text : "");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    if (type == GTK_TYPE_COMBO_BOX_ENTRY) {
+        /* A Ttk combobox shows no selection until one is made. */
+        GtkWidget *entry = gtk_bin_get_child(GTK_BIN(combo));
+        g_object_set(gtk_widget_get_settings(entry), "gtk-entry-select-on-focus", FALSE, NULL);
+        gtk_editable_select_region(GTK_EDITABLE(entry), 0, 0);
+    }
+    return combo;
+}
+
+static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
+    GtkWidget *widget;
+    if (type == GTK_TYPE_COMBO_BOX || type == GTK_TYPE_COMBO_BOX_ENTRY) {
+        widget = NewComboBox(type, o.text);
+    } else if (type == GTK_TYPE_BUTTON && o.text) {
+        widget = gtk_button_new_with_label(o.text);
+    } else {
+        widget = GTK_WIDGET(g_object_new(type, NULL));
+    }
+    if (GTK_IS_ENTRY(widget) && o.text) {
+        /* A Ttk entry shows no selection until one is made. */
+        g_object_set(gtk_widget_get_settings(widget), "gtk-entry-select-on-focus", FALSE, NULL);
+        gtk_entry_set_text(GTK_ENTRY(widget), o.text);
+    }
+    gtk_widget_set_sensitive(widget, o.sensitive);
+    if (GTK_IS_RANGE(widget)) {
+        /* The package's hidden ranges span 0 to 1 with no page. */
+        gtk_range_set_adjustment(GTK_RANGE(widget),
+                                 GTK_ADJUSTMENT(gtk_adjustment_new(o.value, 0, 1, 0, 0, 0)));
+        gtk_range_set_inverted(GTK_RANGE(widget), o.inverted);
+        g_signal_connect_after(widget, "expose-event", G_CALLBACK(NoteSliderRange), NULL);
+    }
+    if (GTK_IS_SCALE(widget)) {
+        gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
+    }
+    if (GTK_IS_PANED(widget)) {
+        FillPaned(widget, o.position);
+    }
+    if (GTK_IS_NOTEBOOK(widget)) {
+        if (o.tabs) {
+            FillNotebookTabs(widget, o.tabSide, o.text);
+        } else {
+            FillNotebook(widget);
+        }
+    }
+    if (GTK_IS_FRAME(widget) && o.shadow >= 0) {
+        gtk_frame_set_shadow_type(GTK_FRAME(widget), (GtkShadowType)o.shadow);
+    }
+    if (GTK_IS_PROGRESS_BAR(widget)) {
+        gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(widget),
+                                         o.vertical ? GTK_PROGRESS_BOTTOM_TO_TOP
+                                                    : GTK_PROGRESS_LEFT_TO_RIGHT);
+        if (o.fraction >= 0.0) {
+            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(widget), o.fraction);
+        }
+    }
+    return widget;
+}
+
+/* An offscreen window never gets the keyboard focus, so GTK would not mark
+ * its focus widget: the flag is set by hand on every expose. */
+static gboolean ForceFocus(GtkWidget *widget, GdkEventExpose *, gpointer) {
+    GTK_WIDGET_SET_FLAGS(widget, GTK_HAS_FOCUS);
+    return FALSE;
+}
+
+static void NoteToggleButton(GtkWidget *widget, gpointer data) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        *(GtkWidget **)data = widget;
+    }
+}
+
+/* The widget that holds the focus: a combo box entry's entry, a combo
+ * box's internal toggle button, or the widget itself. */
+static void MarkFocus(GtkWidget *widget) {
+    GtkWidget *target = widget;
+    if (GTK_IS_COMBO_BOX_ENTRY(widget)) {
+        target = gtk_bin_get_child(GTK_BIN(widget));
+    } else if (GTK_IS_COMBO_BOX(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), NoteToggleButton, &target);
+    }
+    gtk_widget_set_can_focus(target, TRUE);
+    g_signal_connect(target, "expose-event", G_CALLBACK(ForceFocus), NULL);
+    GTK_WIDGET_SET_FLAGS(target, GTK_HAS_FOCUS);
+}
+
 static int RenderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int w, h;
-    if (objc < 4 || objc % 2 != 0 || Tcl_GetIntFromObj(interp, objv[2], &w) != TCL_OK ||
+    if (objc < 4 || Tcl_GetIntFromObj(interp, objv[2], &w) != TCL_OK ||
         Tcl_GetIntFromObj(interp, objv[3], &h) != TCL_OK) {
         Tcl_WrongNumArgs(interp, 1, objv, "type width height ?-option value ...?");
         return TCL_ERROR;
@@ -328,41 +488,14 @@ static int RenderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         Tcl_SetResult(interp, (char *)"not a widget type", TCL_STATIC);
         return TCL_ERROR;
     }
-    GtkWidget *widget = GTK_WIDGET(g_object_new(type, NULL));
-    int sensitive = 1, position = 0;
-    double value = 0.0;
-    for (int i = 4; i < objc; i += 2) {
-        const char *option = Tcl_GetString(objv[i]);
-        int code = TCL_ERROR;
-        if (strcmp(option, "-sensitive") == 0) {
-            code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &sensitive);
-        } else if (strcmp(option, "-value") == 0) {
-            code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &value);
-        } else if (strcmp(option, "-position") == 0) {
-            code = Tcl_GetIntFromObj(interp, objv[i + 1], &position);
-        }
-        if (code != TCL_OK) {
-            gtk_widget_destroy(widget);
-            Tcl_AppendResult(interp, " bad option ", option, NULL);
-            return TCL_ERROR;
-        }
+    RenderOptions o;
+    if (ReadRenderOptions(interp, objc - 4, objv + 4, o) != TCL_OK) {
+        return TCL_ERROR;
     }
-    gtk_widget_set_sensitive(widget, sensitive);
+    GtkWidget *widget = NewConfiguredWidget(type, o);
     sliderStart = sliderEnd = -1;
-    if (GTK_IS_RANGE(widget)) {
-        /* The package's hidden ranges span 0 to 1 with no page. */
-        gtk_range_set_adjustment(GTK_RANGE(widget),
-                                 GTK_ADJUSTMENT(gtk_adjustment_new(value, 0, 1, 0, 0, 0)));
-        g_signal_connect_after(widget, "expose-event", G_CALLBACK(NoteSliderRange), NULL);
-    }
-    if (GTK_IS_SCALE(widget)) {
-        gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
-    }
-    if (GTK_IS_PANED(widget)) {
-        FillPaned(widget, position);
-    }
-    if (GTK_IS_NOTEBOOK(widget)) {
-        FillNotebook(widget);
+    if (o.focus) {
+        MarkFocus(widget);
     }
     Tcl_Obj *pixels = Helper_RenderOffscreen(widget, w, h);
     if (pixels == NULL) {
@@ -375,6 +508,37 @@ static int RenderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     Tcl_ListObjAppendElement(NULL, slider, Tcl_NewIntObj(sliderStart));
     Tcl_ListObjAppendElement(NULL, slider, Tcl_NewIntObj(sliderEnd));
     Tcl_ListObjAppendElement(NULL, result, slider);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
+/* lumovextest::request type ?-option value ...?: {width height}, the size
+ * request of a widget configured as render configures it, in a window so
+ * that it has the theme's style. */
+static int RequestCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc < 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "type ?-option value ...?");
+        return TCL_ERROR;
+    }
+    GType type = WidgetType(Tcl_GetString(objv[1]));
+    if (type == 0) {
+        Tcl_SetResult(interp, (char *)"not a widget type", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    RenderOptions o;
+    if (ReadRenderOptions(interp, objc - 2, objv + 2, o) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkWidget *window = gtk_offscreen_window_new();
+    GtkWidget *widget = NewConfiguredWidget(type, o);
+    gtk_container_add(GTK_CONTAINER(window), widget);
+    gtk_widget_show_all(widget);
+    GtkRequisition request;
+    gtk_widget_size_request(widget, &request);
+    gtk_widget_destroy(window);
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(request.width));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(request.height));
     Tcl_SetObjResult(interp, result);
     return TCL_OK;
 }
@@ -405,6 +569,7 @@ void Helper_InitRanges(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::hidden_widgets", HiddenWidgetsCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_paint", GtkPaintCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::render", RenderCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::request", RequestCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::without_default_display",
                          WithoutDefaultDisplayCmd, NULL, NULL);
 }
