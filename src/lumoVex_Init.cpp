@@ -105,6 +105,24 @@ static int FindLibrary(Tcl_Interp *interp) {
     return code;
 }
 
+/* The interpreter's theme "lumovex" with the elements registered in it. */
+static const char ELEMENTS_KEY[] = "lumovex::elementsTheme";
+
+/*
+ * The theme "lumovex", made by the first load in an interpreter.  Ttk 8.6
+ * cannot delete a theme, so a load that failed after making it (the script
+ * library missing, say) leaves it behind; a load tried again completes
+ * that theme instead of failing on the name.
+ */
+static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
+    Ttk_Theme theme = Ttk_GetTheme(interp, "lumovex");
+    if (theme != NULL) {
+        return theme;
+    }
+    Tcl_ResetResult(interp);
+    return Ttk_CreateTheme(interp, "lumovex", NULL);
+}
+
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
         return TCL_ERROR;
@@ -118,7 +136,12 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tk_MainWindow(interp) == NULL) {
         return TCL_ERROR;
     }
-    Ttk_Theme theme = Ttk_CreateTheme(interp, "lumovex", NULL);
+    /* Before anything is made: a load refused here leaves the interpreter
+     * as it was. */
+    if (LumoVex_ClaimGtk(interp) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    Ttk_Theme theme = PackageTheme(interp);
     if (theme == NULL) {
         return TCL_ERROR;
     }
@@ -129,12 +152,14 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     }
 
     LumoVex_WidgetCache **cachePair = LumoVex_CreateGtkApp(interp);
-    LumoVex_GtkAppCreated++;
-
-    for (LumoVex_ModuleInit *init : moduleInits) {
-        init(interp, cachePair, theme);
+    if (Tcl_GetAssocData(interp, ELEMENTS_KEY, NULL) != theme) {
+        LumoVex_GtkAppCreated++;
+        for (LumoVex_ModuleInit *init : moduleInits) {
+            init(interp, cachePair, theme);
+        }
+        Tcl_SetAssocData(interp, ELEMENTS_KEY, NULL, theme);
+        Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     }
-    Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     for (const CommandEntry &command : commands) {
         Tcl_CreateObjCommand(interp, command.name, command.proc, cachePair, NULL);
     }
