@@ -47,6 +47,7 @@ static Tcl_ThreadId gtkOwner;
 static int gtkOwnerInterps = 0;  /* the owner's interpreters holding GTK */
 
 struct InterpClaim {
+    bool pairAsked;                   /* LumoVex_CreateGtkApp was called */
     LumoVex_WidgetCache **cachePair;  /* null until made, or when GTK failed */
 };
 
@@ -238,9 +239,17 @@ int LumoVex_ClaimGtk(Tcl_Interp *interp) {
         return TCL_ERROR;
     }
     InterpClaim *claim = (InterpClaim *)Tcl_Alloc(sizeof(InterpClaim));
+    claim->pairAsked = false;
     claim->cachePair = NULL;
     Tcl_SetAssocData(interp, LUMOVEX_CLAIM_KEY, ReleaseClaim, claim);
     return TCL_OK;
+}
+
+void LumoVex_DropUnusedClaim(Tcl_Interp *interp) {
+    InterpClaim *claim = (InterpClaim *)Tcl_GetAssocData(interp, LUMOVEX_CLAIM_KEY, NULL);
+    if (claim != NULL && !claim->pairAsked) {
+        Tcl_DeleteAssocData(interp, LUMOVEX_CLAIM_KEY);  /* runs ReleaseClaim */
+    }
 }
 
 LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
@@ -248,6 +257,7 @@ LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
     if (claim == NULL) {
         return NULL;  /* GTK is not this thread's */
     }
+    claim->pairAsked = true;
     if (claim->cachePair == NULL) {
         claim->cachePair = MakePair(interp);
         /* Published without a delete procedure: the claim destroys the

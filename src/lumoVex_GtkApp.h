@@ -46,6 +46,9 @@ typedef struct LumoVex_WidgetCache {
  * LUMOVEX_GTK_IN_USE in its result while another thread owns GTK.  An
  * interpreter holds one claim however often it loads. */
 int LumoVex_ClaimGtk(Tcl_Interp *interp);
+/* Gives the claim back if the interpreter never asked for its cache pair:
+ * a load that failed that early leaves GTK free for other threads. */
+void LumoVex_DropUnusedClaim(Tcl_Interp *interp);
 /* The interpreter's cache pair, made at its first call (GTK started if need
  * be) and destroyed with the interpreter; null when GTK cannot be had or
  * the interpreter holds no claim. */

@@ -148,6 +148,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::initialiseLibrary",
                          Lumovex_InitialiseLibrary, NULL, NULL);
     if (FindLibrary(interp) != TCL_OK) {
+        LumoVex_DropUnusedClaim(interp);
         return TCL_ERROR;
     }
 
