@@ -377,9 +377,23 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
         ? $colours(@tooltip_fg_color) : "#000000"}]
 }
 
+namespace eval ttk::theme::lumovex::priv {
+    # The longest gtk-font-name taken, in characters.  A real one names a
+    # few families, a style and a size; a longer one, copied into every
+    # named font, would cost seconds and gigabytes.
+    variable maxFontNameLength 256
+}
+
 proc ttk::theme::lumovex::priv::ReadFont {} {
     variable font
+    variable problems
+    variable maxFontNameLength
     set description [Setting gtk-font-name string "Sans 10"]
+    if {[string length $description] > $maxFontNameLength} {
+        lappend problems [list ReadFont "gtk-font-name is [string length $description]\
+            characters long, more than $maxFontNameLength: \"Sans 10\" is used instead"]
+        set description "Sans 10"
+    }
     set font [ParsePangoFont $description]
     dict set font description $description
     if {[dict get $font family] eq ""} {
@@ -791,9 +805,13 @@ proc ttk::theme::lumovex::priv::ApplyFonts {} {
     variable fontsBefore
     variable fontsApplied
     variable fontsAtLoad
+    variable font
     if {[OnOtherServer]} {
         return
     }
+    # Tk turns points into pixels by [tk scaling] as it is now, which may
+    # have changed since init: the size and its bound are worked out again.
+    dict set font tksize [TkFontSize [dict get $font size]]
     array unset fontsBefore
     array unset fontsApplied
     dict for {name settings} [NamedFontSettings] {
@@ -907,8 +925,17 @@ proc ttk::theme::lumovex::priv::BuiltinDefault {class option} {
         set w .__lumovex_probe
         destroy $w
         set create [string tolower $class]
+        # A classic check or radio button creates its variable, by default
+        # a global one (::__lumovex_probe, ::selectedButton): a
+        # ttk::radiobutton on that default would lose its alternate state.
+        # The probe's variable lives here and goes with it.
+        set probeVariable [namespace current]::probeVariable
+        set options {}
+        if {$class in {Checkbutton Radiobutton}} {
+            set options [list -variable $probeVariable]
+        }
         set value ""
-        if {![catch {$create $w}]} {
+        if {![catch {$create $w {*}$options}]} {
             foreach spec [$w configure] {
                 if {[llength $spec] == 5 && [lindex $spec 1] eq $option} {
                     set value [lindex $spec 3]
@@ -917,6 +944,7 @@ proc ttk::theme::lumovex::priv::BuiltinDefault {class option} {
             }
             destroy $w
         }
+        unset -nocomplain $probeVariable
         set builtinDefaults($class,$option) $value
     }
     return $builtinDefaults($class,$option)

@@ -11,7 +11,45 @@
 
 static int LumoVex_GtkInitialisedFlag = 0;
 
+/* The interpreter's cache pair, for tools that draw elements directly. */
 static const char LUMOVEX_ASSOC_KEY[] = "lumovex::cachePair";
+/* The interpreter's hold on GTK (an InterpClaim), which also owns the pair. */
+static const char LUMOVEX_CLAIM_KEY[] = "lumovex::gtkClaim";
+
+/* ---------------------------------------------------------------------
+ * Which thread GTK belongs to.
+ *
+ * GTK+ 2 and GDK keep their state in unlocked process globals and on one
+ * X connection, so only one thread may ever be inside them.  GTK belongs
+ * to the first thread that loads the package and stays its own while any
+ * interpreter of that thread holds the package; a load in any other
+ * thread meanwhile fails before it makes anything.  Once the owner's last
+ * such interpreter is gone, with its hidden widgets destroyed, another
+ * thread may take GTK over.
+ *
+ * GTK is never shut down (GTK+ 2 cannot be started twice), so the new
+ * owner inherits what the first one made: GDK's display and its X
+ * connection, GtkSettings and the parsed rc styles.  None of that is tied
+ * to the thread that made it.  An Xlib connection has no thread affinity:
+ * with Xlib's locks (libX11 1.8 and later turn them on as the library
+ * loads; neither Tk nor GDK calls XInitThreads, which would have to come
+ * before Tk's first Xlib call) or without them, it may pass from one
+ * thread to another as long as no two use it at the same time.  The old
+ * owner stops every use of GDK's connection before it lets go (the X11
+ * layer takes its event handlers out of that thread's notifier and
+ * unhooks its Tk connections), and the mutex orders its last use before
+ * the new owner's first.  What GTK keeps per thread (Pango's default font
+ * map) the new owner simply makes afresh.
+ * --------------------------------------------------------------------- */
+
+static Tcl_Mutex gtkOwnerMutex;
+static Tcl_ThreadId gtkOwner;
+static int gtkOwnerInterps = 0;  /* the owner's interpreters holding GTK */
+
+struct InterpClaim {
+    bool pairAsked;                   /* LumoVex_CreateGtkApp was called */
+    LumoVex_WidgetCache **cachePair;  /* null until made, or when GTK failed */
+};
 
 /*
  * gtk_set_locale() and gtk_init() both call setlocale(LC_ALL, ""), which in
@@ -88,7 +126,7 @@ static void FreePair(LumoVex_WidgetCache **cachePair) {
     Tcl_Free((char *)cachePair);
 }
 
-LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
+static LumoVex_WidgetCache **MakePair(Tcl_Interp *interp) {
     /* Tk's display is needed before GTK starts, to hand its name over. */
     Tk_Window tkwin = Tk_MainWindow(interp);
     if (tkwin == NULL) {
@@ -102,6 +140,8 @@ LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
     if (!LumoVex_GtkInitialisedFlag && !InitialiseGtk(display)) {
         return NULL;
     }
+    /* GTK may have been started by a thread that has let it go since. */
+    LumoVex_X11ServeThisThread();
 
     LumoVex_WidgetCache **cachePair =
         (LumoVex_WidgetCache **)Tcl_Alloc(2 * sizeof(LumoVex_WidgetCache *));
@@ -144,15 +184,10 @@ LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
     cachePair[1]->orientation = TTK_ORIENT_VERTICAL;
     cachePair[1]->gtkOrientation = GTK_ORIENTATION_VERTICAL;
 
-    Tcl_SetAssocData(interp, LUMOVEX_ASSOC_KEY, LumoVex_InterpDeleteProc, cachePair);
     return cachePair;
 }
 
-void LumoVex_InterpDeleteProc(ClientData clientData, Tcl_Interp *) {
-    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
-    if (cachePair == NULL) {
-        return;
-    }
+static void DestroyPair(LumoVex_WidgetCache **cachePair) {
     LumoVex_WidgetCache *cache = cachePair[0];
     if (cache && cache->gtkWindow) {
         gtk_widget_destroy(cache->gtkWindow);
@@ -164,6 +199,72 @@ void LumoVex_InterpDeleteProc(ClientData clientData, Tcl_Interp *) {
         g_object_unref(cache->gtkStyle);
     }
     FreePair(cachePair);
+}
+
+/* The interpreter's hidden widgets go first; the last interpreter of the
+ * owning thread then stops its thread's use of GDK's connection before the
+ * record lets another thread in. */
+static void ReleaseClaim(ClientData clientData, Tcl_Interp *) {
+    InterpClaim *claim = (InterpClaim *)clientData;
+    if (claim->cachePair != NULL) {
+        DestroyPair(claim->cachePair);
+    }
+    Tcl_Free((char *)claim);
+    Tcl_MutexLock(&gtkOwnerMutex);
+    bool last = gtkOwnerInterps == 1;
+    Tcl_MutexUnlock(&gtkOwnerMutex);
+    if (last) {
+        LumoVex_X11LeaveThisThread();
+    }
+    Tcl_MutexLock(&gtkOwnerMutex);
+    gtkOwnerInterps--;
+    Tcl_MutexUnlock(&gtkOwnerMutex);
+}
+
+int LumoVex_ClaimGtk(Tcl_Interp *interp) {
+    if (Tcl_GetAssocData(interp, LUMOVEX_CLAIM_KEY, NULL) != NULL) {
+        return TCL_OK;
+    }
+    Tcl_ThreadId self = Tcl_GetCurrentThread();
+    Tcl_MutexLock(&gtkOwnerMutex);
+    bool refused = gtkOwnerInterps > 0 && gtkOwner != self;
+    if (!refused) {
+        gtkOwner = self;
+        gtkOwnerInterps++;
+    }
+    Tcl_MutexUnlock(&gtkOwnerMutex);
+    if (refused) {
+        Tcl_SetResult(interp, const_cast<char *>(LUMOVEX_GTK_IN_USE), TCL_STATIC);
+        Tcl_SetErrorCode(interp, "LUMOVEX", "THREAD", NULL);
+        return TCL_ERROR;
+    }
+    InterpClaim *claim = (InterpClaim *)Tcl_Alloc(sizeof(InterpClaim));
+    claim->pairAsked = false;
+    claim->cachePair = NULL;
+    Tcl_SetAssocData(interp, LUMOVEX_CLAIM_KEY, ReleaseClaim, claim);
+    return TCL_OK;
+}
+
+void LumoVex_DropUnusedClaim(Tcl_Interp *interp) {
+    InterpClaim *claim = (InterpClaim *)Tcl_GetAssocData(interp, LUMOVEX_CLAIM_KEY, NULL);
+    if (claim != NULL && !claim->pairAsked) {
+        Tcl_DeleteAssocData(interp, LUMOVEX_CLAIM_KEY);  /* runs ReleaseClaim */
+    }
+}
+
+LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
+    InterpClaim *claim = (InterpClaim *)Tcl_GetAssocData(interp, LUMOVEX_CLAIM_KEY, NULL);
+    if (claim == NULL) {
+        return NULL;  /* GTK is not this thread's */
+    }
+    claim->pairAsked = true;
+    if (claim->cachePair == NULL) {
+        claim->cachePair = MakePair(interp);
+        /* Published without a delete procedure: the claim destroys the
+         * pair, before it gives GTK up. */
+        Tcl_SetAssocData(interp, LUMOVEX_ASSOC_KEY, NULL, claim->cachePair);
+    }
+    return claim->cachePair;
 }
 
 void LumoVex_DestroyGtkApp(void) {

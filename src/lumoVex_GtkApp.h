@@ -41,8 +41,20 @@ typedef struct LumoVex_WidgetCache {
     GtkWidget *gtkFixed;
 } LumoVex_WidgetCache;
 
+/* The refusal of a load in a thread other than GTK's owner. */
+#define LUMOVEX_GTK_IN_USE "lumovex: GTK is in use by another thread"
+
+/* Makes GTK this thread's for as long as `interp` lives, or leaves
+ * LUMOVEX_GTK_IN_USE in its result while another thread owns GTK.  An
+ * interpreter holds one claim however often it loads. */
+int LumoVex_ClaimGtk(Tcl_Interp *interp);
+/* Gives the claim back if the interpreter never asked for its cache pair:
+ * a load that failed that early leaves GTK free for other threads. */
+void LumoVex_DropUnusedClaim(Tcl_Interp *interp);
+/* The interpreter's cache pair, made at its first call (GTK started if need
+ * be) and destroyed with the interpreter; null when GTK cannot be had or
+ * the interpreter holds no claim. */
 LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp);
-void LumoVex_InterpDeleteProc(ClientData cachePair, Tcl_Interp *interp);
 void LumoVex_DestroyGtkApp(void);
 int LumoVex_GtkInitialised(void);
 GtkStyle *LumoVex_GetGtkWindowStyle(GtkWidget *widget);

@@ -105,6 +105,24 @@ static int FindLibrary(Tcl_Interp *interp) {
     return code;
 }
 
+/* The interpreter's theme "lumovex" with the elements registered in it. */
+static const char ELEMENTS_KEY[] = "lumovex::elementsTheme";
+
+/*
+ * The theme "lumovex", made by the first load in an interpreter.  Ttk 8.6
+ * cannot delete a theme, so a load that failed after making it (the script
+ * library missing, say) leaves it behind; a load tried again completes
+ * that theme instead of failing on the name.
+ */
+static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
+    Ttk_Theme theme = Ttk_GetTheme(interp, "lumovex");
+    if (theme != NULL) {
+        return theme;
+    }
+    Tcl_ResetResult(interp);
+    return Ttk_CreateTheme(interp, "lumovex", NULL);
+}
+
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
         return TCL_ERROR;
@@ -118,23 +136,31 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tk_MainWindow(interp) == NULL) {
         return TCL_ERROR;
     }
-    Ttk_Theme theme = Ttk_CreateTheme(interp, "lumovex", NULL);
+    /* Before anything is made: a load refused here leaves the interpreter
+     * as it was. */
+    if (LumoVex_ClaimGtk(interp) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    Ttk_Theme theme = PackageTheme(interp);
     if (theme == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::initialiseLibrary",
                          Lumovex_InitialiseLibrary, NULL, NULL);
     if (FindLibrary(interp) != TCL_OK) {
+        LumoVex_DropUnusedClaim(interp);
         return TCL_ERROR;
     }
 
     LumoVex_WidgetCache **cachePair = LumoVex_CreateGtkApp(interp);
-    LumoVex_GtkAppCreated++;
-
-    for (LumoVex_ModuleInit *init : moduleInits) {
-        init(interp, cachePair, theme);
+    if (Tcl_GetAssocData(interp, ELEMENTS_KEY, NULL) != theme) {
+        LumoVex_GtkAppCreated++;
+        for (LumoVex_ModuleInit *init : moduleInits) {
+            init(interp, cachePair, theme);
+        }
+        Tcl_SetAssocData(interp, ELEMENTS_KEY, NULL, theme);
+        Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     }
-    Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     for (const CommandEntry &command : commands) {
         Tcl_CreateObjCommand(interp, command.name, command.proc, cachePair, NULL);
     }
@@ -541,6 +567,41 @@ int Lumovex_ColourKeys(ClientData clientData, Tcl_Interp *interp, int, Tcl_Obj *
  * Resource files and library control.
  * --------------------------------------------------------------------- */
 
+/*
+ * GTK takes and gives file names as the bytes the file system has, in the
+ * system encoding; Tcl's strings are UTF-8.  In a UTF-8 locale the two
+ * agree, elsewhere (ja_JP.EUC-JP) a non-ASCII name GTK is given unconverted
+ * names no file.  Tcl's system encoding is the one its own file commands use.
+ */
+static Tcl_Obj *PathFromSystem(const char *native) {
+    Tcl_DString utf;
+    Tcl_ExternalToUtfDString(NULL, native, -1, &utf);
+    Tcl_Obj *path = Tcl_NewStringObj(Tcl_DStringValue(&utf), Tcl_DStringLength(&utf));
+    Tcl_DStringFree(&utf);
+    return path;
+}
+
+/* The list of paths as a null-terminated array of system-encoded copies,
+ * freed with g_strfreev; null with the error left in the interpreter when
+ * `list` is no list. */
+static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
+    int count;
+    Tcl_Obj **elements;
+    if (Tcl_ListObjGetElements(interp, list, &count, &elements) != TCL_OK) {
+        return NULL;
+    }
+    gchar **files = (gchar **)g_malloc0((count + 1) * sizeof(gchar *));
+    for (int i = 0; i < count; i++) {
+        int length;
+        const char *utf = Tcl_GetStringFromObj(elements[i], &length);
+        Tcl_DString native;
+        Tcl_UtfToExternalDString(NULL, utf, length, &native);
+        files[i] = g_strndup(Tcl_DStringValue(&native), Tcl_DStringLength(&native));
+        Tcl_DStringFree(&native);
+    }
+    return files;
+}
+
 int Lumovex_GtkDirectory(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     static const char *const Methods[] = {"theme", "default_files", NULL};
     enum { THEME, DEFAULT_FILES };
@@ -555,33 +616,24 @@ int Lumovex_GtkDirectory(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *cons
     if (index == THEME) {
         gchar *dir = gtk_rc_get_theme_dir();
         if (dir) {
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(dir, -1));
+            Tcl_SetObjResult(interp, PathFromSystem(dir));
             g_free(dir);
         }
         return TCL_OK;
     }
     if (objc == 3) {
-        int count;
-        Tcl_Obj **elements;
-        if (Tcl_ListObjGetElements(interp, objv[2], &count, &elements) != TCL_OK) {
+        gchar **files = PathsToSystem(interp, objv[2]);
+        if (files == NULL) {
             return TCL_ERROR;
         }
-        gchar **files = (gchar **)g_malloc0((count + 1) * sizeof(gchar *));
-        for (int i = 0; i < count; i++) {
-            Tcl_IncrRefCount(elements[i]);
-            files[i] = Tcl_GetString(elements[i]);
-        }
-        gtk_rc_set_default_files(files);
-        for (int i = 0; i < count; i++) {
-            Tcl_DecrRefCount(elements[i]);
-        }
-        g_free(files);
+        gtk_rc_set_default_files(files);  /* GTK copies the strings */
+        g_strfreev(files);
         return TCL_OK;
     }
     gchar **files = gtk_rc_get_default_files();
     Tcl_Obj *list = Tcl_NewListObj(0, NULL);
     for (int i = 0; files && files[i]; i++) {
-        Tcl_ListObjAppendElement(NULL, list, Tcl_NewStringObj(files[i], -1));
+        Tcl_ListObjAppendElement(NULL, list, PathFromSystem(files[i]));
     }
     Tcl_SetObjResult(interp, list);
     return TCL_OK;

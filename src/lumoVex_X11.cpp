@@ -50,6 +50,7 @@
 #include <X11/Xmd.h>
 #include <X11/extensions/syncproto.h>
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
@@ -152,8 +153,20 @@ static bool IsOwnGdkCountRequest(Display *display, const XErrorEvent *event) {
            (event->minor_code == X_SyncChangeCounter || event->minor_code == X_SyncAwait);
 }
 
+/* The thread that owns GTK and services GDK's connection, or null.  Xlib's
+ * error handler is process-wide, and an error on another thread's Tk
+ * connection must not read the ranges while the owner changes them; only
+ * the owner makes requests of ours, so only its errors can be ours.  A
+ * thread sees its own id here only if it stored it itself. */
+static std::atomic<Tcl_ThreadId> servingThread{nullptr};
+
+static bool ServedByThisThread(void) {
+    return servingThread.load(std::memory_order_relaxed) == Tcl_GetCurrentThread();
+}
+
 static int LumoVex_XErrorDispatch(Display *display, XErrorEvent *event) {
-    if (IsOwnRequest(display, event->serial) || IsOwnGdkCountRequest(display, event)) {
+    if (ServedByThisThread() &&
+        (IsOwnRequest(display, event->serial) || IsOwnGdkCountRequest(display, event))) {
         return 0;
     }
     if (display == gdkXDisplay) {
@@ -240,6 +253,18 @@ void LumoVex_X11AfterGtkInit(void) {
         gdkShmCompletion = XShmGetEventBase(gdkXDisplay) + ShmCompletion;
     }
 
+    LumoVex_X11ServeThisThread();
+}
+
+/*
+ * The file handler and the event source live in the notifier of the thread
+ * that makes them, so they move with GTK from one owning thread to the next.
+ */
+void LumoVex_X11ServeThisThread(void) {
+    if (!errorsRouted || ServedByThisThread()) {
+        return;
+    }
+    servingThread.store(Tcl_GetCurrentThread(), std::memory_order_relaxed);
     Tcl_CreateFileHandler(ConnectionNumber(gdkXDisplay), TCL_READABLE, GdkReadableProc, NULL);
     Tcl_CreateEventSource(GdkEventSetupProc, GdkEventCheckProc, NULL);
     DrainGdkEvents();
@@ -697,4 +722,56 @@ void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
     /* A pixmap of GDK's own was copied with round trips, so its
      * XFreePixmap comes after the copy. */
     g_object_unref(pixmap);
+}
+
+/* ---------------------------------------------------------------------
+ * Giving GTK up to another thread.
+ * --------------------------------------------------------------------- */
+
+/* What the hooks of a Tk connection become when its thread lets GTK go:
+ * Xlib calls flush hooks without looking for null ones. */
+static void IgnoreTkFlush(Display *, XExtCodes *, const char *, long) {
+}
+
+static int IgnoreTkClose(Display *, XExtCodes *) {
+    return 0;
+}
+
+void LumoVex_X11LeaveThisThread(void) {
+    if (!ServedByThisThread()) {
+        return;
+    }
+    Tcl_DeleteFileHandler(ConnectionNumber(gdkXDisplay));
+    Tcl_DeleteEventSource(GdkEventSetupProc, GdkEventCheckProc, NULL);
+    /* Tk's awaits name the counters: the server has them all behind it
+     * before the counters go. */
+    for (const CopyTarget &target : copyTargets) {
+        XSync(target.tkDisplay, False);
+        if (target.painted != None) {
+            XSyncDestroyCounter(gdkXDisplay, target.painted);
+        }
+        if (target.copied != None) {
+            XSyncDestroyCounter(gdkXDisplay, target.copied);
+        }
+    }
+    /* The Tk connections stay this thread's.  Their later flushes and their
+     * closing, which may come after another thread took GTK over, must touch
+     * neither GDK's connection nor these records; the GCs stay with Tk,
+     * which frees them when the display closes. */
+    for (const WatchedDisplay &w : watchedDisplays) {
+        XESetBeforeFlush(w.tkDisplay, w.codes->extension, IgnoreTkFlush);
+        XESetCloseDisplay(w.tkDisplay, w.codes->extension, IgnoreTkClose);
+    }
+    copyTargets.clear();
+    copyGCs.clear();
+    watchedDisplays.clear();
+    ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
+                                   [](const OwnRange &r) { return r.display != gdkXDisplay; }),
+                    ownRanges.end());
+    /* Errors for what this thread sent on GDK's connection arrive here,
+     * while it still knows them for its own. */
+    XSync(gdkXDisplay, False);
+    DrainGdkEvents();
+    gdkUnsent = false;
+    servingThread.store(nullptr, std::memory_order_relaxed);
 }

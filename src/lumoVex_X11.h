@@ -18,6 +18,14 @@ void LumoVex_X11BeforeGtkInit(Display *tkDisplay);
  * starts servicing GDK's event queue from Tcl's event loop. */
 void LumoVex_X11AfterGtkInit(void);
 
+/* GTK has become this thread's: GDK's event queue is serviced from its
+ * event loop (once GTK is up; a second call does nothing). */
+void LumoVex_X11ServeThisThread(void);
+
+/* This thread lets GTK go: it stops servicing GDK's queue and forgets its
+ * Tk connections, so that nothing it does later touches GDK's connection. */
+void LumoVex_X11LeaveThisThread(void);
+
 /* A pixmap of gdkWindow's depth for one draw that will be copied onto
  * tkwin's drawables; null when the server refused it.  Released with
  * LumoVex_X11ReleasePixmap, not g_object_unref. */
