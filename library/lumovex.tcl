@@ -1066,11 +1066,10 @@ namespace eval ttk::theme::lumovex::priv {
     variable derives
     array set derives {}
 
-    # The layout only lumovex defines (of Ttk's null element alone; nothing
-    # uses it).
-    # Ttk looks layouts up through a theme's parents, so a theme finds it
-    # exactly when lumovex is among its ancestors; Ttk has no other way to
-    # ask a theme for its parent.
+    # A layout only lumovex defines, of Ttk's null element alone, which no
+    # widget uses.  Ttk looks layouts up through a theme's parents, so a
+    # theme finds it exactly when lumovex is itself or among its ancestors;
+    # Ttk has no other way to ask a theme for its parent.
     variable markerLayout LumovexTheme
 }
 
