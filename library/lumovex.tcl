@@ -17,11 +17,15 @@
 #   theme does not set the value; a step that fails all the same is noted in
 #   the variable `problems` and the next step goes on.
 #
-#   While the theme is in use (from the <<ThemeChanged>> that Ttk sends when
-#   [ttk::style theme use lumovex] takes effect until the next theme change)
-#   the standard named fonts follow GTK's font and the option database holds
-#   GTK's colours for classic Tk widgets.  Switching to another Ttk theme
-#   puts both back.
+#   While the theme, or a theme derived from it, is in use (from the
+#   <<ThemeChanged>> that Ttk sends when [ttk::style theme use lumovex] takes
+#   effect until the next theme change) the standard named fonts follow
+#   GTK's font and the option database holds GTK's colours for classic Tk
+#   widgets.  Switching to another Ttk theme puts both back.
+#
+#   When GTK changes its theme, font, DPI or colour scheme while the
+#   application runs, the package calls ttk::theme::lumovex::refresh, which
+#   reads GTK again and brings the styles, fonts and colours along.
 
 namespace eval ttk::theme::lumovex {
     variable version
@@ -506,7 +510,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     set fg $c(fg,NORMAL)
     set base $c(base,NORMAL)
     set text $c(text,NORMAL)
-    set elements [ttk::style element names]
+    set elements [LumovexElements]
     set focusWidth [expr {max(1, $m(focusLineWidth))}]
 
     ttk::style configure . \
@@ -699,8 +703,14 @@ proc ttk::theme::lumovex::priv::RowHeight {} {
 }
 
 proc ttk::theme::lumovex::priv::ConfigureRowHeight {} {
-    ttk::style theme settings lumovex {
-        ttk::style configure Treeview -rowheight [RowHeight]
+    variable configuring
+    set height [RowHeight]
+    if {$configuring ne ""} {
+        ttk::style configure Treeview -rowheight $height
+        return
+    }
+    foreach theme [ConfiguredThemes] {
+        InTheme $theme keep [list ttk::style configure Treeview -rowheight $height]
     }
 }
 
@@ -1050,11 +1060,17 @@ proc ttk::theme::lumovex::priv::ThemeChanged {args} {
     if {[catch {ttk::style theme use} current]} {
         return
     }
-    if {$current eq "lumovex" && !$active} {
+    set ours [IsLumovexTheme $current]
+    if {$ours && $current ni [ConfiguredThemes]} {
+        # A theme the application derived without configureTheme: GTK's
+        # settings fill in whatever it leaves unset.
+        Step ConfigureTheme $current keep
+    }
+    if {$ours && !$active} {
         set active 1
         Step ApplyFonts
         Step ApplyOptions
-    } elseif {$current ne "lumovex" && $active} {
+    } elseif {!$ours && $active} {
         set active 0
         Step RestoreFonts
         Step RestoreOptions
@@ -1079,6 +1095,226 @@ proc ttk::theme::lumovex::priv::WatchThemeChanges {} {
 }
 
 # ---------------------------------------------------------------------------
+# Derived themes and GTK's changes.
+# ---------------------------------------------------------------------------
+
+namespace eval ttk::theme::lumovex::priv {
+    # Whether init has run once.
+    variable initialised 0
+
+    # The themes whose styles follow GTK: lumovex, the themes given to
+    # configureTheme and derived themes that have been in use.
+    variable configured {}
+
+    # While ConfigureStyles runs: {theme mode}; empty otherwise.
+    variable configuring {}
+
+    # What the theme set, keyed {theme kind style option} (kind configure,
+    # map or layout; option empty for a layout), as Ttk reports it back.
+    # A value that no longer reads so was set by the application.
+    variable ours
+    array set ours {}
+
+    # Whether each theme asked about derives from lumovex (a theme's parent
+    # never changes).
+    variable derives
+    array set derives {}
+
+    # A layout only lumovex defines, of Ttk's null element alone, which no
+    # widget uses.  Ttk looks layouts up through a theme's parents, so a
+    # theme finds it exactly when lumovex is itself or among its ancestors;
+    # Ttk has no other way to ask a theme for its parent.
+    variable markerLayout LumovexTheme
+}
+
+proc ttk::theme::lumovex::priv::MarkTheme {} {
+    variable markerLayout
+    ::ttk::style theme settings lumovex [list ::ttk::style layout $markerLayout null]
+}
+
+proc ttk::theme::lumovex::priv::IsLumovexTheme {theme} {
+    variable derives
+    variable markerLayout
+    if {![info exists derives($theme)]} {
+        set derives($theme) [expr {![catch {
+            ::ttk::style theme settings $theme [list ::ttk::style layout $markerLayout]
+        }]}]
+    }
+    return $derives($theme)
+}
+
+proc ttk::theme::lumovex::priv::ConfiguredThemes {} {
+    variable configured
+    set names [::ttk::style theme names]
+    set themes {}
+    foreach theme $configured {
+        if {$theme in $names} {
+            lappend themes $theme
+        }
+    }
+    set configured $themes
+}
+
+# The elements lumovex itself registers; a derived theme lists only its
+# own.
+proc ttk::theme::lumovex::priv::LumovexElements {} {
+    ::ttk::style theme settings lumovex {::ttk::style element names}
+}
+
+# Runs $script with $theme's settings, its style commands going through
+# the ownership rules of $mode: "overwrite" sets every value, "keep" leaves
+# alone any value the application set (one the theme did not set, or set
+# and the application changed since).
+proc ttk::theme::lumovex::priv::InTheme {theme mode script} {
+    variable configuring
+    set configuring [list $theme $mode]
+    catch {uplevel 1 [list ::ttk::style theme settings $theme $script]} result options
+    set configuring {}
+    return -options $options $result
+}
+
+proc ttk::theme::lumovex::priv::ConfigureTheme {theme mode} {
+    variable configured
+    InTheme $theme $mode ::ttk::theme::lumovex::priv::ConfigureStyles
+    if {$theme ni $configured} {
+        lappend configured $theme
+    }
+}
+
+# ConfigureStyles writes plain [ttk::style] commands.  Tcl resolves the
+# relative name ttk::style in this namespace first, so while a theme is
+# being configured they reach SetStyle, which applies the ownership rules
+# one option at a time; otherwise they go straight to Ttk.
+namespace eval ttk::theme::lumovex::priv::ttk {}
+proc ttk::theme::lumovex::priv::ttk::style {args} {
+    uplevel 1 [list ::ttk::theme::lumovex::priv::SetStyle {*}$args]
+}
+
+proc ttk::theme::lumovex::priv::SetStyle {args} {
+    variable configuring
+    lassign $args command style
+    set count [llength $args]
+    if {$configuring ne ""} {
+        if {$command in {configure map} && $count >= 4 && $count % 2 == 0} {
+            foreach {option value} [lrange $args 2 end] {
+                SetOwnValue $command $style $option $value
+            }
+            return
+        }
+        if {$command eq "layout" && $count == 3} {
+            SetOwnValue layout $style {} [lindex $args 2]
+            return
+        }
+    }
+    uplevel 1 [list ::ttk::style {*}$args]
+}
+
+proc ttk::theme::lumovex::priv::StyleValue {kind style option} {
+    if {$kind eq "layout"} {
+        if {[catch {::ttk::style layout $style} value]} {
+            return ""
+        }
+        return $value
+    }
+    ::ttk::style $kind $style $option
+}
+
+proc ttk::theme::lumovex::priv::SetOwnValue {kind style option value} {
+    variable configuring
+    variable ours
+    lassign $configuring theme mode
+    set key [list $theme $kind $style $option]
+    if {$mode eq "keep"} {
+        set current [StyleValue $kind $style $option]
+        if {[info exists ours($key)] ? $current ne $ours($key) : $current ne ""} {
+            return
+        }
+    }
+    if {$kind eq "layout"} {
+        ::ttk::style layout $style $value
+    } else {
+        ::ttk::style $kind $style $option $value
+    }
+    set ours($key) [StyleValue $kind $style $option]
+}
+
+# Named fonts already taken over follow GTK's new font; one the
+# application changed since is its own from now on.
+proc ttk::theme::lumovex::priv::FollowFonts {} {
+    variable fontsBefore
+    variable fontsApplied
+    if {[OnOtherServer]} {
+        return
+    }
+    dict for {name settings} [NamedFontSettings] {
+        if {![info exists fontsApplied($name)]} {
+            continue
+        }
+        if {$name ni [font names] || [FontConfig $name] ne $fontsApplied($name)} {
+            unset fontsApplied($name) fontsBefore($name)
+            continue
+        }
+        font configure $name {*}$settings
+        set fontsApplied($name) [FontConfig $name]
+    }
+}
+
+# Every Ttk widget measures and draws itself again: Ttk's own theme change
+# of the theme in use.
+proc ttk::theme::lumovex::priv::RedrawWidgets {} {
+    set current [::ttk::style theme use]
+    if {[IsLumovexTheme $current]} {
+        ::ttk::style theme use $current
+    }
+}
+
+proc ttk::theme::lumovex::priv::Refresh {} {
+    variable active
+    variable luminanceOf
+    array unset luminanceOf
+    set ::ttk::theme::lumovex::theme [Ask "" currentThemeName]
+    Step ReadColours
+    Step ReadFont
+    Step ReadMetrics
+    foreach theme [ConfiguredThemes] {
+        Step ConfigureTheme $theme keep
+    }
+    if {$active} {
+        Step FollowFonts
+        Step ApplyOptions
+    }
+    Step RedrawWidgets
+}
+
+# ttk::theme::lumovex::configureTheme NAME --
+#
+#   Gives the Ttk theme NAME the colours, fonts, paddings and layouts that
+#   lumovex takes from GTK, and keeps them following GTK's changes.  Meant
+#   for themes made with [ttk::style theme create NAME -parent lumovex]:
+#   call it first, then make the theme's own settings, which every later
+#   change of GTK's leaves alone.  A derived theme that is put in use
+#   without it is configured then, in whatever it does not set itself.
+proc ttk::theme::lumovex::configureTheme {name} {
+    if {$name ni [::ttk::style theme names]} {
+        return -code error "theme \"$name\" doesn't exist"
+    }
+    priv::ConfigureTheme $name overwrite
+    return
+}
+
+# ttk::theme::lumovex::refresh --
+#
+#   Reads GTK's theme again and brings every theme that follows it, the
+#   named fonts, the classic widgets' colours and every Ttk widget along.
+#   The package calls it when idle after GTK has changed its theme, font,
+#   DPI or colour scheme; it never fails.
+proc ttk::theme::lumovex::refresh {} {
+    variable problems {}
+    namespace eval priv Refresh
+    return
+}
+
+# ---------------------------------------------------------------------------
 # Entry point.
 # ---------------------------------------------------------------------------
 
@@ -1092,13 +1328,21 @@ proc ttk::theme::lumovex::priv::Step {args} {
 
 proc ttk::theme::lumovex::init {} {
     variable problems {}
+    if {$priv::initialised} {
+        # A second init is a refresh: the fonts taken over and the
+        # application's own settings must not be read as GTK's.
+        refresh
+        return
+    }
     namespace eval priv {
         Step ReadColours
         Step ReadFont
         Step ReadMetrics
         Step SnapshotFonts
-        Step ttk::style theme settings lumovex ::ttk::theme::lumovex::priv::ConfigureStyles
+        Step MarkTheme
+        Step ConfigureTheme lumovex overwrite
         Step WatchThemeChanges
+        variable initialised 1
     }
     return
 }

@@ -7,6 +7,7 @@
 #include "lumoVex_X11.h"
 
 #include <clocale>
+#include <cstring>
 #include <string>
 
 static int LumoVex_GtkInitialisedFlag = 0;
@@ -120,6 +121,136 @@ static int InitialiseGtk(Display *tkDisplay) {
     return 1;
 }
 
+/* ---------------------------------------------------------------------
+ * Following the desktop.
+ *
+ * GTK restyles every one of its windows, the hidden ones included, when
+ * the theme, font, DPI or colour scheme changes (a settings manager's
+ * announcement, new default rc files and a reparse, a style reset): it
+ * gives the hidden window a new style and emits "style-set".  The pair then
+ * takes the new style at once, so that no element paints with the old one,
+ * and the interpreter's script library reads the theme again when idle.
+ * GtkSettings' "notify" for the followed settings leads to the same idle
+ * call; a burst of changes (a manager announces all its settings at once)
+ * costs one.  Nothing runs while nothing changes.
+ * --------------------------------------------------------------------- */
+
+struct LumoVex_Follower {
+    LumoVex_WidgetCache **cachePair;
+    GtkSettings *settings;
+    gulong settingsHandler;
+    gulong styleSetHandler;
+    bool pending;
+};
+
+static const char refreshCommand[] = "::ttk::theme::lumovex::refresh";
+
+static void RefreshWhenIdle(ClientData clientData) {
+    LumoVex_Follower *follower = (LumoVex_Follower *)clientData;
+    follower->pending = false;
+    Tcl_Interp *interp = follower->cachePair[0]->interp;
+    Tcl_CmdInfo info;
+    if (!LumoVex_GtkInitialisedFlag || Tcl_InterpDeleted(interp) ||
+        !Tcl_GetCommandInfo(interp, refreshCommand, &info)) {
+        return;
+    }
+    Tcl_Preserve(interp);
+    Tcl_InterpState state = Tcl_SaveInterpState(interp, TCL_OK);
+    if (Tcl_EvalEx(interp, refreshCommand, -1, TCL_EVAL_GLOBAL) != TCL_OK) {
+        Tcl_BackgroundError(interp);
+    }
+    Tcl_RestoreInterpState(interp, state);
+    Tcl_Release(interp);
+}
+
+static void ScheduleRefresh(LumoVex_Follower *follower) {
+    if (!follower->pending) {
+        follower->pending = true;
+        Tcl_DoWhenIdle(RefreshWhenIdle, follower);
+    }
+}
+
+static void SettingChanged(GObject *, GParamSpec *pspec, gpointer data) {
+    static const char *const followed[] = {"gtk-theme-name", "gtk-font-name", "gtk-xft-dpi",
+                                           "gtk-color-scheme"};
+    for (const char *name : followed) {
+        if (strcmp(pspec->name, name) == 0) {
+            ScheduleRefresh((LumoVex_Follower *)data);
+            return;
+        }
+    }
+}
+
+/* The pair's style becomes the hidden window's current one, with a
+ * reference and an attachment of the pair's own; the old ones are let go
+ * only after the new ones are held. */
+static void TakeWindowStyle(LumoVex_WidgetCache **cachePair) {
+    LumoVex_WidgetCache *cache = cachePair[0];
+    GtkStyle *style = LumoVex_GetGtkWindowStyle(cache->gtkWindow);
+    if (style == cache->gtkStyle) {
+        return;
+    }
+    GtkStyle *paintStyle = NULL;
+    if (style) {
+        g_object_ref(style);
+        if (cache->gtkWindow->window) {
+            paintStyle = gtk_style_attach(style, cache->gtkWindow->window);
+        }
+    }
+    if (cache->paintStyle) {
+        gtk_style_detach(cache->paintStyle);
+    }
+    if (cache->gtkStyle) {
+        g_object_unref(cache->gtkStyle);
+    }
+    for (int i = 0; i < 2; i++) {
+        cachePair[i]->gtkStyle = style;
+        cachePair[i]->paintStyle = paintStyle;
+    }
+}
+
+static void WindowStyleSet(GtkWidget *, GtkStyle *, gpointer data) {
+    LumoVex_Follower *follower = (LumoVex_Follower *)data;
+    TakeWindowStyle(follower->cachePair);
+    ScheduleRefresh(follower);
+}
+
+static void FollowDesktop(LumoVex_WidgetCache **cachePair) {
+    LumoVex_Follower *follower = (LumoVex_Follower *)Tcl_Alloc(sizeof(LumoVex_Follower));
+    follower->cachePair = cachePair;
+    follower->settings = gtk_settings_get_default();
+    follower->settingsHandler = 0;
+    follower->styleSetHandler = 0;
+    follower->pending = false;
+    if (follower->settings) {
+        g_object_ref(follower->settings);
+        follower->settingsHandler = g_signal_connect(follower->settings, "notify",
+                                                     G_CALLBACK(SettingChanged), follower);
+    }
+    if (cachePair[0]->gtkWindow) {
+        follower->styleSetHandler = g_signal_connect(cachePair[0]->gtkWindow, "style-set",
+                                                     G_CALLBACK(WindowStyleSet), follower);
+    }
+    cachePair[0]->follower = cachePair[1]->follower = follower;
+}
+
+static void StopFollowing(LumoVex_WidgetCache **cachePair) {
+    LumoVex_Follower *follower = cachePair[0]->follower;
+    if (follower == NULL) {
+        return;
+    }
+    Tcl_CancelIdleCall(RefreshWhenIdle, follower);
+    if (follower->settings) {
+        g_signal_handler_disconnect(follower->settings, follower->settingsHandler);
+        g_object_unref(follower->settings);
+    }
+    if (follower->styleSetHandler) {
+        g_signal_handler_disconnect(cachePair[0]->gtkWindow, follower->styleSetHandler);
+    }
+    Tcl_Free((char *)follower);
+    cachePair[0]->follower = cachePair[1]->follower = NULL;
+}
+
 static void FreePair(LumoVex_WidgetCache **cachePair) {
     Tcl_Free((char *)cachePair[0]);
     Tcl_Free((char *)cachePair[1]);
@@ -184,11 +315,15 @@ static LumoVex_WidgetCache **MakePair(Tcl_Interp *interp) {
     cachePair[1]->orientation = TTK_ORIENT_VERTICAL;
     cachePair[1]->gtkOrientation = GTK_ORIENTATION_VERTICAL;
 
+    FollowDesktop(cachePair);
     return cachePair;
 }
 
 static void DestroyPair(LumoVex_WidgetCache **cachePair) {
     LumoVex_WidgetCache *cache = cachePair[0];
+    if (cache) {
+        StopFollowing(cachePair);
+    }
     if (cache && cache->gtkWindow) {
         gtk_widget_destroy(cache->gtkWindow);
     }

@@ -39,6 +39,8 @@ typedef struct LumoVex_WidgetCache {
     GtkWidget *gtkVPaned;
     GtkWidget *gtkWindow;         /* owned by the pair, shared by both entries */
     GtkWidget *gtkFixed;
+    struct LumoVex_Follower *follower; /* watches GTK's changes; entry [0]'s
+                                          is the pair's */
 } LumoVex_WidgetCache;
 
 /* The refusal of a load in a thread other than GTK's owner. */

@@ -193,12 +193,19 @@ void LumoVex_X11BeforeGtkInit(Display *tkDisplay) {
  * focus change, settings notifications) and, with no GTK main loop, nothing
  * would ever take them off Xlib's queue: the process would grow with every
  * change another client makes.  A file handler on GDK's socket and an event
- * source for events Xlib has already read drain them from Tcl's event loop.
+ * source for events Xlib has already read drain them from Tcl's event loop;
+ * settings announcements among them go on to GTK.
  * --------------------------------------------------------------------- */
 
 static void DrainGdkEvents(void) {
     GdkEvent *event;
     while ((event = gdk_event_get()) != NULL) {
+        /* A settings manager's change (theme, font, DPI) reaches GtkSettings
+         * only through GTK's own event handler, which then restyles every
+         * GTK window, the hidden ones included. */
+        if (event->type == GDK_SETTING) {
+            gtk_main_do_event(event);
+        }
         gdk_event_free(event);
     }
 }
