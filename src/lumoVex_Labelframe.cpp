@@ -29,10 +29,6 @@ static void LabelframeBorderElementGeometry(void *, void *, Tk_Window, int *, in
  * copied before the frame is painted over the box's own rows.
  */
 static void PaintLabelframeBorder(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    if (p.box.y > 0) {
-        LumoVex_CopyPaint(p, p.box.x, 0, p.box.y);
-    }
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
@@ -48,8 +44,10 @@ static int BandRows(Ttk_Box box) {
 
 static void LabelframeBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
+    LumoVex_FrameCopies copies = {BandRows(box), 0, LumoVex_PaintNormalBackground,
+                                  box.y, box.x, 0};
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame,
-                        PaintLabelframeBorder, BandRows(box));
+                        PaintLabelframeBorder, &copies);
 }
 
 static Ttk_ElementSpec LabelframeBorderElementSpec = {

@@ -41,10 +41,10 @@ static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window, int 
 }
 
 /* A selected tab is painted and copied one row taller than its box, over
- * the page area's top edge, as GTK joins the current tab to its page. */
+ * the page area's top edge, as GTK joins the current tab to its page (the
+ * draw procedure asks the frame for that many rows). */
 static void PaintTab(LumoVex_Paint &p) {
     LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    p.copyHeight = p.box.height + ((p.state & TTK_STATE_SELECTED) ? 1 : 0);
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
     LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
@@ -55,8 +55,10 @@ static void PaintTab(LumoVex_Paint &p) {
 
 static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
+    int copyHeight = box.height + ((state & TTK_STATE_SELECTED) ? 1 : 0);
+    LumoVex_FrameCopies copies = {TAB_EXTRA_ROWS, copyHeight, NULL, 0, 0, 0};
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab,
-                        TAB_EXTRA_ROWS);
+                        &copies);
 }
 
 /* ---- client ---- */

@@ -65,11 +65,14 @@ int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int
 /* ---- the element drawing frame ---- */
 
 /*
- * What an element's paint steps work with: the attached style, the fresh
- * pixmap, the hidden widget and the request Ttk made.  `width` and
- * `height` are the pixmap's size; `copyHeight` is how many rows the frame
- * copies onto the drawable at the end (the box's height unless a paint step
- * changes it).
+ * What an element's paint steps work with: the attached style, the pixmap,
+ * the hidden widget and the request Ttk made.  `width` and `height` are the
+ * element's picture (the box, plus the rows an element asks for below it),
+ * painted at (0, 0) of `pixmap`; `copyHeight` is how many of its rows the
+ * frame copies onto the box.  Paint steps read these and paint; the frame
+ * alone copies.  (An element too large for one pixmap is painted once per
+ * tile, `pixmap` then being a drawable that shows that tile of the picture:
+ * paint steps need not know.)
  */
 typedef struct LumoVex_Paint {
     LumoVex_WidgetCache *cache;
@@ -89,20 +92,33 @@ typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
 typedef void (LumoVex_PaintSteps)(LumoVex_Paint &paint);
 
 /*
+ * How an element's picture reaches the drawable, when it is not simply the
+ * box: `extraHeight` rows painted below the box, `copyHeight` rows copied
+ * onto the box at the end (0: the box's height), and a first paint copied
+ * on its own before the element's paint steps run: `firstPaint` paints the
+ * whole picture, its top `firstHeight` rows (none when 0) are copied to
+ * (firstX, firstY) of the drawable, then the element's paint steps paint
+ * over it.
+ */
+typedef struct LumoVex_FrameCopies {
+    int extraHeight;
+    int copyHeight;
+    LumoVex_PaintSteps *firstPaint;
+    int firstHeight;
+    int firstX;
+    int firstY;
+} LumoVex_FrameCopies;
+
+/*
  * Runs one element draw: checks GTK, the cache, its hidden window and
- * style; makes a pixmap of the box's size (plus `extraHeight` rows);
- * attaches the style; fetches the widget with `getter` (none when null);
- * runs `paint`; copies `copyHeight` rows onto the drawable at the box and
- * releases the pixmap.  Draws nothing when any of these is missing.
+ * style; makes a pixmap of the box's size (plus `copies->extraHeight`
+ * rows); fetches the widget with `getter` (none when null); runs `paint`;
+ * copies the box's rows (or as `copies` says) onto the drawable at the box
+ * and releases the pixmap.  Draws nothing when any of these is missing.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, int extraHeight = 0);
-
-/* Copies the paint's pixmap (its full width, `height` rows) to (dstX, dstY)
- * in the middle of an element's paint steps: what they paint into the
- * pixmap afterwards does not reach this copy. */
-void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height);
+                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *copies = NULL);
 
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
                                        int srcX, int srcY, int width, int height,
