@@ -8,6 +8,9 @@
 
 #include <X11/extensions/XShm.h>
 #include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <vector>
 
 /* Xlib's extension hooks, declared in <X11/Xlibint.h>, whose min and max
@@ -221,10 +224,29 @@ static void GdkConnectionLost(void) {
     gdkXDisplay = NULL;
 }
 
+/*
+ * Whether the server closed the connection: its socket reads as at its end.
+ * Xlib's own handler tells that case ("X connection ... broken") from
+ * others by errno alone, which xcb's final read of nothing leaves as the
+ * last failed call anywhere in the process set it (with GTK loaded, often
+ * one of Tcl's start-up probes of its standard channels).
+ */
+static bool ClosedByServer(Display *display) {
+    int fd = ConnectionNumber(display);
+    int pending = 0;
+    struct pollfd readable = {fd, POLLIN, 0};
+    return poll(&readable, 1, 0) == 1 && ioctl(fd, FIONREAD, &pending) == 0 && pending == 0;
+}
+
 static int LumoVex_XIOErrorDispatch(Display *display) {
     if (display != NULL && (display == gdkXDisplay || display == lostGdkDisplay)) {
+        int savedErrno = errno;
         GdkConnectionLost();
+        errno = savedErrno;
         return 0;  /* on to the connection's exit handler, which returns */
+    }
+    if (display != NULL && ClosedByServer(display)) {
+        errno = EPIPE;
     }
     if (tkIOErrorHandler) {
         return tkIOErrorHandler(display);
