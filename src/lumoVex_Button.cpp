@@ -43,7 +43,8 @@ static void PaintButtonFace(LumoVex_Paint &p) {
 
 static void ButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                               Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, PaintButtonFace);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, PaintButtonFace,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec ButtonElementSpec = {

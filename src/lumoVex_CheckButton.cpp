@@ -42,7 +42,7 @@ static void PaintCheckIndicator(LumoVex_Paint &p) {
 static void CheckButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        PaintCheckIndicator);
+                        PaintCheckIndicator, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
@@ -63,7 +63,7 @@ static void CheckButtonBorderElementGeometry(void *clientData, void *, Tk_Window
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        LumoVex_PaintNormalBackground);
+                        LumoVex_PaintNormalBackground, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec CheckButtonBorderElementSpec = {

@@ -78,7 +78,8 @@ static void PaintEntryField(LumoVex_Paint &p) {
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state),
-                        HasButtonLook(state) ? PaintButtonField : PaintEntryField);
+                        HasButtonLook(state) ? PaintButtonField : PaintEntryField,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- arrow ---- */
@@ -108,7 +109,8 @@ static void PaintArrow(LumoVex_Paint &p) {
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintArrow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintArrow,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- element specs ---- */

@@ -58,7 +58,7 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     int copyHeight = box.height + ((state & TTK_STATE_SELECTED) ? 1 : 0);
     LumoVex_FrameCopies copies = {TAB_EXTRA_ROWS, copyHeight, NULL, 0, 0, 0};
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab,
-                        &copies);
+                        &copies, LumoVex_DescribeNothing);
 }
 
 /* ---- client ---- */
@@ -78,7 +78,8 @@ static void PaintClient(LumoVex_Paint &p) {
 
 static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- element specs ---- */

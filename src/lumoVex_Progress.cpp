@@ -58,7 +58,8 @@ static void PaintTrough(LumoVex_Paint &p) {
 
 static void ProgressTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- bar ---- */
@@ -82,7 +83,8 @@ static void PaintBar(LumoVex_Paint &p) {
 
 static void ProgressBarElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- element specs and layouts ---- */

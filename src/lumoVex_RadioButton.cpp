@@ -45,7 +45,7 @@ static void PaintRadioIndicator(LumoVex_Paint &p) {
 static void RadioButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        PaintRadioIndicator);
+                        PaintRadioIndicator, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
@@ -66,7 +66,7 @@ static void RadioButtonBorderElementGeometry(void *clientData, void *, Tk_Window
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        LumoVex_PaintNormalBackground);
+                        LumoVex_PaintNormalBackground, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec RadioButtonBorderElementSpec = {

@@ -30,7 +30,7 @@ static void ScaleTroughElementGeometry(void *clientData, void *, Tk_Window, int 
 static void ScaleTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale,
-                        LumoVex_PaintRangeTrough);
+                        LumoVex_PaintRangeTrough, NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- slider ---- */
@@ -58,7 +58,8 @@ static void PaintSlider(LumoVex_Paint &p) {
 
 static void ScaleSliderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider,
+                        NULL, LumoVex_DescribeRangeSlider);
 }
 
 /* ---- element specs and layouts ---- */

@@ -40,7 +40,7 @@ static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, 
 static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                        Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        LumoVex_PaintRangeTrough);
+                        LumoVex_PaintRangeTrough, NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- thumb ---- */
@@ -67,7 +67,8 @@ static void PaintThumb(LumoVex_Paint &p) {
 
 static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb,
+                        NULL, LumoVex_DescribeRangeSlider);
 }
 
 /* ---- arrows ---- */
@@ -124,13 +125,13 @@ static void PaintDownStepper(LumoVex_Paint &p) {
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintUpStepper);
+                        PaintUpStepper, NULL, LumoVex_DescribeNothing);
 }
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintDownStepper);
+                        PaintDownStepper, NULL, LumoVex_DescribeNothing);
 }
 
 static void ScrollbarUpSubArrowElementDraw(void *clientData, void *elementRecord,

@@ -4,6 +4,7 @@
  *   drawing frame and the paint helpers shared by the element modules.
  */
 #include "lumoVex_Utilities.h"
+#include "lumoVex_LookCache.h"
 #include "lumoVex_X11Copy.h"
 
 #include <algorithm>
@@ -347,9 +348,33 @@ static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_Pai
     LumoVex_TransferEnd(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x, p.box.y);
 }
 
+/* A look not kept yet: painted as always, and kept when the copy ordering
+ * allows it. */
+static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
+                         const LumoVex_Look &look) {
+    p.pixmap = LumoVex_TransferBegin(gdkWindow, p.tkwin, p.width, p.height);
+    if (p.pixmap == NULL) {
+        return;
+    }
+    paint(p);
+    LumoVex_KeptPixmap kept;
+    if (LumoVex_TransferEndKeeping(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight,
+                                   p.box.x, p.box.y, &kept)) {
+        LumoVex_LookCacheKeep(&look, p, &kept);
+    }
+}
+
+void LumoVex_DescribeNothing(LumoVex_Paint &) {
+}
+
+void LumoVex_DescribeRangeSlider(LumoVex_Paint &p) {
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+}
+
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
                          Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *given) {
+                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *given,
+                         LumoVex_DescribeSteps *describe) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
     if (!LumoVex_GtkInitialised() || cache == NULL || tkwin == NULL) {
         return;
@@ -388,7 +413,14 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
             return;
         }
     }
-    if (FitsOnePixmap(p.width, p.height)) {
+    if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height)) {
+        describe(p);
+        LumoVex_Look look;
+        LumoVex_LookOf(p, paint, getter, &look);
+        if (!LumoVex_LookCacheCopy(&look, p)) {
+            PaintAndKeep(p, gdkWindow, paint, look);
+        }
+    } else if (FitsOnePixmap(p.width, p.height)) {
         PaintInOnePixmap(p, gdkWindow, paint, copies);
     } else {
         PaintInTiles(p, gdkWindow, paint, copies);

@@ -110,15 +110,34 @@ typedef struct LumoVex_FrameCopies {
 } LumoVex_FrameCopies;
 
 /*
+ * An element's describe step, which opts it in to the look cache: it
+ * writes onto the hidden widget every value its paint steps would write
+ * there from anything but the Ttk state, the picture's size and the cache
+ * entry (a slider's position, from the window's size and the box's place),
+ * so that the look read from the widget afterwards is the one the paint
+ * would show.  An element whose paint reads anything else is not opted in.
+ * The frame skips the paint when that look is kept (lumoVex_LookCache.h).
+ */
+typedef void (LumoVex_DescribeSteps)(LumoVex_Paint &paint);
+
+/* The describe step of an element whose paint depends on nothing else. */
+void LumoVex_DescribeNothing(LumoVex_Paint &paint);
+
+/* The describe step of a range's slider: moves the range to the slider. */
+void LumoVex_DescribeRangeSlider(LumoVex_Paint &paint);
+
+/*
  * Runs one element draw: checks GTK, the cache, its hidden window and
  * style; makes a pixmap of the box's size (plus `copies->extraHeight`
  * rows); fetches the widget with `getter` (none when null); runs `paint`;
  * copies the box's rows (or as `copies` says) onto the drawable at the box
  * and releases the pixmap.  Draws nothing when any of these is missing.
+ * With `describe`, a look painted before is copied instead of painted.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *copies = NULL);
+                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *copies = NULL,
+                         LumoVex_DescribeSteps *describe = NULL);
 
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
                                        int srcX, int srcY, int width, int height,

@@ -365,6 +365,9 @@ static int TkDisplayClosed(Display *display, XExtCodes *) {
     for (LumoVex_DisplayClosedProc *proc : closedProcs) {
         proc(display);
     }
+    /* Errors for what the procedures sent come back while their requests
+     * are still known as ours. */
+    XSync(display, False);
     ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
                                    [=](const OwnRange &r) { return r.display == display; }),
                     ownRanges.end());

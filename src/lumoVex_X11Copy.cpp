@@ -515,3 +515,41 @@ void LumoVex_TransferEnd(GdkPixmap *pixmap, Tk_Window tkwin, Drawable drawable, 
     CopyArea(pixmap, drawable, tkwin, 0, 0, width, height, dstX, dstY);
     ReleasePixmap(pixmap);
 }
+
+int LumoVex_TransferEndKeeping(GdkPixmap *pixmap, Tk_Window tkwin, Drawable drawable, int width,
+                               int height, int dstX, int dstY, LumoVex_KeptPixmap *kept) {
+    if (pixmap == NULL) {
+        return 0;
+    }
+    CopyArea(pixmap, drawable, tkwin, 0, 0, width, height, dstX, dstY);
+    if (pixmap != handed.pixmap || !handed.awaited || tkwin != handed.tkwin) {
+        ReleasePixmap(pixmap);
+        return 0;
+    }
+    /* Tk's stream awaited the paint before its copy: every later copy of
+     * Tk's reads finished pixels, and only Tk's connection names the
+     * pixmap from here on.  The wrapper is foreign: GDK frees nothing. */
+    *kept = {Tk_Display(tkwin), handed.xid, 0, 0};
+    gdk_drawable_get_size(pixmap, &kept->width, &kept->height);
+    handed = {NULL, None, NULL, 0, false};
+    g_object_unref(pixmap);
+    return 1;
+}
+
+void LumoVex_TransferCopyKept(const LumoVex_KeptPixmap *kept, Tk_Window tkwin,
+                              Drawable drawable, int width, int height, int dstX, int dstY) {
+    GC gc = CopyGCFor(tkwin);
+    if (gc == NULL || Tk_Display(tkwin) != kept->tkDisplay) {
+        return;
+    }
+    unsigned long tkFirst = NextRequest(kept->tkDisplay);
+    XCopyArea(kept->tkDisplay, kept->xid, drawable, gc, 0, 0, (unsigned)width, (unsigned)height,
+              dstX, dstY);
+    LumoVex_X11RememberOwnRequests(kept->tkDisplay, tkFirst);
+}
+
+void LumoVex_TransferFreeKept(const LumoVex_KeptPixmap *kept) {
+    unsigned long tkFirst = NextRequest(kept->tkDisplay);
+    XFreePixmap(kept->tkDisplay, kept->xid);
+    LumoVex_X11RememberOwnRequests(kept->tkDisplay, tkFirst);
+}

@@ -32,6 +32,32 @@ void LumoVex_TransferCopy(GdkDrawable *pixmap, Tk_Window tkwin, Drawable drawabl
 void LumoVex_TransferEnd(GdkPixmap *pixmap, Tk_Window tkwin, Drawable drawable, int width,
                          int height, int dstX, int dstY);
 
+/*
+ * A painted pixmap kept on the server after its draw, to be copied again by
+ * Tk's connection alone: no GDK request, no await, no round trip.  Only a
+ * pixmap ordered by counters can be kept (its paint is known done in Tk's
+ * stream once its first copy is made).
+ */
+typedef struct LumoVex_KeptPixmap {
+    Display *tkDisplay;
+    Pixmap xid;
+    int width;
+    int height;
+} LumoVex_KeptPixmap;
+
+/* As LumoVex_TransferEnd, but when the pixmap can be kept, keeps it instead
+ * of releasing it: fills `kept` and returns 1; returns 0 otherwise. */
+int LumoVex_TransferEndKeeping(GdkPixmap *pixmap, Tk_Window tkwin, Drawable drawable, int width,
+                               int height, int dstX, int dstY, LumoVex_KeptPixmap *kept);
+
+/* Copies the kept pixmap's top left width x height rectangle onto a drawable
+ * of tkwin's (on the display it was kept for) at (dstX, dstY). */
+void LumoVex_TransferCopyKept(const LumoVex_KeptPixmap *kept, Tk_Window tkwin,
+                              Drawable drawable, int width, int height, int dstX, int dstY);
+
+/* Frees a kept pixmap after the copies made of it. */
+void LumoVex_TransferFreeKept(const LumoVex_KeptPixmap *kept);
+
 /* Setting LUMOVEX_NO_FENCES in the environment before loading makes every
  * copy take the round-trip path, for servers whose SYNC extension
  * misbehaves. */

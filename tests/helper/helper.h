@@ -28,6 +28,6 @@ Tcl_Obj *Helper_RenderOffscreen(GtkWidget *widget, int width, int height);
 void Helper_InitCore(Tcl_Interp *interp);
 void Helper_InitButtons(Tcl_Interp *interp);
 void Helper_InitRanges(Tcl_Interp *interp);
-void Helper_InitConnections(Tcl_Interp *interp);
+void Helper_InitServer(Tcl_Interp *interp);
 
 #endif

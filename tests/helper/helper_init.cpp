@@ -11,6 +11,6 @@ extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Inter
     Helper_InitCore(interp);
     Helper_InitButtons(interp);
     Helper_InitRanges(interp);
-    Helper_InitConnections(interp);
+    Helper_InitServer(interp);
     return Tcl_PkgProvide(interp, "lumovextest", "0.1");
 }
