@@ -211,9 +211,9 @@ proc buildMix {parent} {
     return $widgets
 }
 
-# The look cache's switch; false in a build without one, where the rows
-# that need it are left out.
-set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+# The look cache's switch (haveLookCache, set once the package is loaded,
+# is false in a build without one, where the rows that need it are left out).
+set haveLookCache 0
 proc lookCache {mode} {
     if {$::haveLookCache} {
         lumovexbench::lookcache $mode
@@ -503,6 +503,7 @@ ttk::style theme use lumovex
 update
 set rss(load) [rssKiB]
 load [file join $benchlib liblumovexbench.so] Lumovexbench
+set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
 
 set widgets [buildMix {}]
 set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]

@@ -422,9 +422,8 @@ static void CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, in
 /* Tk counts its copies of the handed pixmap done and GDK's stream waits for
  * that count: what GDK sends next (more paint, the pixmap's free) comes
  * after those copies. */
-static void GdkAwaitsTkCopies(void) {
-    Display *tkDisplay = Tk_Display(handed.tkwin);
-    CopyTarget *target = TargetFor(tkDisplay, Tk_ScreenNumber(handed.tkwin));
+static void GdkAwaitsCopiesOf(Display *tkDisplay, int screen) {
+    CopyTarget *target = TargetFor(tkDisplay, screen);
     unsigned long tkFirst = NextRequest(tkDisplay);
     CountUp(tkDisplay, target->copied);
     target->copies++;
@@ -434,6 +433,10 @@ static void GdkAwaitsTkCopies(void) {
      * Tk's awaits need first). */
     LumoVex_X11WriteBuffered(tkDisplay);
     AwaitCount(GdkXDisplay(), target->copied, target->copies);
+}
+
+static void GdkAwaitsTkCopies(void) {
+    GdkAwaitsCopiesOf(Tk_Display(handed.tkwin), Tk_ScreenNumber(handed.tkwin));
     handed.awaited = false;  /* a further copy counts GDK's paint again */
 }
 
@@ -529,7 +532,7 @@ int LumoVex_TransferEndKeeping(GdkPixmap *pixmap, Tk_Window tkwin, Drawable draw
     /* Tk's stream awaited the paint before its copy: every later copy of
      * Tk's reads finished pixels, and only Tk's connection names the
      * pixmap from here on.  The wrapper is foreign: GDK frees nothing. */
-    *kept = {Tk_Display(tkwin), handed.xid, 0, 0};
+    *kept = {Tk_Display(tkwin), Tk_ScreenNumber(tkwin), handed.xid, 0, 0};
     gdk_drawable_get_size(pixmap, &kept->width, &kept->height);
     handed = {NULL, None, NULL, 0, false};
     g_object_unref(pixmap);
@@ -549,6 +552,19 @@ void LumoVex_TransferCopyKept(const LumoVex_KeptPixmap *kept, Tk_Window tkwin,
 }
 
 void LumoVex_TransferFreeKept(const LumoVex_KeptPixmap *kept) {
+    bool ordered = false;
+    for (const CopyTarget &target : copyTargets) {
+        if (target.tkDisplay == kept->tkDisplay && target.screen == kept->screen) {
+            ordered = target.usable;
+        }
+    }
+    if ((long)kept->width * kept->height >= handBackPixels && ordered && GdkXDisplay() != NULL) {
+        /* As a large handed pixmap: freed in GDK's stream, after Tk's
+         * copies (see handBackPixels). */
+        GdkAwaitsCopiesOf(kept->tkDisplay, kept->screen);
+        XFreePixmap(GdkXDisplay(), kept->xid);
+        return;
+    }
     unsigned long tkFirst = NextRequest(kept->tkDisplay);
     XFreePixmap(kept->tkDisplay, kept->xid);
     LumoVex_X11RememberOwnRequests(kept->tkDisplay, tkFirst);

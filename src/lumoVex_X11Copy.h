@@ -40,6 +40,7 @@ void LumoVex_TransferEnd(GdkPixmap *pixmap, Tk_Window tkwin, Drawable drawable, 
  */
 typedef struct LumoVex_KeptPixmap {
     Display *tkDisplay;
+    int screen;
     Pixmap xid;
     int width;
     int height;
