@@ -255,9 +255,9 @@ static bool FitsOnePixmap(int width, int height) {
            (double)width * height <= MAX_PIXMAP_AREA;
 }
 
-/* The rows from..to of the picture that lie inside the tile at
- * (tileX, tileY), tileWidth x tileHeight, copied onto the drawable with the
- * picture's top left corner at (dstX, dstY). */
+/* Copies what the tile at (tileX, tileY), tileWidth x tileHeight, holds of
+ * the picture's top `rows` rows onto the drawable, the picture's top left
+ * corner going to (dstX, dstY). */
 static void CopyTileRows(const LumoVex_Paint &p, GdkDrawable *tile, int tileX, int tileY,
                          int tileWidth, int tileHeight, int rows, int dstX, int dstY) {
     int height = std::min(tileHeight, rows - tileY);
