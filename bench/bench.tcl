@@ -9,15 +9,19 @@
 # (GTK2_RC_FILES).  It prints one table:
 #
 #   1. widget redraws: a window of 200 mixed widgets redrawn in full in
-#      lumovex, clam and default (interleaved round by round, so drift in
-#      the machine's speed hits all three alike) and, in the same rounds, by
+#      lumovex (with its look cache, whose hit ratio over these batches is
+#      printed, and with the cache off), clam and default (interleaved round
+#      by round, so drift in the machine's speed hits all alike) and, in the
+#      same rounds, by
 #      bench/gtk2mix, a plain GTK 2 program with the same widgets in the same
 #      places, each in its own X window; with the CPU time that the drawing
 #      process and the X server spend per widget, the least a redraw on two
 #      processes can take being the larger of the two;
 #   2. element draws against their floors: each lumovex element's draw
-#      procedure called directly, against the same GTK paint calls into new
-#      pixmaps made by the bench extension in the same process; with the X
+#      procedure called directly (repeated, so look cache hits; with the
+#      cache emptied before each draw, so misses; with the cache off),
+#      against the same GTK paint calls into new pixmaps made by the bench
+#      extension in the same process; with the X
 #      round trips and malloc calls per draw counted in a child process that
 #      preloads bench/libxcount.so, with copies ordered in the server (X SYNC)
 #      and with LUMOVEX_NO_FENCES=1;
@@ -207,7 +211,22 @@ proc buildMix {parent} {
     return $widgets
 }
 
+# The look cache's switch (haveLookCache, set once the package is loaded,
+# is false in a build without one, where the rows that need it are left out).
+set haveLookCache 0
+proc lookCache {mode} {
+    if {$::haveLookCache} {
+        lumovexbench::lookcache $mode
+    }
+}
+
+# A theme of the redraw rows: lumovex-nocache is lumovex with its look
+# cache off.
 proc useTheme {theme widgets} {
+    lookCache [expr {$theme eq "lumovex-nocache" ? "off" : "on"}]
+    if {$theme eq "lumovex-nocache"} {
+        set theme lumovex
+    }
     ttk::style theme use $theme
     update
     # The first redraw after a switch makes GCs, fonts and hidden widgets.
@@ -484,6 +503,7 @@ ttk::style theme use lumovex
 update
 set rss(load) [rssKiB]
 load [file join $benchlib liblumovexbench.so] Lumovexbench
+set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
 
 set widgets [buildMix {}]
 set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]
@@ -507,6 +527,9 @@ proc gtkRun {redraws batches} {
 
 # 1. Widget redraws, interleaved round by round.
 set themes {lumovex clam default}
+if {$haveLookCache} {
+    set themes {lumovex lumovex-nocache clam default}
+}
 note "warm-up"
 foreach theme $themes {
     useTheme $theme $widgets
@@ -541,14 +564,21 @@ proc measureCpu {key clientPid script} {
 
 set nWidgets [llength $widgets]
 array set mix {}
+array set looks {hits 0 misses 0}
 for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "widget redraws, round $r of ${-rounds}"
     foreach theme $themes {
         useTheme $theme $widgets
+        set looks0 [expr {$haveLookCache ? [lumovexbench::lookcache counts] : {0 0}}]
         measureCpu $theme [pid] {
             for {set b 0} {$b < ${-batches}} {incr b} {
                 set us [lumovexbench::redraw ${-redraws} $widgets]
                 lappend mix($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+            }
+        }
+        if {$theme eq "lumovex" && $haveLookCache} {
+            foreach what {hits misses} before $looks0 after [lumovexbench::lookcache counts] {
+                incr looks($what) [expr {$after - $before}]
             }
         }
     }
@@ -561,11 +591,16 @@ close $gtk
 file delete $layoutFile
 set rss(mix) [rssKiB]
 
-# 2. Element draws against their floors, interleaved per element.
+# 2. Element draws against their floors, interleaved per element: with the
+# look cache, a batch of the same draw is all hits but its first; a miss
+# batch empties the cache before every draw; the no-cache batch paints
+# every draw as a build without the cache does.
 useTheme lumovex $widgets
 set probe [makeProbe]
 set present [presentElements $probe]
 array set drawT {}
+array set missT {}
+array set nocacheT {}
 array set floorT {}
 set perBatch ${-draws}
 foreach row $present {
@@ -580,6 +615,13 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
         lassign $row label spec entry w h
         for {set b 0} {$b < ${-batches}} {incr b} {
             lappend drawT($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
+            if {$haveLookCache} {
+                foreach {mode times} {miss missT off nocacheT} {
+                    lookCache $mode
+                    lappend ${times}($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
+                }
+                lookCache on
+            }
             lappend floorT($label) [expr {[lindex [lumovexbench::floor $spec $entry $probe $w $h 0 $perBatch] 0] / $perBatch}]
         }
     }
@@ -611,7 +653,11 @@ puts [format "  %-24s %9s %9s %9s %11s %11s" "" "us" "x clam" "x GTK 2" "client 
 set clam [median $mix(clam)]
 set gtk2 [median $mix(gtk2)]
 set widgetRedraws [expr {${-rounds} * ${-batches} * ${-redraws} * $nWidgets}]
-foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gtk2} {
+foreach {name key} {lumovex lumovex "lumovex, no look cache" lumovex-nocache clam clam
+        default default "GTK 2 program" gtk2} {
+    if {![info exists mix($key)]} {
+        continue
+    }
     set m [median $mix($key)]
     set perWidget {}
     foreach side {client server} {
@@ -620,34 +666,53 @@ foreach {name key} {lumovex lumovex clam clam default default "GTK 2 program" gt
     }
     puts [format "  %-24s %9.1f %9.2f %9.2f %11s %11s" $name $m [expr {$m / $clam}] [expr {$m / $gtk2}] {*}$perWidget]
 }
+if {$haveLookCache} {
+    set drawn [expr {$looks(hits) + $looks(misses)}]
+    puts [format "  look cache over the lumovex batches: %d hits, %d misses, hit ratio %.3f" \
+        $looks(hits) $looks(misses) [expr {$drawn ? double($looks(hits)) / $drawn : 0}]]
+}
 puts ""
 puts "Element draw against its floor (us per draw, median of [expr {${-rounds} * ${-batches}}] batches)"
+puts "  draw: the same draw repeated (with the look cache, hits after the first); miss: the cache"
+puts "  emptied before each draw; no cache: the cache off (- in a build without one); ratio: the"
+puts "  painting draw (no cache, else draw) over the floor"
 puts "  calls: GTK paint calls of one draw, which the floor replays; round trips per draw on both"
 puts "  connections with copies ordered by X SYNC / with LUMOVEX_NO_FENCES; +mallocs: per draw beyond"
 puts "  the floor's"
-puts [format "  %-19s %8s %5s %8s %8s %7s %9s %9s %8s" element box calls draw floor ratio "rt sync" "rt nosync" +mallocs]
+puts [format "  %-19s %8s %5s %8s %8s %8s %8s %7s %9s %9s %8s" element box calls draw miss "no cache" floor ratio "rt sync" "rt nosync" +mallocs]
 set worst 0.0
 set sumDraw 0.0
 set sumFloor 0.0
+set sumHit 0.0
+set sumMiss 0.0
 foreach row $elements {
     lassign $row label spec entry w h
     if {![info exists drawT($label)]} {
         puts [format "  %-19s %8s   (no such element in this build)" $label ${w}x$h]
         continue
     }
-    set d [median $drawT($label)]
+    set hit [median $drawT($label)]
+    set miss [expr {[info exists missT($label)] ? [format %8.2f [median $missT($label)]] : "-"}]
+    set nocache [expr {[info exists nocacheT($label)] ? [format %8.2f [median $nocacheT($label)]] : "-"}]
+    set d [expr {$nocache eq "-" ? $hit : $nocache}]
     set fl [median $floorT($label)]
     set ratio [expr {$fl > 0 ? $d / $fl : 0}]
     if {$ratio > $worst} { set worst $ratio }
     set sumDraw [expr {$sumDraw + $d}]
+    set sumHit [expr {$sumHit + $hit}]
+    if {$miss ne "-"} {
+        set sumMiss [expr {$sumMiss + $miss}]
+    }
     set sumFloor [expr {$sumFloor + $fl}]
     lassign [dict get $counts(fences) $label] tk gdk mallocs floorMallocs
     lassign [dict get $counts(nofences) $label] tkN gdkN
-    puts [format "  %-19s %8s %5d %8.2f %8.2f %7.3f %9s %9s %8.1f" $label ${w}x$h $paintCalls($label) $d $fl $ratio \
+    puts [format "  %-19s %8s %5d %8.2f %8s %8s %8.2f %7.3f %9s %9s %8.1f" $label ${w}x$h $paintCalls($label) \
+        $hit $miss $nocache $fl $ratio \
         [format %g [expr {$tk + $gdk}]] [format %g [expr {$tkN + $gdkN}]] \
         [expr {$mallocs - $floorMallocs}]]
 }
-puts [format "  %-19s %8s %5s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summed" "" "" $sumDraw $sumFloor \
+puts [format "  %-19s %8s %5s %8.2f %8s %8.2f %8.2f %7.3f   (worst ratio %.3f)" "all, summed" "" "" \
+    $sumHit [expr {$haveLookCache ? [format %.2f $sumMiss] : "-"}] $sumDraw $sumFloor \
     [expr {$sumDraw / $sumFloor}] $worst]
 puts ""
 foreach theme {lumovex clam} {

@@ -304,7 +304,9 @@ static std::map<std::string, uintptr_t> ReadLocalSymbols(const std::string &path
     return symbols;
 }
 
-static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
+/* The address of a data object of the loaded package, static or not; null
+ * with `what` named in the error message when there is none. */
+static void *FindObject(Tcl_Interp *interp, const char *name, const char *what) {
     static LoadedLibrary lib;
     static std::map<std::string, uintptr_t> symbols;
     if (lib.base == 0) {
@@ -316,12 +318,62 @@ static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
     }
     auto it = symbols.find(name);
     if (it == symbols.end()) {
-        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no element spec \"%s\" in %s", name,
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no %s \"%s\" in %s", what, name,
                                                lib.path.c_str()));
         return NULL;
     }
-    return (Ttk_ElementSpec *)(lib.base + it->second);
+    return (void *)(lib.base + it->second);
 }
+
+static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
+    return (Ttk_ElementSpec *)FindObject(interp, name, "element spec");
+}
+
+/* ---------------------------------------------------------------------
+ * The package's look cache, seen through its file-scope objects: its
+ * counts, its switch (-1 unread, 0 on, 1 off) and the generation whose bump
+ * empties it.  Null pointers in a build without one.
+ * --------------------------------------------------------------------- */
+
+struct LookCounts {
+    unsigned long hits;
+    unsigned long misses;
+    unsigned long flushes;
+    long keptPixels;
+    long keptPictures;
+};
+
+struct LookCache {
+    LookCounts *counts;
+    int *cacheSwitch;
+    unsigned long *generation;
+    bool missEveryDraw;  /* draw bumps the generation before each draw */
+};
+static LookCache look = {NULL, NULL, NULL, false};
+
+static bool FindLookCache(Tcl_Interp *interp) {
+    if (look.counts == NULL) {
+        look.counts = (LookCounts *)FindObject(interp, "lookCounts", "look cache");
+        look.cacheSwitch = (int *)FindObject(interp, "lookCacheSwitch", "look cache");
+        look.generation = (unsigned long *)FindObject(interp, "lookGeneration", "look cache");
+    }
+    return look.counts && look.cacheSwitch && look.generation;
+}
+
+/* The draw being recorded must paint: no kept look may stand in for it. */
+struct CacheOffDuring {
+    int saved;
+    CacheOffDuring() : saved(look.cacheSwitch ? *look.cacheSwitch : 0) {
+        if (look.cacheSwitch) {
+            *look.cacheSwitch = 1;
+        }
+    }
+    ~CacheOffDuring() {
+        if (look.cacheSwitch) {
+            *look.cacheSwitch = saved;
+        }
+    }
+};
 
 /* ---------------------------------------------------------------------
  * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the element spec's
@@ -391,6 +443,9 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     double t0 = NowUs();
     CountStart();
     for (int i = 0; i < d.count; i++) {
+        if (look.missEveryDraw) {
+            ++*look.generation;
+        }
         d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
     }
     CountStop();
@@ -779,6 +834,9 @@ static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
         }
         return TCL_ERROR;
     }
+    FindLookCache(interp);
+    Tcl_ResetResult(interp);
+    CacheOffDuring cacheOff;
     rec = Recording();
     rec.active = true;
     PatchSlots(slots, true);
@@ -837,6 +895,40 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
     Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(elapsed));
     Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj((int)rec.ops.size()));
     Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
+/* ---------------------------------------------------------------------
+ * lookcache on|off|miss|counts: turns the package's look cache on or off,
+ * or on with every draw of [draw] a miss (the cache emptied before it);
+ * counts: {hits misses kept-pictures kept-pixels}.  An error in a build
+ * without a look cache.
+ * --------------------------------------------------------------------- */
+
+static int LookCacheCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const modes[] = {"on", "off", "miss", "counts", NULL};
+    int mode;
+    if (objc != 2) {
+        return Usage(interp, objv, "on|off|miss|counts");
+    }
+    if (Tcl_GetIndexFromObj(interp, objv[1], modes, "mode", 0, &mode) != TCL_OK ||
+        !FindLookCache(interp)) {
+        return TCL_ERROR;
+    }
+    if (mode == 3) {
+        Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+        Tcl_ListObjAppendElement(interp, result, Tcl_NewWideIntObj((Tcl_WideInt)look.counts->hits));
+        Tcl_ListObjAppendElement(interp, result,
+                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->misses));
+        Tcl_ListObjAppendElement(interp, result,
+                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPictures));
+        Tcl_ListObjAppendElement(interp, result,
+                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPixels));
+        Tcl_SetObjResult(interp, result);
+        return TCL_OK;
+    }
+    *look.cacheSwitch = mode == 1 ? 1 : 0;
+    look.missEveryDraw = mode == 2;
     return TCL_OK;
 }
 
@@ -912,6 +1004,7 @@ BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovexbench::draw", DrawCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::floor", FloorCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::gtkinit", GtkInitCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovexbench::lookcache", LookCacheCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);

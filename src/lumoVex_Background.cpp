@@ -18,7 +18,8 @@ static void BackgroundElementGeometry(void *, void *, Tk_Window, int *, int *, T
 
 static void BackgroundElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, LumoVex_PaintNormalBackground);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, LumoVex_PaintNormalBackground,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec LumoVex_BackgroundElementSpec = {

@@ -156,7 +156,8 @@ static void ButtonElementDraw(void *clientData, void *elementRecord, Tk_Window t
                                 : defaultState == TTK_BUTTON_DEFAULT_NORMAL
                                     ? PaintDefaultableButton
                                     : PaintPlainButton;
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, paint);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, paint, NULL,
+                        LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec ButtonElementSpec = {

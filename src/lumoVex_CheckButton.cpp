@@ -39,7 +39,7 @@ static void PaintCheckIndicator(LumoVex_Paint &p) {
 static void CheckButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        PaintCheckIndicator);
+                        PaintCheckIndicator, NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
@@ -63,7 +63,8 @@ static void PaintCheckBorder(LumoVex_Paint &p) {
 
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckBorder);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckBorder,
+                        NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec CheckButtonBorderElementSpec = {
@@ -87,7 +88,8 @@ static void PaintCheckFocus(LumoVex_Paint &p) {
 
 static void CheckButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckFocus);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckFocus,
+                        NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec CheckButtonFocusElementSpec = {

@@ -226,6 +226,10 @@ static void PaintSideButton(const LumoVex_Paint &p, const ComboParts &parts, int
                                                               : GTK_STATE_NORMAL;
     GtkShadowType buttonShadow = (p.state & TTK_STATE_PRESSED) ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
     int bxPos = ox + w - buttonWidth;
+    /* The side button never takes the focus (the entry does), but the same
+     * hidden button carries it in the read-only look; clear it, or the look
+     * would depend on which look was painted last. */
+    LumoVex_MirrorFocus(parts.button, p.state & ~TTK_STATE_FOCUS);
     LumoVex_AllocateWidget(parts.button, bxPos, oy, buttonWidth, h);
     PaintToggle(p, parts.button, buttonState, buttonShadow, bxPos, oy, buttonWidth, h);
     /* GtkButton's child lies inside its frame, inner border and focus room. */
@@ -250,10 +254,12 @@ static void PaintListLook(const LumoVex_Paint &p, const ComboParts &parts, int o
         (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
     int frameWidth = w - buttonWidth;
+    if (parts.frame != NULL) {
+        LumoVex_AllocateWidget(parts.frame, ox, oy, MAX(frameWidth, 1), h);
+    }
     if (parts.frame != NULL && frameWidth > 0) {
         GtkStyle *frameStyle = parts.frame->style;
         int tx = frameStyle->xthickness, ty = frameStyle->ythickness;
-        LumoVex_AllocateWidget(parts.frame, ox, oy, frameWidth, h);
         if (frameWidth > 2 * tx && h > 2 * ty) {
             gdk_draw_rectangle(p.pixmap, p.widget->style->base_gc[widgetState], TRUE, ox + tx,
                                oy + ty, frameWidth - 2 * tx, h - 2 * ty);
@@ -341,8 +347,11 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
     gboolean stateHint = FALSE;
     gtk_widget_style_get(parts.entry, "state-hint", &stateHint, NULL);
     GtkStateType hinted = (p.state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : widgetState;
+    /* Allocated at every paint, even when the button leaves it no room:
+     * some engines draw the button by where the entry lies, and a stale
+     * allocation from a larger paint would change this one. */
+    LumoVex_AllocateWidget(parts.entry, ox, oy, MAX(entryWidth, 1), h);
     if (entryWidth > 0) {
-        LumoVex_AllocateWidget(parts.entry, ox, oy, entryWidth, h);
         gdk_draw_rectangle(p.pixmap, entryStyle->base_gc[widgetState], TRUE, ox, oy,
                            entryWidth, h);
         gtk_paint_shadow(entryStyle, p.pixmap, stateHint ? hinted : GTK_STATE_NORMAL,
@@ -359,7 +368,11 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
 
 /* Paints the whole combo box, the Tk window, shifted so that the element's
  * box is the pixmap: the field and the arrow show their parts of one
- * picture. */
+ * picture.
+ * NOTE-COMBO-UNCACHED: the field and the arrow stay out of the look cache.
+ * Their paint goes through the combo box's inner button, entry and arrow,
+ * whose condition the cache's key does not hold, and Crux draws a small
+ * combo box's button by what an earlier, larger paint left on them. */
 static void PaintCombo(LumoVex_Paint &p) {
     int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
     int h = p.tkwin ? Tk_Height(p.tkwin) : p.height;
@@ -395,6 +408,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
+    /* Not kept: NOTE-COMBO-UNCACHED. */
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
 }
 
@@ -426,6 +440,7 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
+    /* Not kept: NOTE-COMBO-UNCACHED. */
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
 }
 

@@ -114,7 +114,8 @@ static void PaintEntryField(LumoVex_Paint &p) {
 
 static void EntryFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetEntry, PaintEntryField);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetEntry, PaintEntryField,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec EntryFieldElementSpec = {

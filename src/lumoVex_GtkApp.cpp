@@ -94,31 +94,16 @@ static int InitialiseGtk(Display *tkDisplay) {
      * free the strings through a copy of the pointers. */
     char *given[3] = {argv[0], argv[1], argv[2]};
 
-    LumoVex_X11BeforeGtkInit(tkDisplay);
-    /* GDK installs its Xlib error handlers before it tries to open the
-     * display and leaves them in place when that fails; they end the
-     * process on any X error, even those Tk expects and absorbs (its window
-     * manager code's BadWindow, send, selection).  Put back what Tk had. */
-    XErrorHandler errorHandler = XSetErrorHandler(NULL);
-    XSetErrorHandler(errorHandler);
-    XIOErrorHandler ioErrorHandler = XSetIOErrorHandler(NULL);
-    XSetIOErrorHandler(ioErrorHandler);
     {
         LocaleGuard locale;
         gtk_set_locale();
-        LumoVex_GtkInitialisedFlag = gtk_init_check(&argc, &argv);
+        LumoVex_GtkInitialisedFlag = LumoVex_X11StartGtk(tkDisplay, &argc, &argv);
     }
     for (char *arg : given) {
         g_free(arg);
     }
     g_free(argv);
-    if (!LumoVex_GtkInitialisedFlag) {
-        XSetErrorHandler(errorHandler);
-        XSetIOErrorHandler(ioErrorHandler);
-        return 0;
-    }
-    LumoVex_X11AfterGtkInit();
-    return 1;
+    return LumoVex_GtkInitialisedFlag;
 }
 
 /* ---------------------------------------------------------------------
@@ -268,7 +253,7 @@ static LumoVex_WidgetCache **MakePair(Tcl_Interp *interp) {
     if (display == NULL) {
         return NULL;
     }
-    if (!LumoVex_GtkInitialisedFlag && !InitialiseGtk(display)) {
+    if (LumoVex_X11GdkLost() || (!LumoVex_GtkInitialisedFlag && !InitialiseGtk(display))) {
         return NULL;
     }
     /* GTK may have been started by a thread that has let it go since. */
@@ -406,8 +391,9 @@ void LumoVex_DestroyGtkApp(void) {
     LumoVex_GtkInitialisedFlag = 0;
 }
 
+/* GTK counts as gone for good once GDK's connection broke. */
 int LumoVex_GtkInitialised(void) {
-    return LumoVex_GtkInitialisedFlag;
+    return LumoVex_GtkInitialisedFlag && !LumoVex_X11GdkLost();
 }
 
 GtkStyle *LumoVex_GetGtkWindowStyle(GtkWidget *widget) {

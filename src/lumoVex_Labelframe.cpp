@@ -5,7 +5,7 @@
  *   layout, which is that border alone (Ttk's label-frame widget lays out
  *   and draws the label itself).  Also "Label.border": a label's background
  *   and, for a sunken, raised, groove or ridge relief, a GtkFrame shadow
- *   round it.
+ *   round it, and the "TLabel" layout that draws it under the text.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
@@ -33,10 +33,6 @@ static void LabelframeBorderElementGeometry(void *, void *, Tk_Window, int *, in
  * copied before the frame is painted over the box's own rows.
  */
 static void PaintLabelframeBorder(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    if (p.box.y > 0) {
-        LumoVex_CopyPaint(p, p.box.x, 0, p.box.y);
-    }
     /* GtkFrame paints its shadow in the widget's state (a frame is never
      * hovered or pressed) with its default shadow type, etched in. */
     GtkStateType gtkState =
@@ -52,8 +48,10 @@ static int BandRows(Ttk_Box box) {
 
 static void LabelframeBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
+    LumoVex_FrameCopies copies = {BandRows(box), 0, LumoVex_PaintNormalBackground,
+                                  box.y, box.x, 0};
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame,
-                        PaintLabelframeBorder, BandRows(box));
+                        PaintLabelframeBorder, &copies);
 }
 
 static Ttk_ElementSpec LabelframeBorderElementSpec = {
@@ -130,9 +128,18 @@ static void PaintLabelBorder(LumoVex_Paint &p) {
                      "frame", 0, 0, p.width, p.height);
 }
 
+/* The label's look: its background colour and its shadow. */
+static void DescribeLabelBorder(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnBackground->red;
+    p.lookValues[1] = drawnBackground->green;
+    p.lookValues[2] = drawnBackground->blue;
+    p.lookValues[3] = drawnShadow;
+}
+
 /* A flat (or solid) label is Ttk's plain background; any other relief is
  * the GtkFrame shadow of that relief over it, as Ttk's themes draw label
- * reliefs with their own borders. */
+ * reliefs with their own borders.  Both cover the whole box: see
+ * NOTE-LABEL-BORDER. */
 static void LabelBorderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     LabelBorderElement *label = (LabelBorderElement *)elementRecord;
@@ -149,7 +156,8 @@ static void LabelBorderElementDraw(void *clientData, void *elementRecord, Tk_Win
     if (drawnBackground == NULL) {
         return;
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame, PaintLabelBorder);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame, PaintLabelBorder,
+                        NULL, DescribeLabelBorder);
 }
 
 static Ttk_ElementSpec LabelBorderElementSpec = {
@@ -164,6 +172,16 @@ TTK_BEGIN_LAYOUT(LabelframeLayout)
     TTK_NODE("Labelframe.border", TTK_FILL_BOTH)
 TTK_END_LAYOUT
 
+/* NOTE-LABEL-BORDER: Ttk draws an element marked as a border after its
+ * children.  Label.border fills the label's background, so it must come
+ * first here, or it would cover the text; the padding still sits inside it,
+ * as Ttk places children inside their parent's padding either way. */
+TTK_BEGIN_LAYOUT(LabelLayout)
+    TTK_GROUP("Label.border", TTK_FILL_BOTH,
+        TTK_GROUP("Label.padding", TTK_FILL_BOTH | TTK_BORDER,
+            TTK_NODE("Label.label", TTK_FILL_BOTH)))
+TTK_END_LAYOUT
+
 int LumoVex_Init_Labelframe(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                             Ttk_Theme theme) {
     Ttk_RegisterElement(interp, theme, "Labelframe.border", &LabelframeBorderElementSpec,
@@ -171,5 +189,6 @@ int LumoVex_Init_Labelframe(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
     Ttk_RegisterLayout(theme, "TLabelframe", LabelframeLayout);
     Ttk_RegisterElement(interp, theme, "Label.border", &LabelBorderElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterLayout(theme, "TLabel", LabelLayout);
     return TCL_OK;
 }

@@ -199,7 +199,7 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
 static void MenubuttonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                            Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCombobox,
-                        PaintMenubuttonIndicator);
+                        PaintMenubuttonIndicator, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec MenubuttonIndicatorElementSpec = {
@@ -243,7 +243,7 @@ static void PaintMenubuttonBorder(LumoVex_Paint &p) {
 static void MenubuttonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCombobox,
-                        PaintMenubuttonBorder);
+                        PaintMenubuttonBorder, NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec MenubuttonElementSpec = {

@@ -82,6 +82,13 @@ static void PaintTab(LumoVex_Paint &p) {
                         "tab", 0, 0, p.width, p.height, drawnGap);
 }
 
+/* The tab's look: the gap's side, and its place in the window, which the
+ * hidden notebook is allocated round. */
+static void DescribeTab(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnGap;
+    LumoVex_DescribeWindowPlace(p, 1);
+}
+
 /* A selected tab is painted one pixel longer towards the page, over the
  * page area's edge, as GTK joins the current tab to its page. */
 static Ttk_Box SelectedTabBox(Ttk_Box box, GtkPositionType gap) {
@@ -105,7 +112,8 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     if (state & TTK_STATE_SELECTED) {
         box = SelectedTabBox(box, drawnGap);
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab, NULL,
+                        DescribeTab);
 }
 
 /* ---- client ---- */
@@ -125,7 +133,8 @@ static void PaintClient(LumoVex_Paint &p) {
 
 static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- element specs ---- */

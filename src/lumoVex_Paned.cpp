@@ -50,7 +50,8 @@ static void PaintGrip(LumoVex_Paint &p) {
 
 static void PanedSashGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetPaned, PaintGrip);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetPaned, PaintGrip,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec PanedSashGripElementSpec = {

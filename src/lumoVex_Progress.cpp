@@ -125,10 +125,16 @@ static void PaintTrough(LumoVex_Paint &p) {
     }
 }
 
+/* The trough's look is its size, state and orientation, and the fraction. */
+static void DescribeTrough(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnFraction;
+}
+
 static void ProgressTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                       Drawable d, Ttk_Box box, Ttk_State state) {
     drawnFraction = BarFraction((const ProgressTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough,
+                        NULL, DescribeTrough);
 }
 
 /* ---- bar ---- */
@@ -177,10 +183,17 @@ static void PaintBar(LumoVex_Paint &p) {
                   p.widget, "bar", 0, 0, p.width, p.height);
 }
 
+/* The bar also paints the trough round it, the whole window. */
+static void DescribeBar(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnFraction;
+    LumoVex_DescribeWindowPlace(p, 1);
+}
+
 static void ProgressBarElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnFraction = BarFraction((const ProgressBarElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar,
+                        NULL, DescribeBar);
 }
 
 /* ---- element specs and layouts ---- */

@@ -40,7 +40,7 @@ static void PaintRadioIndicator(LumoVex_Paint &p) {
 static void RadioButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        PaintRadioIndicator);
+                        PaintRadioIndicator, NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
@@ -64,7 +64,8 @@ static void PaintRadioBorder(LumoVex_Paint &p) {
 
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioBorder);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioBorder,
+                        NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec RadioButtonBorderElementSpec = {
@@ -88,7 +89,8 @@ static void PaintRadioFocus(LumoVex_Paint &p) {
 
 static void RadioButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioFocus);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioFocus,
+                        NULL, LumoVex_DescribePlaceInWindow);
 }
 
 static Ttk_ElementSpec RadioButtonFocusElementSpec = {

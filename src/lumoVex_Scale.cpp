@@ -127,10 +127,17 @@ static void PaintTrough(LumoVex_Paint &p) {
     PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
 }
 
+/* The value's place and which end comes first, beside the size and state. */
+static void DescribeTrough(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnValue.fraction;
+    p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
+}
+
 static void ScaleTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintTrough, NULL,
+                        DescribeTrough);
 }
 
 /* ---- slider ---- */
@@ -173,10 +180,17 @@ static void PaintSlider(LumoVex_Paint &p) {
                      p.cache->gtkOrientation);
 }
 
+/* The slider also paints the trough under it, placed in the window. */
+static void DescribeSlider(LumoVex_Paint &p) {
+    DescribeTrough(p);
+    LumoVex_DescribeWindowPlace(p, 2);
+}
+
 static void ScaleSliderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider, NULL,
+                        DescribeSlider);
 }
 
 /* ---- element specs and layouts ---- */

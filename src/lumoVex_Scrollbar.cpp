@@ -84,7 +84,8 @@ static void PaintTrough(LumoVex_Paint &p) {
 
 static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                        Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 /* ---- thumb ---- */
@@ -111,7 +112,8 @@ static void PaintThumb(LumoVex_Paint &p) {
 
 static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb,
+                        NULL, LumoVex_DescribeRangeSlider);
 }
 
 /* ---- arrows ---- */
@@ -170,13 +172,13 @@ static void PaintDownStepper(LumoVex_Paint &p) {
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintUpStepper);
+                        PaintUpStepper, NULL, LumoVex_DescribeAroundBox);
 }
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintDownStepper);
+                        PaintDownStepper, NULL, LumoVex_DescribeAroundBox);
 }
 
 static void ScrollbarUpSubArrowElementDraw(void *clientData, void *elementRecord,

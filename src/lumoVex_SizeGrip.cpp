@@ -37,7 +37,8 @@ static void PaintGrip(LumoVex_Paint &p) {
 
 static void SizeGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                 Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetHiddenWindow, PaintGrip);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetHiddenWindow, PaintGrip,
+                        NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec SizeGripElementSpec = {

@@ -118,7 +118,7 @@ static void PaintToolButtonFace(LumoVex_Paint &p) {
 static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
     LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonGetter(tkwin),
-                        PaintToolButtonFace);
+                        PaintToolButtonFace, NULL, LumoVex_DescribeNothing);
 }
 
 static Ttk_ElementSpec ToolButtonElementSpec = {

@@ -4,7 +4,12 @@
  *   drawing frame and the paint helpers shared by the element modules.
  */
 #include "lumoVex_Utilities.h"
-#include "lumoVex_X11.h"
+#include "lumoVex_LookCache.h"
+#include "lumoVex_X11Copy.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
 
 /* ---------------------------------------------------------------------
  * Widget getters.
@@ -278,27 +283,165 @@ int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
                                        int srcX, int srcY, int width, int height,
                                        int dstX, int dstY) {
-    if (pixmap == NULL || tkwin == NULL) {
-        return;
-    }
-    GC tkGC = LumoVex_X11CopyGC(tkwin);
-    if (tkGC == NULL) {
-        return;
-    }
-    LumoVex_X11CopyArea(pixmap, drawable, tkwin, tkGC, srcX, srcY, width, height, dstX, dstY);
+    LumoVex_TransferCopy(pixmap, tkwin, drawable, srcX, srcY, width, height, dstX, dstY);
 }
 
-void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height) {
-    LumoVex_CopyGtkPixmapOnToDrawable(paint.pixmap, paint.drawable, paint.tkwin, 0, 0,
-                                      paint.width, height, dstX, dstY);
-    LumoVex_X11BeforeRepaint(paint.pixmap);
+/*
+ * X pixmaps are at most 32767 pixels a side, and GDK ends the whole process
+ * on the error a refused pixmap brings; a pixmap larger than any screen can
+ * also exhaust the server's memory.  An element larger than this is painted
+ * in tiles of at most TILE_SIDE a side instead (PaintInTiles).
+ */
+static const int MAX_PIXMAP_SIDE = 16384;
+static const double MAX_PIXMAP_AREA = 36.0e6;
+static const int TILE_SIDE = 4096;
+
+static bool FitsOnePixmap(int width, int height) {
+    return width <= MAX_PIXMAP_SIDE && height <= MAX_PIXMAP_SIDE &&
+           (double)width * height <= MAX_PIXMAP_AREA;
+}
+
+/* Copies what the tile at (tileX, tileY), tileWidth x tileHeight, holds of
+ * the picture's top `rows` rows onto the drawable, the picture's top left
+ * corner going to (dstX, dstY). */
+static void CopyTileRows(const LumoVex_Paint &p, GdkDrawable *tile, int tileX, int tileY,
+                         int tileWidth, int tileHeight, int rows, int dstX, int dstY) {
+    int height = std::min(tileHeight, rows - tileY);
+    if (height > 0) {
+        LumoVex_TransferCopy(tile, p.tkwin, p.drawable, 0, 0, tileWidth, height, dstX + tileX,
+                             dstY + tileY);
+    }
+}
+
+/*
+ * An offscreen GDK window of the tile's size holds the pixels; inside it a
+ * child window as large as the whole picture, placed at minus the tile's
+ * origin, is what the paint steps paint into.  GDK translates every paint
+ * on the child (GC and cairo alike) into the offscreen window's pixmap and
+ * clips it there, so an element paints its whole picture at (0, 0) as
+ * always and each tile receives its own part of it.
+ */
+static GdkWindow *NewTileWindow(GdkWindow *like, GdkWindow *parent, int x, int y, int width,
+                                int height) {
+    GdkWindowAttr attributes;
+    memset(&attributes, 0, sizeof(attributes));
+    attributes.x = x;
+    attributes.y = y;
+    attributes.width = width;
+    attributes.height = height;
+    attributes.wclass = GDK_INPUT_OUTPUT;
+    attributes.window_type = parent ? GDK_WINDOW_CHILD : GDK_WINDOW_OFFSCREEN;
+    attributes.visual = gdk_drawable_get_visual(like);
+    attributes.colormap = gdk_drawable_get_colormap(like);
+    GdkWindow *root = gdk_screen_get_root_window(gdk_drawable_get_screen(like));
+    GdkWindow *window = gdk_window_new(parent ? parent : root, &attributes,
+                                       GDK_WA_X | GDK_WA_Y | GDK_WA_VISUAL | GDK_WA_COLORMAP);
+    if (window) {
+        gdk_window_show(window);
+    }
+    return window;
+}
+
+static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
+                         const LumoVex_FrameCopies &copies) {
+    int tileWidth = std::min(p.width, TILE_SIDE);
+    int tileHeight = std::min(p.height, TILE_SIDE);
+    GdkWindow *tiles = NewTileWindow(gdkWindow, NULL, 0, 0, tileWidth, tileHeight);
+    GdkPixmap *pixels = tiles ? gdk_offscreen_window_get_pixmap(tiles) : NULL;
+    if (pixels == NULL) {
+        if (tiles) {
+            gdk_window_destroy(tiles);
+        }
+        return;
+    }
+    int rows = std::max(p.copyHeight, copies.firstPaint ? copies.firstHeight : 0);
+    for (int y = 0; y < rows; y += TILE_SIDE) {
+        for (int x = 0; x < p.width; x += TILE_SIDE) {
+            GdkWindow *canvas = NewTileWindow(gdkWindow, tiles, -x, -y, p.width, p.height);
+            if (canvas == NULL) {
+                continue;
+            }
+            int width = std::min(tileWidth, p.width - x);
+            p.pixmap = canvas;
+            if (copies.firstPaint) {
+                copies.firstPaint(p);
+                CopyTileRows(p, pixels, x, y, width, tileHeight, copies.firstHeight,
+                             copies.firstX, copies.firstY);
+            }
+            paint(p);
+            CopyTileRows(p, pixels, x, y, width, tileHeight, p.copyHeight, p.box.x, p.box.y);
+            gdk_window_destroy(canvas);
+        }
+    }
+    p.pixmap = NULL;
+    gdk_window_destroy(tiles);
+}
+
+static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
+                             const LumoVex_FrameCopies &copies) {
+    p.pixmap = LumoVex_TransferBegin(gdkWindow, p.tkwin, p.width, p.height);
+    if (p.pixmap == NULL) {
+        return;
+    }
+    if (copies.firstPaint) {
+        copies.firstPaint(p);
+        if (copies.firstHeight > 0) {
+            LumoVex_TransferCopy(p.pixmap, p.tkwin, p.drawable, 0, 0, p.width,
+                                 copies.firstHeight, copies.firstX, copies.firstY);
+        }
+    }
+    paint(p);
+    LumoVex_TransferEnd(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x, p.box.y);
+}
+
+/* A look not kept yet: painted as always, and kept when the copy ordering
+ * allows it. */
+static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
+                         const LumoVex_Look &look) {
+    p.pixmap = LumoVex_TransferBegin(gdkWindow, p.tkwin, p.width, p.height);
+    if (p.pixmap == NULL) {
+        return;
+    }
+    paint(p);
+    LumoVex_KeptPixmap kept;
+    if (LumoVex_TransferEndKeeping(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight,
+                                   p.box.x, p.box.y, &kept)) {
+        LumoVex_LookCacheKeep(&look, p, &kept);
+    }
+}
+
+void LumoVex_DescribeNothing(LumoVex_Paint &) {
+}
+
+void LumoVex_DescribeRangeSlider(LumoVex_Paint &p) {
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    LumoVex_AllocateAroundBox(p);
+}
+
+void LumoVex_DescribeAroundBox(LumoVex_Paint &p) {
+    LumoVex_AllocateAroundBox(p);
+}
+
+void LumoVex_DescribeWindowPlace(LumoVex_Paint &p, int first) {
+    if (first < 0 || first + 4 > LUMOVEX_LOOK_VALUES) {
+        return;
+    }
+    p.lookValues[first] = p.box.x;
+    p.lookValues[first + 1] = p.box.y;
+    p.lookValues[first + 2] = p.tkwin ? Tk_Width(p.tkwin) : p.width;
+    p.lookValues[first + 3] = p.tkwin ? Tk_Height(p.tkwin) : p.height;
+}
+
+void LumoVex_DescribePlaceInWindow(LumoVex_Paint &p) {
+    LumoVex_DescribeWindowPlace(p, 0);
 }
 
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
                          Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, int extraHeight) {
+                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *given,
+                         LumoVex_DescribeSteps *describe) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
-    if (!LumoVex_GtkInitialised() || cache == NULL) {
+    if (!LumoVex_GtkInitialised() || cache == NULL || tkwin == NULL) {
         return;
     }
     if (cache->gtkWindow == NULL || cache->gtkWindow->window == NULL) {
@@ -307,17 +450,11 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     if (cache->paintStyle == NULL || box.width <= 0 || box.height <= 0) {
         return;
     }
-    /*
-     * X pixmaps are at most 32767 pixels a side, and GDK ends the whole
-     * process on the error a refused pixmap brings.  Boxes that large, or
-     * larger in area than any screen, come only from a theme's absurd
-     * metrics (a style property of 100000, a thickness that wrapped round in
-     * a 16-bit padding): such an element is not drawn.
-     */
-    const int maxSide = 16384;
-    const double maxArea = 36.0e6;
-    if (box.width > maxSide || box.height + extraHeight > maxSide ||
-        (double)box.width * (box.height + extraHeight) > maxArea) {
+    LumoVex_FrameCopies copies = {0, 0, NULL, 0, 0, 0};
+    if (given) {
+        copies = *given;
+    }
+    if (copies.extraHeight < 0 || box.height > INT_MAX - copies.extraHeight) {
         return;
     }
     GdkWindow *gdkWindow = cache->gtkWindow->window;
@@ -329,23 +466,31 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     p.box = box;
     p.state = state;
     p.width = box.width;
-    p.height = box.height + extraHeight;
-    p.copyHeight = box.height;
+    p.height = box.height + copies.extraHeight;
+    p.copyHeight = copies.copyHeight > 0 ? std::min(copies.copyHeight, p.height) : box.height;
+    copies.firstHeight = std::max(0, std::min(copies.firstHeight, p.height));
     p.widget = NULL;
-    p.pixmap = LumoVex_X11NewPixmap(gdkWindow, tkwin, p.width, p.height);
-    if (p.pixmap == NULL) {
-        return;
-    }
+    p.pixmap = NULL;
     p.style = cache->paintStyle;
+    std::fill(p.lookValues, p.lookValues + LUMOVEX_LOOK_VALUES, 0.0);
     if (getter) {
         p.widget = getter(cache);
+        if (p.widget == NULL) {
+            return;
+        }
     }
-    if (getter == NULL || p.widget != NULL) {
-        paint(p);
-        LumoVex_CopyGtkPixmapOnToDrawable(p.pixmap, drawable, tkwin, 0, 0, p.width,
-                                          p.copyHeight, box.x, box.y);
+    if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height)) {
+        describe(p);
+        LumoVex_Look look;
+        LumoVex_LookOf(p, paint, getter, &look);
+        if (!LumoVex_LookCacheCopy(&look, p)) {
+            PaintAndKeep(p, gdkWindow, paint, look);
+        }
+    } else if (FitsOnePixmap(p.width, p.height)) {
+        PaintInOnePixmap(p, gdkWindow, paint, copies);
+    } else {
+        PaintInTiles(p, gdkWindow, paint, copies);
     }
-    LumoVex_X11ReleasePixmap(p.pixmap);
 }
 
 /* ---------------------------------------------------------------------

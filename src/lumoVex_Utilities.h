@@ -79,12 +79,17 @@ int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int
 /* ---- the element drawing frame ---- */
 
 /*
- * What an element's paint steps work with: the attached style, the fresh
- * pixmap, the hidden widget and the request Ttk made.  `width` and
- * `height` are the pixmap's size; `copyHeight` is how many rows the frame
- * copies onto the drawable at the end (the box's height unless a paint step
- * changes it).
+ * What an element's paint steps work with: the attached style, the pixmap,
+ * the hidden widget and the request Ttk made.  `width` and `height` are the
+ * element's picture (the box, plus the rows an element asks for below it),
+ * painted at (0, 0) of `pixmap`; `copyHeight` is how many of its rows the
+ * frame copies onto the box.  Paint steps read these and paint; the frame
+ * alone copies.  (An element too large for one pixmap is painted once per
+ * tile, `pixmap` then being a drawable that shows that tile of the picture:
+ * paint steps need not know.)
  */
+#define LUMOVEX_LOOK_VALUES 6
+
 typedef struct LumoVex_Paint {
     LumoVex_WidgetCache *cache;
     GtkStyle *style;
@@ -97,26 +102,76 @@ typedef struct LumoVex_Paint {
     int width;
     int height;
     int copyHeight;
+    /* What else the paint steps read (an element option, the box's place in
+     * its window), written by the element's describe step for the look
+     * cache's key; zero otherwise. */
+    double lookValues[LUMOVEX_LOOK_VALUES];
 } LumoVex_Paint;
 
 typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
 typedef void (LumoVex_PaintSteps)(LumoVex_Paint &paint);
 
 /*
+ * How an element's picture reaches the drawable, when it is not simply the
+ * box: `extraHeight` rows painted below the box, `copyHeight` rows copied
+ * onto the box at the end (0: the box's height), and a first paint copied
+ * on its own before the element's paint steps run: `firstPaint` paints the
+ * whole picture, its top `firstHeight` rows (none when 0) are copied to
+ * (firstX, firstY) of the drawable, then the element's paint steps paint
+ * over it.
+ */
+typedef struct LumoVex_FrameCopies {
+    int extraHeight;
+    int copyHeight;
+    LumoVex_PaintSteps *firstPaint;
+    int firstHeight;
+    int firstX;
+    int firstY;
+} LumoVex_FrameCopies;
+
+/*
+ * An element's describe step, which opts it in to the look cache: it
+ * writes onto the hidden widget every value its paint steps would write
+ * there from anything but the Ttk state, the picture's size and the cache
+ * entry (a slider's position, from the window's size and the box's place),
+ * so that the look read from the widget afterwards is the one the paint
+ * would show.  An element whose paint reads anything else is not opted in.
+ * The frame skips the paint when that look is kept (lumoVex_LookCache.h).
+ */
+typedef void (LumoVex_DescribeSteps)(LumoVex_Paint &paint);
+
+/* The describe step of an element whose paint depends on nothing else. */
+void LumoVex_DescribeNothing(LumoVex_Paint &paint);
+
+/* The describe step of a range's slider: moves the range to the slider and
+ * allocates it round the box, as the slider's paint does. */
+void LumoVex_DescribeRangeSlider(LumoVex_Paint &paint);
+
+/* The describe step of an element whose paint allocates its hidden widget
+ * round the box (LumoVex_AllocateAroundBox): does that allocation. */
+void LumoVex_DescribeAroundBox(LumoVex_Paint &paint);
+
+/* Writes the box's place in its window and the window's size into the
+ * look values from `first` on (four of them), for paint steps that paint
+ * parts of the whole widget round the box. */
+void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint, int first);
+
+/* The describe step of an element that paints its piece of the whole
+ * widget, placed by where the box lies in the window: that place alone. */
+void LumoVex_DescribePlaceInWindow(LumoVex_Paint &paint);
+
+/*
  * Runs one element draw: checks GTK, the cache, its hidden window and
- * style; makes a pixmap of the box's size (plus `extraHeight` rows);
- * attaches the style; fetches the widget with `getter` (none when null);
- * runs `paint`; copies `copyHeight` rows onto the drawable at the box and
- * releases the pixmap.  Draws nothing when any of these is missing.
+ * style; makes a pixmap of the box's size (plus `copies->extraHeight`
+ * rows); fetches the widget with `getter` (none when null); runs `paint`;
+ * copies the box's rows (or as `copies` says) onto the drawable at the box
+ * and releases the pixmap.  Draws nothing when any of these is missing.
+ * With `describe`, a look painted before is copied instead of painted.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, int extraHeight = 0);
-
-/* Copies the paint's pixmap (its full width, `height` rows) to (dstX, dstY)
- * in the middle of an element's paint steps: what they paint into the
- * pixmap afterwards does not reach this copy. */
-void LumoVex_CopyPaint(const LumoVex_Paint &paint, int dstX, int dstY, int height);
+                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *copies = NULL,
+                         LumoVex_DescribeSteps *describe = NULL);
 
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
                                        int srcX, int srcY, int width, int height,

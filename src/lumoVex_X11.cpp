@@ -1,71 +1,31 @@
 /*
  * lumoVex_X11.cpp --
- *   The X11 layer under the GTK bridge.
- *
- *   GTK paints into its pixmaps over GDK's X connection; Tk copies them onto
- *   its drawables over its own.  The server orders requests only within one
- *   connection, so without care Tk's copy can reach the server before the
- *   pixmap exists or is painted (BadDrawable, stale pixels), and GDK's
- *   XFreePixmap can overtake Tk's copy.
- *
- *   Where the server has the SYNC extension, every copy is ordered inside
- *   the server with no round trip, by one counter per Tk connection and
- *   screen that only ever counts up:
- *       GDK:  CreatePixmap ...paint...  ChangeCounter(+1 -> n)
- *       Tk:   Await(counter >= n) CopyArea FreePixmap
- *   The pixmap is made over GDK's connection and wrapped for GDK as a
- *   foreign pixmap, so that GDK never frees it: Tk's connection frees it
- *   right after its copy, in order with that copy.  GDK's stream therefore
- *   never waits for Tk's and no request of GDK's depends on Tk at all; only
- *   Tk's await depends on GDK's count, which is queued before it in real
- *   time.  A counter needs no reset, so one await per copy is all the
- *   ordering costs the server (each await, even one already satisfied,
- *   makes the server set the client aside and take it back).
- *   Round trips per copy: 0.
- *
- *   Writes: what Tk's awaits need must be on its way before they are.  Tk's
- *   before-flush hook first sends GDK's buffer whenever that holds counts of
- *   ours not yet sent, and Xlib runs that hook every time it sends Tk's
- *   buffer, for a reply or not.  Apart from that GDK's buffer goes out after
- *   a count once 50 microseconds have passed since it last went out, and
- *   with a read of what the server sent every 16 copies, as a GTK program's
- *   main loop reads between frames: cairo's X surfaces reuse their
- *   shared-memory upload buffers only once Xlib has seen the server get past
- *   them.  Writes per copy: at most 1 on GDK's connection, none of its own
- *   on Tk's.
- *
- *   Without the SYNC extension (or with LUMOVEX_NO_FENCES set), pixmaps are
- *   GDK's own: XSync on GDK's connection before the copy (the pixmap is
- *   painted), XSync on Tk's after it (the copy has read the pixmap before GDK
- *   paints again or frees it).  Round trips per copy: 2.
- *
- *   A Tk drawable on another screen or server cannot take the pixmap as a
- *   copy source: its pixels are read back over GDK's connection and put
- *   through Tk's (1 round trip), and nothing is drawn where depths differ.
+ *   The connections under the GTK bridge: GTK's start beside Tk, X error
+ *   routing, the loss of GDK's connection, GDK's event queue and the close
+ *   of Tk's connections.
  */
 #include "lumoVex_X11.h"
 
 #include <X11/extensions/XShm.h>
-#include <X11/extensions/sync.h>
-#include <X11/Xmd.h>
-#include <X11/extensions/syncproto.h>
 #include <algorithm>
 #include <atomic>
-#include <ctime>
-#include <cstdlib>
-#include <cstring>
+#include <cerrno>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <vector>
 
 /* Xlib's extension hooks, declared in <X11/Xlibint.h>, whose min and max
  * macros break the C++ library; these are its declarations. */
 extern "C" {
-typedef void (*LumoVex_BeforeFlushProc)(Display *, XExtCodes *, const char *, long);
 typedef int (*LumoVex_CloseDisplayProc)(Display *, XExtCodes *);
-LumoVex_BeforeFlushProc XESetBeforeFlush(Display *, int, LumoVex_BeforeFlushProc);
 LumoVex_CloseDisplayProc XESetCloseDisplay(Display *, int, LumoVex_CloseDisplayProc);
+typedef void (*LumoVex_BeforeFlushProc)(Display *, XExtCodes *, const char *, long);
+LumoVex_BeforeFlushProc XESetBeforeFlush(Display *, int, LumoVex_BeforeFlushProc);
 void _XSend(Display *, const char *, long);
 }
 
+static Display *gdkXDisplay = NULL;
+static bool gdkLost = false;
 
 /* ---------------------------------------------------------------------
  * X error routing.
@@ -81,7 +41,6 @@ void _XSend(Display *, const char *, long);
 
 static XErrorHandler tkErrorHandler = NULL;
 static XErrorHandler gdkErrorHandler = NULL;
-static Display *gdkXDisplay = NULL;
 static bool errorsRouted = false;
 
 /* Serial ranges of the package's own requests, per connection, kept until
@@ -110,7 +69,7 @@ static void ForgetProcessedRanges(void) {
     forgetAt = std::max<size_t>(64, 2 * keep);
 }
 
-static void RememberOwnRange(Display *display, unsigned long first) {
+void LumoVex_X11RememberOwnRequests(Display *display, unsigned long first) {
     unsigned long last = NextRequest(display) - 1;
     if (last < first) {
         return;  /* no request was made */
@@ -140,17 +99,23 @@ static bool IsOwnRequest(Display *display, unsigned long serial) {
 }
 
 /*
- * The SYNC requests the copies make on GDK's connection are told apart by its request
- * code instead: GDK's connection is read only when events arrive, so ranges
- * for it would pile up without end.  GDK itself neither changes nor awaits a
- * SYNC counter (it only sets those of its toplevels' frame synchronisation,
- * with SetCounter).
+ * Requests the copies make on GDK's connection are told apart by their
+ * request code instead: GDK's connection is read only when events arrive,
+ * so ranges for it would pile up without end.
  */
-static int gdkSyncOpcode = 0;
+static int gdkOwnOpcode = 0;
+static int gdkOwnMinorA = -1;
+static int gdkOwnMinorB = -1;
 
-static bool IsOwnGdkCountRequest(Display *display, const XErrorEvent *event) {
-    return display == gdkXDisplay && gdkSyncOpcode != 0 && event->request_code == gdkSyncOpcode &&
-           (event->minor_code == X_SyncChangeCounter || event->minor_code == X_SyncAwait);
+void LumoVex_X11OwnGdkRequests(int requestCode, int minorA, int minorB) {
+    gdkOwnOpcode = requestCode;
+    gdkOwnMinorA = minorA;
+    gdkOwnMinorB = minorB;
+}
+
+static bool IsOwnGdkRequest(Display *display, const XErrorEvent *event) {
+    return display == gdkXDisplay && gdkOwnOpcode != 0 && event->request_code == gdkOwnOpcode &&
+           (event->minor_code == gdkOwnMinorA || event->minor_code == gdkOwnMinorB);
 }
 
 /* The thread that owns GTK and services GDK's connection, or null.  Xlib's
@@ -166,24 +131,13 @@ static bool ServedByThisThread(void) {
 
 static int LumoVex_XErrorDispatch(Display *display, XErrorEvent *event) {
     if (ServedByThisThread() &&
-        (IsOwnRequest(display, event->serial) || IsOwnGdkCountRequest(display, event))) {
+        (IsOwnRequest(display, event->serial) || IsOwnGdkRequest(display, event))) {
         return 0;
     }
     if (display == gdkXDisplay) {
         return gdkErrorHandler ? gdkErrorHandler(display, event) : 0;
     }
     return tkErrorHandler ? tkErrorHandler(display, event) : 0;
-}
-
-void LumoVex_X11BeforeGtkInit(Display *tkDisplay) {
-    if (errorsRouted || tkDisplay == NULL) {
-        return;
-    }
-    /* Tk installs its handler on first use of Tk_CreateErrorHandler; make
-     * that happen now, while the handler in place is still Tk's. */
-    Tk_DeleteErrorHandler(Tk_CreateErrorHandler(tkDisplay, -1, -1, -1, NULL, NULL));
-    tkErrorHandler = XSetErrorHandler(NULL);
-    XSetErrorHandler(tkErrorHandler);
 }
 
 /* ---------------------------------------------------------------------
@@ -193,13 +147,12 @@ void LumoVex_X11BeforeGtkInit(Display *tkDisplay) {
  * focus change, settings notifications) and, with no GTK main loop, nothing
  * would ever take them off Xlib's queue: the process would grow with every
  * change another client makes.  A file handler on GDK's socket and an event
- * source for events Xlib has already read drain them from Tcl's event loop;
- * settings announcements among them go on to GTK.
+ * source for events Xlib has already read drain them from Tcl's event loop.
  * --------------------------------------------------------------------- */
 
 static void DrainGdkEvents(void) {
     GdkEvent *event;
-    while ((event = gdk_event_get()) != NULL) {
+    while (gdkXDisplay && (event = gdk_event_get()) != NULL) {
         /* A settings manager's change (theme, font, DPI) reaches GtkSettings
          * only through GTK's own event handler, which then restyles every
          * GTK window, the hidden ones included. */
@@ -238,28 +191,17 @@ static void GdkEventCheckProc(ClientData, int flags) {
  */
 static int gdkShmCompletion = -1;
 
-static void DropShmCompletions(void) {
+void LumoVex_X11DropShmCompletions(void) {
     XEvent event;
-    while (gdkShmCompletion >= 0 &&
+    while (gdkXDisplay && gdkShmCompletion >= 0 &&
            XCheckTypedEvent(gdkXDisplay, gdkShmCompletion, &event)) {
     }
 }
 
-void LumoVex_X11AfterGtkInit(void) {
-    if (errorsRouted) {
-        return;
-    }
-    GdkDisplay *display = gdk_display_get_default();
-    if (display == NULL) {
-        return;
-    }
-    gdkXDisplay = GDK_DISPLAY_XDISPLAY(display);
-    gdkErrorHandler = XSetErrorHandler(LumoVex_XErrorDispatch);
-    errorsRouted = true;
+static void PumpGdkEvents(void) {
     if (XShmQueryExtension(gdkXDisplay)) {
         gdkShmCompletion = XShmGetEventBase(gdkXDisplay) + ShmCompletion;
     }
-
     LumoVex_X11ServeThisThread();
 }
 
@@ -268,7 +210,7 @@ void LumoVex_X11AfterGtkInit(void) {
  * that makes them, so they move with GTK from one owning thread to the next.
  */
 void LumoVex_X11ServeThisThread(void) {
-    if (!errorsRouted || ServedByThisThread()) {
+    if (!errorsRouted || gdkXDisplay == NULL || ServedByThisThread()) {
         return;
     }
     servingThread.store(Tcl_GetCurrentThread(), std::memory_order_relaxed);
@@ -277,47 +219,163 @@ void LumoVex_X11ServeThisThread(void) {
     DrainGdkEvents();
 }
 
-/*
- * GDK's buffer, written from inside Tk's before-flush hook.  _XSend only
- * writes: XFlush would also read GDK's connection, and can turn into a round
- * trip (Xlib's sequence-number sync, due once 64K requests went without a
- * reply, which on GDK's connection, read only when events come, is a matter
- * of time), neither of which belongs inside Tk's write.  No lock is taken:
- * neither Tk nor GTK+ 2 turns on Xlib's threads, and both connections are
- * used from Tk's thread alone.
- */
-static void WriteBuffered(Display *display) {
-    _XSend(display, NULL, 0);
+static void StopPumpingGdkEvents(void) {
+    if (gdkXDisplay == NULL || !ServedByThisThread()) {
+        return;
+    }
+    Tcl_DeleteFileHandler(ConnectionNumber(gdkXDisplay));
+    Tcl_DeleteEventSource(GdkEventSetupProc, GdkEventCheckProc, NULL);
 }
 
 /* ---------------------------------------------------------------------
- * Ordering counters, one per Tk connection and screen.
+ * Broken connections.
+ *
+ * Xlib has one process-wide handler for a broken connection, and GDK's
+ * prints "Fatal IO error" and exits whichever connection broke.  Once GTK
+ * is up, a broken Tk connection goes to the handler that was in place
+ * before (Tk's, or Xlib's own, whose message Tk users know), which ends the
+ * process as it always did.  GDK's connection alone may break while Tk's
+ * lives on (another client killed it, as xkill does): then GTK is gone for
+ * good, the elements draw nothing more, the commands answer as without
+ * GTK, and the application goes on.  Where libX11 cannot survive a broken
+ * connection (before 1.7), GDK's handler stays in charge of GDK's.
  * --------------------------------------------------------------------- */
 
-/* One per Tk connection and GDK screen that pixmaps were made for.  Whether
- * the two connections reach the same server is found once; the counter is
- * made at the first pixmap that can use it. */
-struct CopyTarget {
-    Display *tkDisplay;
-    int screen;
-    bool sameServer;
-    bool tried;         /* the counter was asked for (usable says how it went) */
-    bool usable;
-    XSyncCounter painted;  /* GDK counts it up after each painted pixmap */
-    uint64_t count;        /* its value after the last count */
-    XSyncCounter copied;   /* Tk counts it up after copies GDK paints over */
-    uint64_t copies;
-};
-static std::vector<CopyTarget> copyTargets;
+static XIOErrorHandler tkIOErrorHandler = NULL;
+static XIOErrorHandler gdkIOErrorHandler = NULL;
+static Display *lostGdkDisplay = NULL;  /* Xlib may report it again */
 
-/* The GC of each Tk connection, screen and depth that copies go through. */
-struct CopyGC {
-    Display *tkDisplay;
-    int screen;
-    int depth;
-    GC gc;
-};
-static std::vector<CopyGC> copyGCs;
+static void StopPumpingGdkEvents(void);
+
+static void GdkConnectionLost(void) {
+    if (gdkLost) {
+        return;
+    }
+    StopPumpingGdkEvents();
+    gdkLost = true;
+    lostGdkDisplay = gdkXDisplay;
+    gdkXDisplay = NULL;
+}
+
+/*
+ * Whether the server closed the connection: its socket reads as at its end.
+ * Xlib's own handler tells that case ("X connection ... broken") from
+ * others by errno alone, which xcb's final read of nothing leaves as the
+ * last failed call anywhere in the process set it (with GTK loaded, often
+ * one of Tcl's start-up probes of its standard channels).
+ */
+static bool ClosedByServer(Display *display) {
+    int fd = ConnectionNumber(display);
+    int pending = 0;
+    struct pollfd readable = {fd, POLLIN, 0};
+    return poll(&readable, 1, 0) == 1 && ioctl(fd, FIONREAD, &pending) == 0 && pending == 0;
+}
+
+static int LumoVex_XIOErrorDispatch(Display *display) {
+    if (display != NULL && (display == gdkXDisplay || display == lostGdkDisplay)) {
+        int savedErrno = errno;
+        GdkConnectionLost();
+        errno = savedErrno;
+        return 0;  /* on to the connection's exit handler, which returns */
+    }
+    if (display != NULL && ClosedByServer(display)) {
+        errno = EPIPE;
+    }
+    if (tkIOErrorHandler) {
+        return tkIOErrorHandler(display);
+    }
+    return gdkIOErrorHandler ? gdkIOErrorHandler(display) : 0;
+}
+
+#ifdef LUMOVEX_HAVE_IO_ERROR_EXIT
+/* Returning lets Xlib mark GDK's connection dead: every later call on it
+ * returns at once. */
+static void GdkConnectionExit(Display *, void *) {
+}
+#endif
+
+static void RouteIOErrors(XIOErrorHandler before) {
+#ifdef LUMOVEX_HAVE_IO_ERROR_EXIT
+    tkIOErrorHandler = before;
+    XSetIOErrorExitHandler(gdkXDisplay, GdkConnectionExit, NULL);
+    gdkIOErrorHandler = XSetIOErrorHandler(LumoVex_XIOErrorDispatch);
+#else
+    (void)before;
+#endif
+}
+
+/* ---------------------------------------------------------------------
+ * GTK's start.
+ * --------------------------------------------------------------------- */
+
+/* Tk installs its handler on first use of Tk_CreateErrorHandler; make that
+ * happen now, while the handler in place is still Tk's. */
+static XErrorHandler TkErrorHandler(Display *tkDisplay) {
+    Tk_DeleteErrorHandler(Tk_CreateErrorHandler(tkDisplay, -1, -1, -1, NULL, NULL));
+    XErrorHandler handler = XSetErrorHandler(NULL);
+    XSetErrorHandler(handler);
+    return handler;
+}
+
+static void RouteErrors(void) {
+    gdkErrorHandler = XSetErrorHandler(LumoVex_XErrorDispatch);
+    errorsRouted = true;
+}
+
+int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv) {
+    if (!errorsRouted) {
+        tkErrorHandler = TkErrorHandler(tkDisplay);
+    }
+    /* GDK installs its Xlib error handlers before it tries to open the
+     * display and leaves them in place when that fails; they end the
+     * process on any X error, even those Tk expects and absorbs (its window
+     * manager code's BadWindow, send, selection).  Put back what Tk had. */
+    XErrorHandler errorHandler = XSetErrorHandler(NULL);
+    XSetErrorHandler(errorHandler);
+    XIOErrorHandler ioErrorHandler = XSetIOErrorHandler(NULL);
+    XSetIOErrorHandler(ioErrorHandler);
+    int started = gtk_init_check(argc, argv);
+    if (!started) {
+        XSetErrorHandler(errorHandler);
+        XSetIOErrorHandler(ioErrorHandler);
+        return 0;
+    }
+    GdkDisplay *display = gdk_display_get_default();
+    if (errorsRouted || display == NULL) {
+        return started;
+    }
+    gdkXDisplay = GDK_DISPLAY_XDISPLAY(display);
+    RouteErrors();
+    RouteIOErrors(ioErrorHandler);
+    PumpGdkEvents();
+    return started;
+}
+
+Display *LumoVex_X11GdkDisplay(void) {
+    return gdkXDisplay;
+}
+
+int LumoVex_X11GdkLost(void) {
+    return gdkLost;
+}
+
+/* ---------------------------------------------------------------------
+ * Writes and the close of Tk's connections.
+ * --------------------------------------------------------------------- */
+
+/*
+ * _XSend only writes: XFlush would also read the connection, and can turn
+ * into a round trip (Xlib's sequence-number sync, due once 64K requests
+ * went without a reply, which on GDK's connection, read only when events
+ * come, is a matter of time), neither of which belongs inside another
+ * connection's write.  No lock is taken: neither Tk nor GTK+ 2 turns on
+ * Xlib's threads, and both connections are used from Tk's thread alone.
+ */
+void LumoVex_X11WriteBuffered(Display *display) {
+    if (display) {
+        _XSend(display, NULL, 0);
+    }
+}
 
 /* Tk connections whose closing is watched, with the extension codes their
  * hooks are registered under. */
@@ -326,75 +384,34 @@ struct WatchedDisplay {
     XExtCodes *codes;
 };
 static std::vector<WatchedDisplay> watchedDisplays;
+static std::vector<LumoVex_DisplayClosedProc *> closedProcs;
 
-/* The pixmap of the draw in progress when it was made for a counter-ordered
- * copy: made over GDK's connection, freed over Tk's once Tk has copied it.
- * Draws do not nest, so one record serves. */
-struct HandedPixmap {
-    GdkPixmap *pixmap;
-    Pixmap xid;
-    Tk_Window tkwin;     /* the window it was made for, on GDK's screen */
-    long pixels;
-    bool awaited;        /* Tk's await for its paint is queued */
-};
-static HandedPixmap handed = {NULL, None, NULL, 0, false};
-
-/* GDK's buffer may hold counts of ours not yet sent. */
-static bool gdkUnsent = false;
-
-/*
- * Pixels of the pixmaps whose FreePixmap still sits in Tk's buffer.  GDK
- * paints on without waiting for Tk, so until Tk's part reaches the server
- * every pixmap painted meanwhile stays alive there: a run of large elements
- * would have the server allocate fresh memory for each instead of reusing
- * the last one's, which costs it more than the painting.  Past a megabyte
- * Tk's buffer is sent.
- */
-static long unsentPixels = 0;
-static const long maxUnsentPixels = 256 * 1024;
-
-/*
- * A pixmap this large goes back to GDK to be freed, after GDK's stream has
- * waited for Tk's copies of it (one more await).  The server's allocator
- * gives memory back to the system when the top of its heap is free, and
- * large pixmaps freed by Tk only after GDK has made the next ones leave it
- * free there, over and over: every draw then pays for fresh pages, several
- * times the cost of painting a plain frame.  Freed in GDK's own stream, a
- * large pixmap's memory is free again when GDK makes the next one.
- */
-static const long handBackPixels = 8 * 1024;
-
-static void BeforeTkFlush(Display *, XExtCodes *, const char *, long) {
-    unsentPixels = 0;
-    if (gdkUnsent) {
-        /* Tk's awaits go out only after the counts they wait for. */
-        gdkUnsent = false;
-        WriteBuffered(gdkXDisplay);
+void LumoVex_X11OnDisplayClosed(LumoVex_DisplayClosedProc *proc) {
+    if (std::find(closedProcs.begin(), closedProcs.end(), proc) == closedProcs.end()) {
+        closedProcs.push_back(proc);
     }
 }
 
-/* When Tk closes a display (at exit) nothing of ours may keep naming it:
- * neither its counter record, its GCs (a display opened later may get the
- * same address) nor its ranges. */
-template <typename Record>
-static void ForgetDisplay(std::vector<Record> &records, Display *Record::*field,
-                          Display *display) {
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [=](const Record &r) { return r.*field == display; }),
-                  records.end());
-}
-
+/* When Tk closes a display (at exit) nothing of ours may keep naming it: a
+ * display opened later may get the same address. */
 static int TkDisplayClosed(Display *display, XExtCodes *) {
-    ForgetDisplay(copyTargets, &CopyTarget::tkDisplay, display);
-    ForgetDisplay(copyGCs, &CopyGC::tkDisplay, display);
-    ForgetDisplay(ownRanges, &OwnRange::display, display);
-    ForgetDisplay(watchedDisplays, &WatchedDisplay::tkDisplay, display);
+    for (LumoVex_DisplayClosedProc *proc : closedProcs) {
+        proc(display);
+    }
+    /* Errors for what the procedures sent come back while their requests
+     * are still known as ours. */
+    XSync(display, False);
+    ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
+                                   [=](const OwnRange &r) { return r.display == display; }),
+                    ownRanges.end());
+    watchedDisplays.erase(
+        std::remove_if(watchedDisplays.begin(), watchedDisplays.end(),
+                       [=](const WatchedDisplay &w) { return w.tkDisplay == display; }),
+        watchedDisplays.end());
     return 0;
 }
 
-/* Registers the close hook on a Tk connection once; its extension codes,
- * or null when Xlib has no room for them. */
-static XExtCodes *WatchTkDisplay(Display *tkDisplay) {
+XExtCodes *LumoVex_X11WatchTkDisplay(Display *tkDisplay) {
     for (const WatchedDisplay &w : watchedDisplays) {
         if (w.tkDisplay == tkDisplay) {
             return w.codes;
@@ -406,329 +423,6 @@ static XExtCodes *WatchTkDisplay(Display *tkDisplay) {
         watchedDisplays.push_back({tkDisplay, codes});
     }
     return codes;
-}
-
-/* The hook is what keeps Tk's awaits answerable: without it no counter is
- * used for that connection. */
-static bool HookTkFlushes(Display *tkDisplay) {
-    XExtCodes *codes = WatchTkDisplay(tkDisplay);
-    if (codes == NULL) {
-        return false;
-    }
-    XESetBeforeFlush(tkDisplay, codes->extension, BeforeTkFlush);
-    return true;
-}
-
-static bool HasSync(Display *display) {
-    int eventBase, errorBase, major, minor;
-    if (!XSyncQueryExtension(display, &eventBase, &errorBase)) {
-        return false;
-    }
-    return XSyncInitialize(display, &major, &minor) != 0;
-}
-
-/* The server part of a display name ("host:0" of "host:0.1"). */
-static size_t ServerNameLength(const char *name) {
-    const char *colon = strrchr(name, ':');
-    if (colon == NULL) {
-        return strlen(name);
-    }
-    const char *dot = strchr(colon, '.');
-    return dot ? (size_t)(dot - name) : strlen(name);
-}
-
-static bool SameServer(Display *a, Display *b) {
-    if (a == b) {
-        return true;
-    }
-    const char *na = DisplayString(a);
-    const char *nb = DisplayString(b);
-    size_t la = ServerNameLength(na);
-    return la == ServerNameLength(nb) && strncmp(na, nb, la) == 0;
-}
-
-/* The record of a Tk connection and GDK screen, made at its first use. */
-static CopyTarget *TargetFor(Display *tkDisplay, int screen) {
-    for (CopyTarget &target : copyTargets) {
-        if (target.tkDisplay == tkDisplay && target.screen == screen) {
-            return &target;
-        }
-    }
-    CopyTarget target = {tkDisplay, screen, false, false, false, None, 0, None, 0};
-    target.sameServer = SameServer(tkDisplay, gdkXDisplay);
-    copyTargets.push_back(target);
-    return &copyTargets.back();
-}
-
-/* The target's counter, made at its first use on one server; false when the
- * server has no SYNC (or LUMOVEX_NO_FENCES is set). */
-static bool CounterReady(CopyTarget *target) {
-    if (!target->tried) {
-        target->tried = true;
-        const char *off = getenv("LUMOVEX_NO_FENCES");
-        if ((off == NULL || *off == '\0') && HasSync(gdkXDisplay) &&
-            HasSync(target->tkDisplay) && HookTkFlushes(target->tkDisplay)) {
-            int event, error;
-            XQueryExtension(gdkXDisplay, SYNC_NAME, &gdkSyncOpcode, &event, &error);
-            XSyncValue zero;
-            XSyncIntToValue(&zero, 0);
-            target->painted = XSyncCreateCounter(gdkXDisplay, zero);
-            target->copied = XSyncCreateCounter(gdkXDisplay, zero);
-            /* Tk's connection names counters made on GDK's: they must exist
-             * on the server before Tk's first request with them arrives. */
-            XSync(gdkXDisplay, False);
-            target->usable = target->painted != None && target->copied != None;
-        }
-    }
-    return target->usable;
-}
-
-/* ---------------------------------------------------------------------
- * Pixmaps and the copy.
- * --------------------------------------------------------------------- */
-
-/* Whether a pixmap of a GDK window's screen and depth, for tkwin, can be
- * copied in counter order: one server, screen and depth, and SYNC. */
-static bool CanHandOver(Tk_Window tkwin, int screen, int depth) {
-    if (tkwin == NULL || depth != Tk_Depth(tkwin) || screen != Tk_ScreenNumber(tkwin)) {
-        return false;
-    }
-    CopyTarget *target = TargetFor(Tk_Display(tkwin), screen);
-    return target->sameServer && CounterReady(target);
-}
-
-GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width, int height) {
-    if (gdkWindow == NULL || width <= 0 || height <= 0) {
-        return NULL;
-    }
-    GdkScreen *gdkScreen = gdk_drawable_get_screen(gdkWindow);
-    int screen = gdk_screen_get_number(gdkScreen);
-    int depth = gdk_drawable_get_depth(gdkWindow);
-    if (gdkXDisplay == NULL || handed.pixmap != NULL || !CanHandOver(tkwin, screen, depth)) {
-        return gdk_pixmap_new(gdkWindow, width, height, -1);
-    }
-    Pixmap xid = XCreatePixmap(gdkXDisplay, GDK_WINDOW_XID(gdkWindow), (unsigned)width,
-                               (unsigned)height, (unsigned)depth);
-    /* Foreign: GDK wraps the pixmap for painting but never frees it. */
-    GdkPixmap *pixmap = gdk_pixmap_foreign_new_for_screen(gdkScreen, xid, width, height, depth);
-    if (pixmap == NULL) {
-        XFreePixmap(gdkXDisplay, xid);
-        return NULL;
-    }
-    /* What gdk_pixmap_new does for a pixmap of its window's depth; cairo,
-     * which most engines paint with, needs the colormap's visual. */
-    GdkColormap *colormap = gdk_drawable_get_colormap(gdkWindow);
-    if (colormap) {
-        gdk_drawable_set_colormap(pixmap, colormap);
-    }
-    handed = {pixmap, xid, tkwin, (long)width * height, false};
-    return pixmap;
-}
-
-/* Queues on `display` a wait for `counter` to reach `value`. */
-static void AwaitCount(Display *display, XSyncCounter counter, uint64_t value) {
-    XSyncWaitCondition wait;
-    wait.trigger.counter = counter;
-    wait.trigger.value_type = XSyncAbsolute;
-    XSyncIntsToValue(&wait.trigger.wait_value, (unsigned)(value & 0xffffffffu),
-                     (int)(value >> 32));
-    wait.trigger.test_type = XSyncPositiveComparison;
-    /* A threshold no difference reaches: the await sends no events. */
-    XSyncIntsToValue(&wait.event_threshold, 0xffffffffu, 0x7fffffff);
-    XSyncAwait(display, &wait, 1);
-}
-
-static void CountUp(Display *display, XSyncCounter counter) {
-    XSyncValue one;
-    XSyncIntToValue(&one, 1);
-    XSyncChangeCounter(display, counter, one);
-}
-
-static double NowMicroseconds(void) {
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-/*
- * GDK's buffer goes out once 50 microseconds have passed since it last did:
- * a heavy paint reaches the server at once, to be painted while Tk goes on
- * (Tk's text code waits for a reply at nearly every label it lays out, and
- * would otherwise find all of it still to do), while a run of light paints
- * shares one write.  Every 16 copies it goes out with XFlush, which also
- * reads what the server sent (see the top of this file), and the upload
- * completions read are dropped.
- */
-static void SendGdkWhenDue(void) {
-    static const double sendAfter = 50.0;
-    static const unsigned readEvery = 16;
-    static double lastSend = 0.0;
-    static unsigned sinceRead = 0;
-    double now = NowMicroseconds();
-    if (++sinceRead >= readEvery) {
-        sinceRead = 0;
-        XFlush(gdkXDisplay);
-        DropShmCompletions();
-        lastSend = now;
-    } else if (now - lastSend >= sendAfter) {
-        WriteBuffered(gdkXDisplay);
-        lastSend = now;
-    }
-}
-
-/* GDK counts its painted pixmap; Tk's copies of it from now on wait for
- * that count. */
-static void AwaitPaint(CopyTarget *target) {
-    CountUp(gdkXDisplay, target->painted);
-    target->count++;
-    gdkUnsent = true;
-    SendGdkWhenDue();
-    AwaitCount(target->tkDisplay, target->painted, target->count);
-}
-
-static void CopyHandedOver(Display *tkDisplay, Drawable drawable, GC gc, int srcX, int srcY,
-                           int width, int height, int dstX, int dstY) {
-    unsigned long tkFirst = NextRequest(tkDisplay);
-    if (!handed.awaited) {
-        CopyTarget *target = TargetFor(tkDisplay, Tk_ScreenNumber(handed.tkwin));
-        AwaitPaint(target);
-        handed.awaited = true;
-    }
-    XCopyArea(tkDisplay, handed.xid, drawable, gc, srcX, srcY, width, height, dstX, dstY);
-    RememberOwnRange(tkDisplay, tkFirst);
-}
-
-static void CopyWithRoundTrips(Display *tkDisplay, Window source, Drawable drawable, GC gc,
-                               int srcX, int srcY, int width, int height, int dstX,
-                               int dstY) {
-    XSync(gdkXDisplay, False);
-    unsigned long tkFirst = NextRequest(tkDisplay);
-    XCopyArea(tkDisplay, source, drawable, gc, srcX, srcY, width, height, dstX, dstY);
-    RememberOwnRange(tkDisplay, tkFirst);
-    XSync(tkDisplay, False);
-}
-
-static void CopyThroughImage(Display *tkDisplay, Window source, Drawable drawable, GC gc,
-                             int srcX, int srcY, int width, int height, int dstX, int dstY) {
-    unsigned long gdkFirst = NextRequest(gdkXDisplay);
-    XImage *image = XGetImage(gdkXDisplay, source, srcX, srcY, (unsigned)width,
-                              (unsigned)height, AllPlanes, ZPixmap);
-    RememberOwnRange(gdkXDisplay, gdkFirst);
-    if (image == NULL) {
-        return;
-    }
-    unsigned long tkFirst = NextRequest(tkDisplay);
-    XPutImage(tkDisplay, drawable, gc, image, 0, 0, dstX, dstY, (unsigned)width,
-              (unsigned)height);
-    RememberOwnRange(tkDisplay, tkFirst);
-    XDestroyImage(image);
-}
-
-void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, GC tkGC,
-                         int srcX, int srcY, int width, int height, int dstX, int dstY) {
-    if (pixmap == NULL || gdkXDisplay == NULL || width <= 0 || height <= 0) {
-        return;
-    }
-    Display *tkDisplay = Tk_Display(tkwin);
-    if (pixmap == handed.pixmap && tkwin == handed.tkwin) {
-        /* Screen and depth were matched to tkwin when it was made. */
-        CopyHandedOver(tkDisplay, drawable, tkGC, srcX, srcY, width, height, dstX, dstY);
-        return;
-    }
-    Window source = GDK_DRAWABLE_XID(pixmap);
-    int screen = gdk_screen_get_number(gdk_drawable_get_screen(pixmap));
-    if (gdk_drawable_get_depth(pixmap) != Tk_Depth(tkwin)) {
-        return;  /* no copy or image put between depths is valid */
-    }
-    CopyTarget *target = TargetFor(tkDisplay, screen);
-    if (!target->sameServer || screen != Tk_ScreenNumber(tkwin)) {
-        CopyThroughImage(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
-                         dstY);
-        return;
-    }
-    /* A pixmap GDK itself frees (the server has no SYNC, or the pixmap was
-     * not made for this copy): the copy must be done before the free. */
-    CopyWithRoundTrips(tkDisplay, source, drawable, tkGC, srcX, srcY, width, height, dstX,
-                       dstY);
-}
-
-/* Tk counts its copies of the handed pixmap done and GDK's stream waits for
- * that count: what GDK sends next (more paint, the pixmap's free) comes
- * after those copies. */
-static void GdkAwaitsTkCopies(void) {
-    Display *tkDisplay = Tk_Display(handed.tkwin);
-    CopyTarget *target = TargetFor(tkDisplay, Tk_ScreenNumber(handed.tkwin));
-    unsigned long tkFirst = NextRequest(tkDisplay);
-    CountUp(tkDisplay, target->copied);
-    target->copies++;
-    RememberOwnRange(tkDisplay, tkFirst);
-    /* GDK's stream now waits on Tk's: Tk's count is sent at once, so that
-     * no reply GDK waits for can be held up behind it (the hook sends what
-     * Tk's awaits need first). */
-    WriteBuffered(tkDisplay);
-    AwaitCount(gdkXDisplay, target->copied, target->copies);
-    handed.awaited = false;  /* a further copy counts GDK's paint again */
-}
-
-void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap) {
-    if (pixmap == NULL || pixmap != handed.pixmap || !handed.awaited) {
-        return;  /* GDK's own pixmaps were copied with round trips */
-    }
-    GdkAwaitsTkCopies();
-}
-
-GC LumoVex_X11CopyGC(Tk_Window tkwin) {
-    Display *tkDisplay = Tk_Display(tkwin);
-    int screen = Tk_ScreenNumber(tkwin);
-    int depth = Tk_Depth(tkwin);
-    for (const CopyGC &g : copyGCs) {
-        if (g.tkDisplay == tkDisplay && g.screen == screen && g.depth == depth) {
-            return g.gc;
-        }
-    }
-    /* Tk shares GCs of equal values and frees one when its last user lets
-     * go; this reference is kept until the display closes (Tk frees the GC
-     * itself then), so Tk's table is not searched at every draw. */
-    XGCValues values;
-    values.foreground = BlackPixelOfScreen(Tk_Screen(tkwin));
-    values.background = WhitePixelOfScreen(Tk_Screen(tkwin));
-    values.graphics_exposures = False;
-    GC gc = Tk_GetGC(tkwin, GCForeground | GCBackground | GCGraphicsExposures, &values);
-    if (gc != NULL) {
-        WatchTkDisplay(tkDisplay);
-        copyGCs.push_back({tkDisplay, screen, depth, gc});
-    }
-    return gc;
-}
-
-void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap) {
-    if (pixmap == NULL) {
-        return;
-    }
-    if (pixmap == handed.pixmap) {
-        if (handed.awaited && handed.pixels >= handBackPixels) {
-            GdkAwaitsTkCopies();
-        }
-        if (handed.awaited) {
-            /* After Tk's copies in Tk's own stream. */
-            Display *tkDisplay = Tk_Display(handed.tkwin);
-            unsigned long tkFirst = NextRequest(tkDisplay);
-            XFreePixmap(tkDisplay, handed.xid);
-            RememberOwnRange(tkDisplay, tkFirst);
-            unsentPixels += handed.pixels;
-            if (unsentPixels >= maxUnsentPixels) {
-                WriteBuffered(tkDisplay);  /* its hook clears the count */
-            }
-        } else {
-            /* Never copied, or GDK already waits for Tk's copies of it:
-             * GDK's own stream orders the free after them. */
-            XFreePixmap(gdkXDisplay, handed.xid);
-        }
-        handed = {NULL, None, NULL, 0, false};
-    }
-    /* A pixmap of GDK's own was copied with round trips, so its
-     * XFreePixmap comes after the copy. */
-    g_object_unref(pixmap);
 }
 
 /* ---------------------------------------------------------------------
@@ -748,37 +442,28 @@ void LumoVex_X11LeaveThisThread(void) {
     if (!ServedByThisThread()) {
         return;
     }
-    Tcl_DeleteFileHandler(ConnectionNumber(gdkXDisplay));
-    Tcl_DeleteEventSource(GdkEventSetupProc, GdkEventCheckProc, NULL);
-    /* Tk's awaits name the counters: the server has them all behind it
-     * before the counters go. */
-    for (const CopyTarget &target : copyTargets) {
-        XSync(target.tkDisplay, False);
-        if (target.painted != None) {
-            XSyncDestroyCounter(gdkXDisplay, target.painted);
-        }
-        if (target.copied != None) {
-            XSyncDestroyCounter(gdkXDisplay, target.copied);
-        }
-    }
-    /* The Tk connections stay this thread's.  Their later flushes and their
-     * closing, which may come after another thread took GTK over, must touch
-     * neither GDK's connection nor these records; the GCs stay with Tk,
-     * which frees them when the display closes. */
+    StopPumpingGdkEvents();
+    /* The Tk connections stay this thread's.  Everything kept for them goes
+     * now, as if they had closed; their later flushes and their closing,
+     * which may come after another thread took GTK over, must touch neither
+     * GDK's connection nor these records. */
     for (const WatchedDisplay &w : watchedDisplays) {
+        for (LumoVex_DisplayClosedProc *proc : closedProcs) {
+            proc(w.tkDisplay);
+        }
+        XSync(w.tkDisplay, False);
         XESetBeforeFlush(w.tkDisplay, w.codes->extension, IgnoreTkFlush);
         XESetCloseDisplay(w.tkDisplay, w.codes->extension, IgnoreTkClose);
     }
-    copyTargets.clear();
-    copyGCs.clear();
     watchedDisplays.clear();
     ownRanges.erase(std::remove_if(ownRanges.begin(), ownRanges.end(),
                                    [](const OwnRange &r) { return r.display != gdkXDisplay; }),
                     ownRanges.end());
     /* Errors for what this thread sent on GDK's connection arrive here,
      * while it still knows them for its own. */
-    XSync(gdkXDisplay, False);
-    DrainGdkEvents();
-    gdkUnsent = false;
+    if (gdkXDisplay) {
+        XSync(gdkXDisplay, False);
+        DrainGdkEvents();
+    }
     servingThread.store(nullptr, std::memory_order_relaxed);
 }

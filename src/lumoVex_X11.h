@@ -1,54 +1,68 @@
 /*
  * lumoVex_X11.h --
- *   The X11 layer under the GTK bridge.  GDK and Tk each hold their own
- *   connection to the X server; this module orders requests between the
- *   two, keeps Xlib's process-wide error handler fair to both libraries
- *   and drains GDK's event queue from Tcl's event loop.
+ *   The connections under the GTK bridge.  GDK and Tk each hold their own
+ *   connection to the X server; this module starts GTK with Xlib's
+ *   process-wide error handlers kept fair to both libraries, routes X
+ *   errors to the library that owns the connection, drains GDK's event
+ *   queue from Tcl's event loop and watches Tk's connections close.  The
+ *   copy ordering (lumoVex_X11Copy) builds on it; nothing here knows of it.
  */
 #ifndef LUMOVEX_X11_H
 #define LUMOVEX_X11_H
 
 #include "lumoVex_Tk.h"
 
-/* Called just before GTK opens its display: makes sure Tk's own error
- * handler is installed, so it can be told apart from GTK's afterwards. */
-void LumoVex_X11BeforeGtkInit(Display *tkDisplay);
+/*
+ * Runs gtk_init_check(argc, argv) so that GTK opens its display beside Tk's
+ * with the error handlers bracketed: afterwards each X error goes to the
+ * handler of the library that owns its connection, and losing GDK's
+ * connection alone no longer ends the process (see LumoVex_X11GdkLost).
+ * When GTK fails to start, Xlib's handlers are left as they were.  Returns
+ * gtk_init_check's result.
+ */
+int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv);
 
-/* Called after GTK opened its display: routes X errors per connection and
- * starts servicing GDK's event queue from Tcl's event loop. */
-void LumoVex_X11AfterGtkInit(void);
+/* GDK's Xlib connection; null before GTK started and once it is lost. */
+Display *LumoVex_X11GdkDisplay(void);
 
 /* GTK has become this thread's: GDK's event queue is serviced from its
  * event loop (once GTK is up; a second call does nothing). */
 void LumoVex_X11ServeThisThread(void);
 
-/* This thread lets GTK go: it stops servicing GDK's queue and forgets its
- * Tk connections, so that nothing it does later touches GDK's connection. */
+/* This thread lets GTK go: it stops servicing GDK's queue and lets go of
+ * everything kept for its Tk connections (as when they close), so that
+ * nothing it does later touches GDK's connection. */
 void LumoVex_X11LeaveThisThread(void);
 
-/* A pixmap of gdkWindow's depth for one draw that will be copied onto
- * tkwin's drawables; null when the server refused it.  Released with
- * LumoVex_X11ReleasePixmap, not g_object_unref. */
-GdkPixmap *LumoVex_X11NewPixmap(GdkWindow *gdkWindow, Tk_Window tkwin, int width, int height);
+/* Nonzero once GDK's connection has broken while Tk's may live on: GTK is
+ * then gone for good in this process. */
+int LumoVex_X11GdkLost(void);
 
-/* Copies a rectangle of a GDK pixmap onto a Tk drawable, ordered so that the
- * copy reads fully painted pixels and the pixmap outlives the copy. */
-void LumoVex_X11CopyArea(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin, GC tkGC,
-                         int srcX, int srcY, int width, int height, int dstX, int dstY);
+/* Marks the requests made on `display` from serial `first` up to now as
+ * the package's own: an X error for one of them is swallowed (a failed
+ * copy never ends the host application). */
+void LumoVex_X11RememberOwnRequests(Display *display, unsigned long first);
 
-/* GDK is to paint again into a pixmap already copied: its paint waits
- * until the server has made those copies. */
-void LumoVex_X11BeforeRepaint(GdkPixmap *pixmap);
+/* Whether errors for `requestCode` (a major opcode) with one of the given
+ * minor codes on GDK's connection are the package's own. */
+void LumoVex_X11OwnGdkRequests(int requestCode, int minorA, int minorB);
 
-/* The GC copies onto tkwin's drawables go through, kept for the life of
- * the display; null when Tk has none to give. */
-GC LumoVex_X11CopyGC(Tk_Window tkwin);
+/* Sends what Xlib holds in `display`'s buffer without reading anything. */
+void LumoVex_X11WriteBuffered(Display *display);
 
-/* Releases a pixmap once every copy that reads it has been processed. */
-void LumoVex_X11ReleasePixmap(GdkPixmap *pixmap);
+/* Drops the shared-memory upload completions waiting on GDK's connection;
+ * no other event is taken off its queue. */
+void LumoVex_X11DropShmCompletions(void);
 
-/* Setting LUMOVEX_NO_FENCES in the environment before loading makes every
- * copy take the round-trip path, for servers whose SYNC extension
- * misbehaves. */
+/* A procedure told when a Tk connection closes, before Xlib frees it. */
+typedef void (LumoVex_DisplayClosedProc)(Display *tkDisplay);
+
+/* Registers `proc` to be told of every Tk connection closing that is
+ * watched; registering one twice is harmless. */
+void LumoVex_X11OnDisplayClosed(LumoVex_DisplayClosedProc *proc);
+
+/* Watches a Tk connection close, once per connection; the extension codes
+ * its hooks are registered under, or null when Xlib has no room for them. */
+XExtCodes *LumoVex_X11WatchTkDisplay(Display *tkDisplay);
 
 #endif

@@ -59,6 +59,16 @@ static void Depress(GtkWidget *button) {
     GTK_BUTTON(button)->button_down = TRUE;
     GTK_BUTTON(button)->depressed = TRUE;
     gtk_widget_set_state(button, GTK_STATE_ACTIVE);
+    /* GTK moves a depressed button's child by its child displacement when
+     * it allocates the button; setting the flag alone does not. */
+    gtk_widget_queue_resize(button);
+}
+
+/* A button held down from the start does not stay down: by the time the
+ * window is drawn it has been released and is painted prelit.  So it is
+ * held down once the window is shown. */
+static void DepressAfterShow(Cell *c) {
+    Depress(c->measured);
 }
 
 static gboolean Is(const char *state, const char *name) {
@@ -72,7 +82,7 @@ static void MakeButton(Cell *c, const char *state) {
     /* A Ttk button's -default normal: one that can become the default. */
     if (!Is(state, "plain")) gtk_widget_set_can_default(b, TRUE);
     if (Is(state, "hover")) Prelight(b);
-    if (Is(state, "pressed")) Depress(b);
+    if (Is(state, "pressed")) c->afterShow = DepressAfterShow;
     if (Is(state, "focus")) c->fakeFocus = TRUE;
     if (Is(state, "default")) c->isDefault = TRUE;
     if (Is(state, "disabled")) gtk_widget_set_sensitive(b, FALSE);
@@ -104,7 +114,7 @@ static void MakeTool(Cell *c, const char *state) {
     gtk_toolbar_insert(GTK_TOOLBAR(toolbar), item, -1);
     GtkWidget *button = gtk_bin_get_child(GTK_BIN(item));
     if (Is(state, "hover")) Prelight(button);
-    if (Is(state, "pressed")) Depress(button);
+    if (Is(state, "pressed")) c->afterShow = DepressAfterShow;
     if (Is(state, "selected"))
         gtk_toggle_tool_button_set_active(GTK_TOGGLE_TOOL_BUTTON(item), TRUE);
     if (Is(state, "disabled")) gtk_widget_set_sensitive(GTK_WIDGET(item), FALSE);

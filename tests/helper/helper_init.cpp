@@ -12,5 +12,6 @@ extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Inter
     Helper_InitButtons(interp);
     Helper_InitRanges(interp);
     Helper_InitDesktop(interp);
+    Helper_InitServer(interp);
     return Tcl_PkgProvide(interp, "lumovextest", "0.1");
 }

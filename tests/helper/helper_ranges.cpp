@@ -331,8 +331,8 @@ struct RenderOptions {
 /*
  * Options: -sensitive bool, -value double (ranges), -inverted bool (ranges),
  * -position int (paned), -fraction double and -vertical bool (progress bar,
- * filled from the bottom), -text string (label of a button, entry text, or
- * the active item of a combo box), -tabs side (a notebook with two tabs on
+ * filled from the bottom), -text string (label of a button, entry text, a
+ * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
  * that side, LEFT, RIGHT, TOP or BOTTOM, the first current), -shadow type
  * (a frame's), -focus bool.
  */
@@ -408,6 +408,9 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
         widget = gtk_button_new_with_label(o.text);
     } else {
         widget = GTK_WIDGET(g_object_new(type, NULL));
+    }
+    if (GTK_IS_LABEL(widget) && o.text) {
+        gtk_label_set_text(GTK_LABEL(widget), o.text);
     }
     if (GTK_IS_ENTRY(widget) && o.text) {
         /* A Ttk entry shows no selection until one is made. */

@@ -1,0 +1,329 @@
+/*
+ * lumoVex_LookCache.cpp --
+ *   The look cache (see lumoVex_LookCache.h).
+ */
+#include "lumoVex_LookCache.h"
+#include "lumoVex_X11.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+/*
+ * The area kept per display, in pixels of 32 bits: 8 MiB.  One picture may
+ * take a sixteenth of it; larger ones (a window's background) are painted
+ * afresh each time, as they are rarely drawn twice alike.
+ */
+static const long BUDGET_PIXELS = 8L * 1024 * 1024 / 4;
+static const long MAX_PICTURE_PIXELS = BUDGET_PIXELS / 16;
+
+/*
+ * What the cache has done, and its switch: -1 until the environment has
+ * been read, then 0 (on) or 1 (off).  The bench reads the counts and sets
+ * the switch, and bumps `lookGeneration` to make every draw a miss.
+ */
+struct LookCounts {
+    unsigned long hits;
+    unsigned long misses;
+    unsigned long flushes;
+    long keptPixels;
+    long keptPictures;
+};
+__attribute__((used)) static LookCounts lookCounts = {0, 0, 0, 0, 0};
+__attribute__((used)) static int lookCacheSwitch = -1;
+
+/* Bumped whenever a style, a hidden widget or GTK's settings change; the
+ * cache empties itself at its next use after a bump. */
+__attribute__((used)) static unsigned long lookGeneration = 0;
+static unsigned long keptGeneration = 0;
+
+struct Kept {
+    LumoVex_Look look;
+    LumoVex_Look after;  /* the widget as the paint left it */
+    LumoVex_KeptPixmap pixmap;
+    long pixels;
+};
+static std::list<Kept> kept;  /* most recently used first */
+static std::unordered_map<uint64_t, std::list<Kept>::iterator> keptByHash;
+
+/* Kept area per display. */
+struct DisplayArea {
+    Display *display;
+    long pixels;
+};
+static std::vector<DisplayArea> areas;
+
+static bool CacheOn(void) {
+    if (lookCacheSwitch < 0) {
+        const char *off = getenv("LUMOVEX_NO_CACHE");
+        lookCacheSwitch = (off != NULL && *off != '\0') ? 1 : 0;
+    }
+    return lookCacheSwitch == 0;
+}
+
+int LumoVex_LookCacheTakes(int width, int height) {
+    return CacheOn() && (long)width * height <= MAX_PICTURE_PIXELS;
+}
+
+/* FNV-1a over the look's bytes; looks are zeroed before they are filled,
+ * so padding compares equal. */
+static uint64_t HashOf(const LumoVex_Look *look) {
+    const unsigned char *bytes = (const unsigned char *)look;
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < sizeof(*look); i++) {
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+static long &AreaOf(Display *display) {
+    for (DisplayArea &a : areas) {
+        if (a.display == display) {
+            return a.pixels;
+        }
+    }
+    areas.push_back({display, 0});
+    return areas.back().pixels;
+}
+
+static void Forget(std::list<Kept>::iterator it) {
+    if (!LumoVex_X11GdkLost()) {
+        LumoVex_TransferFreeKept(&it->pixmap);  /* else gone with GDK's client */
+    }
+    AreaOf(it->pixmap.tkDisplay) -= it->pixels;
+    lookCounts.keptPixels -= it->pixels;
+    lookCounts.keptPictures--;
+    keptByHash.erase(HashOf(&it->look));
+    kept.erase(it);
+}
+
+static void ForgetAll(void) {
+    while (!kept.empty()) {
+        Forget(kept.begin());
+    }
+    lookCounts.flushes++;
+}
+
+/* A Tk connection closing takes its pictures along (freed in its own
+ * stream before it goes). */
+static void DisplayClosed(Display *display) {
+    for (auto it = kept.begin(); it != kept.end();) {
+        auto next = std::next(it);
+        if (it->pixmap.tkDisplay == display) {
+            Forget(it);
+        }
+        it = next;
+    }
+    for (auto a = areas.begin(); a != areas.end(); ++a) {
+        if (a->display == display) {
+            areas.erase(a);
+            break;
+        }
+    }
+}
+
+static void LooksChanged(void) {
+    lookGeneration++;
+}
+
+static void StyleSet(GtkWidget *, GtkStyle *, gpointer) {
+    LooksChanged();
+}
+
+static void WidgetGone(GtkWidget *, gpointer) {
+    LooksChanged();
+}
+
+static void SettingsChanged(GObject *, GParamSpec *, gpointer) {
+    LooksChanged();
+}
+
+/* Watches a widget's style and life once: any change to either may change
+ * what the kept pictures show (another widget's pictures included, as a
+ * reparse restyles them all). */
+static void Watch(GtkWidget *widget) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-look-watched");
+    }
+    if (widget == NULL || g_object_get_qdata(G_OBJECT(widget), key) != NULL) {
+        return;
+    }
+    g_object_set_qdata(G_OBJECT(widget), key, GINT_TO_POINTER(1));
+    g_signal_connect(widget, "style-set", G_CALLBACK(StyleSet), NULL);
+    g_signal_connect(widget, "destroy", G_CALLBACK(WidgetGone), NULL);
+}
+
+static void WatchSettings(void) {
+    static GtkSettings *watched = NULL;
+    GtkSettings *settings = gtk_settings_get_default();
+    if (settings != NULL && settings != watched) {
+        watched = settings;
+        g_signal_connect(settings, "notify", G_CALLBACK(SettingsChanged), NULL);
+        LumoVex_X11OnDisplayClosed(DisplayClosed);
+    }
+}
+
+/* What a paint step may have left on the shared widget that the next paint
+ * reads. */
+static void WidgetAsFound(GtkWidget *widget, LumoVex_Look *look) {
+    look->flags = GTK_WIDGET_FLAGS(widget);
+    look->widgetState = GTK_WIDGET_STATE(widget);
+    look->direction = gtk_widget_get_direction(widget);
+    look->allocation[0] = widget->allocation.x;
+    look->allocation[1] = widget->allocation.y;
+    look->allocation[2] = widget->allocation.width;
+    look->allocation[3] = widget->allocation.height;
+    gtk_widget_get_size_request(widget, &look->request[0], &look->request[1]);
+    if (GTK_IS_RANGE(widget)) {
+        GtkAdjustment *adjustment = gtk_range_get_adjustment(GTK_RANGE(widget));
+        look->values[0] = adjustment->value;
+        look->values[1] = adjustment->lower;
+        look->values[2] = adjustment->upper;
+        look->values[3] = adjustment->page_size;
+        look->toggle[0] = gtk_range_get_inverted(GTK_RANGE(widget));
+    } else if (GTK_IS_PROGRESS_BAR(widget)) {
+        look->values[0] = gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(widget));
+        look->side = gtk_progress_bar_get_orientation(GTK_PROGRESS_BAR(widget));
+    } else if (GTK_IS_NOTEBOOK(widget)) {
+        look->side = gtk_notebook_get_tab_pos(GTK_NOTEBOOK(widget));
+    } else if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        GtkToggleButton *toggle = GTK_TOGGLE_BUTTON(widget);
+        look->toggle[0] = gtk_toggle_button_get_active(toggle);
+        look->toggle[1] = gtk_toggle_button_get_inconsistent(toggle);
+        look->toggle[2] = gtk_toggle_button_get_mode(toggle);
+    }
+}
+
+/*
+ * A hit leaves the hidden widget as the paint would have: a later paint of
+ * another element may read what this one wrote.  The widget was found as
+ * the kept look says, so only what the paint changed is written again,
+ * with the calls a paint makes.
+ */
+static void LeaveAsPainted(GtkWidget *widget, const LumoVex_Look &before,
+                           const LumoVex_Look &after) {
+    if (widget == NULL) {
+        return;
+    }
+    GTK_WIDGET_FLAGS(widget) = after.flags;
+    if (after.widgetState != before.widgetState) {
+        gtk_widget_set_state(widget, (GtkStateType)after.widgetState);
+    }
+    if (after.direction != before.direction) {
+        gtk_widget_set_direction(widget, (GtkTextDirection)after.direction);
+    }
+    if (memcmp(after.request, before.request, sizeof(after.request)) != 0) {
+        gtk_widget_set_size_request(widget, after.request[0], after.request[1]);
+    }
+    if (memcmp(after.allocation, before.allocation, sizeof(after.allocation)) != 0) {
+        /* Assigned, as the paints assign it: allocating a container would
+         * lay out its children afresh, which the paint never did. */
+        widget->allocation.x = after.allocation[0];
+        widget->allocation.y = after.allocation[1];
+        widget->allocation.width = after.allocation[2];
+        widget->allocation.height = after.allocation[3];
+    }
+    if (GTK_IS_RANGE(widget)) {
+        if (after.values[0] != before.values[0]) {
+            gtk_adjustment_set_value(gtk_range_get_adjustment(GTK_RANGE(widget)),
+                                     after.values[0]);
+        }
+    } else if (GTK_IS_PROGRESS_BAR(widget)) {
+        if (after.values[0] != before.values[0]) {
+            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(widget), after.values[0]);
+        }
+        if (after.side != before.side) {
+            gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(widget),
+                                             (GtkProgressBarOrientation)after.side);
+        }
+    } else if (GTK_IS_NOTEBOOK(widget)) {
+        if (after.side != before.side) {
+            gtk_notebook_set_tab_pos(GTK_NOTEBOOK(widget), (GtkPositionType)after.side);
+        }
+    } else if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        GtkToggleButton *toggle = GTK_TOGGLE_BUTTON(widget);
+        toggle->active = after.toggle[0];
+        if (after.toggle[1] != before.toggle[1]) {
+            gtk_toggle_button_set_inconsistent(toggle, after.toggle[1]);
+        }
+        if (after.toggle[2] != before.toggle[2]) {
+            gtk_toggle_button_set_mode(toggle, after.toggle[2]);
+        }
+    }
+}
+
+void LumoVex_LookOf(const LumoVex_Paint &p, LumoVex_PaintSteps *paint,
+                    LumoVex_WidgetGetter *getter, LumoVex_Look *look) {
+    memset(look, 0, sizeof(*look));
+    look->paint = (const void *)paint;
+    look->getter = (const void *)getter;
+    look->cache = p.cache;
+    look->widget = p.widget;
+    look->style = p.style;
+    look->widgetStyle = LumoVex_WidgetStyle(p);
+    look->display = Tk_Display(p.tkwin);
+    look->screen = Tk_ScreenNumber(p.tkwin);
+    look->depth = Tk_Depth(p.tkwin);
+    look->state = p.state;
+    look->width = p.width;
+    look->height = p.height;
+    look->copyHeight = p.copyHeight;
+    memcpy(look->described, p.lookValues, sizeof(look->described));
+    if (p.widget) {
+        WidgetAsFound(p.widget, look);
+    }
+    WatchSettings();
+    Watch(p.widget);
+    Watch(p.cache->gtkWindow);
+}
+
+int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p) {
+    if (keptGeneration != lookGeneration) {
+        ForgetAll();
+        keptGeneration = lookGeneration;
+    }
+    auto found = keptByHash.find(HashOf(look));
+    if (found == keptByHash.end() || memcmp(&found->second->look, look, sizeof(*look)) != 0) {
+        lookCounts.misses++;
+        return 0;
+    }
+    lookCounts.hits++;
+    kept.splice(kept.begin(), kept, found->second);
+    LumoVex_TransferCopyKept(&found->second->pixmap, p.tkwin, p.drawable, p.width,
+                             p.copyHeight, p.box.x, p.box.y);
+    LeaveAsPainted(p.widget, found->second->look, found->second->after);
+    return 1;
+}
+
+void LumoVex_LookCacheKeep(const LumoVex_Look *look, const LumoVex_Paint &p,
+                           const LumoVex_KeptPixmap *pixmap) {
+    LumoVex_Look after;
+    memset(&after, 0, sizeof(after));
+    if (p.widget) {
+        WidgetAsFound(p.widget, &after);
+    }
+    long pixels = (long)pixmap->width * pixmap->height;
+    uint64_t hash = HashOf(look);
+    auto same = keptByHash.find(hash);
+    if (same != keptByHash.end()) {
+        Forget(same->second);  /* another look of the same hash */
+    }
+    while (!kept.empty() && AreaOf(pixmap->tkDisplay) + pixels > BUDGET_PIXELS) {
+        auto oldest = std::prev(kept.end());
+        for (; oldest != kept.begin() && oldest->pixmap.tkDisplay != pixmap->tkDisplay;
+             --oldest) {
+        }
+        if (oldest->pixmap.tkDisplay != pixmap->tkDisplay) {
+            break;
+        }
+        Forget(oldest);
+    }
+    kept.push_front({*look, after, *pixmap, pixels});
+    keptByHash[hash] = kept.begin();
+    AreaOf(pixmap->tkDisplay) += pixels;
+    lookCounts.keptPixels += pixels;
+    lookCounts.keptPictures++;
+}
