@@ -17,8 +17,9 @@
  *   The element draw procedures are the package's own: their specs are
  *   found by name in the library's symbol table (local symbols; the build
  *   keeps them) and their client data is the interpreter's cache pair,
- *   looked up under the package's association key.  No record field is
- *   read by any lumovex draw procedure, so a zeroed record serves.
+ *   looked up under the package's association key.  Each draw gets an
+ *   element record holding the options' defaults, as Ttk gives an element
+ *   of a widget that sets none of them.
  *
  *   Counters: when bench/libxcount.so is preloaded, `counters` reads the
  *   number of X replies waited for on each connection and of malloc-family
@@ -428,6 +429,21 @@ static int ParseDrawArgs(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], Dr
     return TCL_OK;
 }
 
+/* An element record as Ttk makes one for a widget that sets none of the
+ * element's options: each option holds its default.  Returns the values,
+ * for the caller to release. */
+static std::vector<Tcl_Obj *> FillDefaults(const Ttk_ElementSpec *spec, char *record) {
+    std::vector<Tcl_Obj *> values;
+    for (const Ttk_ElementOptionSpec *option = spec->options; option && option->optionName;
+         option++) {
+        Tcl_Obj *value = Tcl_NewStringObj(option->defaultValue ? option->defaultValue : "", -1);
+        Tcl_IncrRefCount(value);
+        *(Tcl_Obj **)(record + option->offset) = value;
+        values.push_back(value);
+    }
+    return values;
+}
+
 static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     DrawArgs d;
     if (ParseDrawArgs(interp, objc, objv, d) != TCL_OK) {
@@ -437,6 +453,7 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     Pixmap target = Tk_GetPixmap(d.display, Tk_WindowId(d.tkwin), d.box.width,
                                  d.box.height + 1, Tk_Depth(d.tkwin));
     std::vector<char> record(d.spec->elementSize + sizeof(void *), 0);
+    std::vector<Tcl_Obj *> defaults = FillDefaults(d.spec, record.data());
     if (d.sync) {
         SyncAll(d.display);
     }
@@ -454,6 +471,9 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     }
     double elapsed = NowUs() - t0;
     Tk_FreePixmap(d.display, target);
+    for (Tcl_Obj *value : defaults) {
+        Tcl_DecrRefCount(value);
+    }
     Tcl_SetObjResult(interp, Tcl_NewDoubleObj(elapsed));
     return TCL_OK;
 }
@@ -841,9 +861,13 @@ static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
     rec.active = true;
     PatchSlots(slots, true);
     std::vector<char> record(d.spec->elementSize + sizeof(void *), 0);
+    std::vector<Tcl_Obj *> defaults = FillDefaults(d.spec, record.data());
     Pixmap target = Tk_GetPixmap(d.display, Tk_WindowId(d.tkwin), d.box.width,
                                  d.box.height + 1, Tk_Depth(d.tkwin));
     d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
+    for (Tcl_Obj *value : defaults) {
+        Tcl_DecrRefCount(value);
+    }
     PatchSlots(slots, false);
     rec.active = false;
     SyncAll(d.display);

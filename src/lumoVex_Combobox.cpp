@@ -368,11 +368,7 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
 
 /* Paints the whole combo box, the Tk window, shifted so that the element's
  * box is the pixmap: the field and the arrow show their parts of one
- * picture.
- * NOTE-COMBO-UNCACHED: the field and the arrow stay out of the look cache.
- * Their paint goes through the combo box's inner button, entry and arrow,
- * whose condition the cache's key does not hold, and Crux draws a small
- * combo box's button by what an earlier, larger paint left on them. */
+ * picture. */
 static void PaintCombo(LumoVex_Paint &p) {
     int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
     int h = p.tkwin ? Tk_Height(p.tkwin) : p.height;
@@ -382,6 +378,23 @@ static void PaintCombo(LumoVex_Paint &p) {
         PaintButtonLook(p, -p.box.x, -p.box.y, w, h);
     } else {
         PaintEntryLook(p, -p.box.x, -p.box.y, w, h);
+    }
+}
+
+/* The look of a combo box is its place in the window.
+ * NOTE-COMBO-NO-ROOM: an editable combo box too narrow for its button
+ * leaves the entry no room, and Crux then draws the button by what earlier,
+ * larger paints left on the combo box's parts: the same look comes out
+ * differently by its history, so it is painted afresh, never kept. */
+static void DescribeCombo(LumoVex_Paint &p) {
+    LumoVex_DescribePlaceInWindow(p);
+    if (HasButtonLook(p.state)) {
+        return;
+    }
+    ComboParts parts = FindParts(p.widget);
+    int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
+    if (parts.button == NULL || w <= ButtonWidth(parts.button, ArrowSize(p.widget))) {
+        p.keepable = 0;
     }
 }
 
@@ -408,8 +421,8 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    /* Not kept: NOTE-COMBO-UNCACHED. */
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo, NULL,
+                        DescribeCombo);
 }
 
 /* ---- arrow ---- */
@@ -440,8 +453,8 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    /* Not kept: NOTE-COMBO-UNCACHED. */
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo, NULL,
+                        DescribeCombo);
 }
 
 /* ---- element specs ---- */

@@ -473,6 +473,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     p.pixmap = NULL;
     p.style = cache->paintStyle;
     std::fill(p.lookValues, p.lookValues + LUMOVEX_LOOK_VALUES, 0.0);
+    p.keepable = 1;
     if (getter) {
         p.widget = getter(cache);
         if (p.widget == NULL) {
@@ -481,6 +482,9 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     }
     if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height)) {
         describe(p);
+    }
+    if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height) &&
+        p.keepable) {
         LumoVex_Look look;
         LumoVex_LookOf(p, paint, getter, &look);
         if (!LumoVex_LookCacheCopy(&look, p)) {

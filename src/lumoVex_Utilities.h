@@ -106,6 +106,8 @@ typedef struct LumoVex_Paint {
      * its window), written by the element's describe step for the look
      * cache's key; zero otherwise. */
     double lookValues[LUMOVEX_LOOK_VALUES];
+    /* Cleared by a describe step when this look must be painted afresh. */
+    int keepable;
 } LumoVex_Paint;
 
 typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
