@@ -27,11 +27,8 @@ static int HasButtonLook(Ttk_State state) {
     return (state & TTK_STATE_READONLY) != 0;
 }
 
-static LumoVex_WidgetGetter *LookWidget(Ttk_State state) {
-    return HasButtonLook(state) ? LumoVex_GetReadonlyCombobox : LumoVex_GetComboboxEntry;
-}
-
-/* Maps the state with the look's sections and mirrors focus on its widget. */
+/* Maps the state with the look's sections; the frame mirrors the focus on
+ * the look's widget. */
 static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) {
     unsigned int sections = LUMOVEX_SECTION_ALL | (HasButtonLook(p.state)
                                                        ? LUMOVEX_SECTION_BUTTONS
@@ -44,7 +41,6 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
     }
     GtkStateType gtkState;
     LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
-    LumoVex_MirrorFocus(p.widget, p.state);
     return gtkState;
 }
 
@@ -331,8 +327,6 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
     if (parts.button == NULL || parts.arrow == NULL || parts.entry == NULL) {
         return;
     }
-    GtkShadowType gtkShadow;
-    LookState(p, gtkShadow);
     GtkStateType widgetState =
         (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     LumoVex_MirrorSensitivity(p.widget, p.state);
@@ -367,8 +361,8 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
 }
 
 /* Paints the whole combo box, the Tk window, shifted so that the element's
- * box is the pixmap: the field and the arrow show their parts of one
- * picture.
+ * box is the pixmap, over the window's background (NOTE-FRESH-PIXMAP): the
+ * field and the arrow show their parts of one picture.
  * NOTE-COMBO-UNCACHED: the field and the arrow stay out of the look cache.
  * Their paint goes through the combo box's inner button, entry and arrow,
  * whose condition the cache's key does not hold, and Crux draws a small
@@ -376,13 +370,25 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
 static void PaintCombo(LumoVex_Paint &p) {
     int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
     int h = p.tkwin ? Tk_Height(p.tkwin) : p.height;
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     LumoVex_AllocateWidget(p.widget, -p.box.x, -p.box.y, w, h);
     if (HasButtonLook(p.state)) {
         PaintButtonLook(p, -p.box.x, -p.box.y, w, h);
     } else {
         PaintEntryLook(p, -p.box.x, -p.box.y, w, h);
     }
+}
+
+/* The look's widget depends on the state; no describe step: not kept
+ * (NOTE-COMBO-UNCACHED). */
+static const LumoVex_ElementLook ButtonLook = {
+    LumoVex_GetReadonlyCombobox, PaintCombo, NULL, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+static const LumoVex_ElementLook EntryLook = {
+    LumoVex_GetComboboxEntry, PaintCombo, NULL, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
+static const LumoVex_ElementLook &ComboLook(Ttk_State state) {
+    return HasButtonLook(state) ? ButtonLook : EntryLook;
 }
 
 /* ---- field ---- */
@@ -408,8 +414,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    /* Not kept: NOTE-COMBO-UNCACHED. */
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
 }
 
 /* ---- arrow ---- */
@@ -440,8 +445,7 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    /* Not kept: NOTE-COMBO-UNCACHED. */
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
 }
 
 /* ---- element specs ---- */
