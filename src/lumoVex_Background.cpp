@@ -16,10 +16,14 @@ static Ttk_ElementOptionSpec BackgroundElementOptions[] = {
 static void BackgroundElementGeometry(void *, void *, Tk_Window, int *, int *, Ttk_Padding *) {
 }
 
+/* The whole paint is the fill (NOTE-FRESH-PIXMAP); no widget. */
+static const LumoVex_ElementLook BackgroundLook = {
+    NULL, LumoVex_PaintNormalBackground, LumoVex_DescribeNothing, 0, 0
+};
+
 static void BackgroundElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, NULL, LumoVex_PaintNormalBackground,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, BackgroundLook);
 }
 
 static Ttk_ElementSpec LumoVex_BackgroundElementSpec = {

@@ -64,11 +64,11 @@ static void ButtonElementGeometry(void *clientData, void *elementRecord, Tk_Wind
         false, Sunken(element));
 }
 
-static void Inset(GdkRectangle &r, int left, int top, int right, int bottom) {
-    r.x += left;
-    r.y += top;
-    r.width -= left + right;
-    r.height -= top + bottom;
+static void Inset(GdkRectangle &r, const GtkBorder &border) {
+    r.x += border.left;
+    r.y += border.top;
+    r.width -= border.left + border.right;
+    r.height -= border.top + border.bottom;
 }
 
 static void SetFlag(GtkWidget *widget, int flag, bool on) {
@@ -81,62 +81,28 @@ static void SetFlag(GtkWidget *widget, int flag, bool on) {
 
 /*
  * _gtk_button_paint: the default button's "buttondefault" box fills the
- * whole widget and the button box lies inside its "default-border"; a
- * button that can become the default insets its box by
- * "default-outside-border" only.  The focus indicator lies inside the box
- * (interior focus) or round it, in which case the box gives way to it.
- * The face is painted with the button's own style over the window's
- * normal background, which a real button's parent shows at rounded
- * corners.
+ * whole widget and the button's face lies inside its "default-border"; a
+ * button that can become the default insets its face by
+ * "default-outside-border" only.  The face is painted with the button's
+ * own style over the window's normal background (NOTE-FRESH-PIXMAP), which
+ * a real button's parent shows at rounded corners.
  */
 static void PaintButton(LumoVex_Paint &p, int defaultState) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    LumoVex_MirrorFocus(p.widget, p.state);
     SetFlag(p.widget, GTK_CAN_DEFAULT, defaultState != TTK_BUTTON_DEFAULT_DISABLED);
     SetFlag(p.widget, GTK_HAS_DEFAULT, defaultState == TTK_BUTTON_DEFAULT_ACTIVE);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-
     const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(p.widget);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     GdkRectangle r = {0, 0, p.width, p.height};
     if (defaultState == TTK_BUTTON_DEFAULT_ACTIVE) {
         gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget,
                       "buttondefault", r.x, r.y, r.width, r.height);
-        Inset(r, m->defaultBorder.left, m->defaultBorder.top, m->defaultBorder.right,
-              m->defaultBorder.bottom);
+        Inset(r, m->defaultBorder);
     } else if (defaultState == TTK_BUTTON_DEFAULT_NORMAL) {
-        Inset(r, m->defaultOutsideBorder.left, m->defaultOutsideBorder.top,
-              m->defaultOutsideBorder.right, m->defaultOutsideBorder.bottom);
+        Inset(r, m->defaultOutsideBorder);
     }
-    bool focused = (p.state & TTK_STATE_FOCUS) != 0;
-    int focus = m->focusWidth + m->focusPad;
-    if (focused && !m->interiorFocus) {
-        Inset(r, focus, focus, focus, focus);
-    }
-    if (r.width > 0 && r.height > 0) {
-        gtk_paint_box(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button", r.x, r.y,
-                      r.width, r.height);
-    }
-    if (!focused) {
-        return;
-    }
-    if (m->interiorFocus) {
-        Inset(r, m->xthickness + m->focusPad, m->ythickness + m->focusPad,
-              m->xthickness + m->focusPad, m->ythickness + m->focusPad);
-    } else {
-        Inset(r, -focus, -focus, -focus, -focus);
-    }
-    if (gtkShadow == GTK_SHADOW_IN && m->displaceFocus) {
-        r.x += m->displacementX;
-        r.y += m->displacementY;
-    }
-    if (r.width > 0 && r.height > 0) {
-        gtk_paint_focus(style, p.pixmap, gtkState, NULL, p.widget, "button", r.x, r.y, r.width,
-                        r.height);
-    }
+    LumoVex_PaintButtonFace(p, style, m, r,
+                            LUMOVEX_FACE_FOCUS_LINE | LUMOVEX_FACE_DISPLACE_FOCUS |
+                                LUMOVEX_FACE_SKIP_EMPTY);
 }
 
 static void PaintDefaultButton(LumoVex_Paint &p) {
@@ -149,15 +115,21 @@ static void PaintPlainButton(LumoVex_Paint &p) {
     PaintButton(p, TTK_BUTTON_DEFAULT_DISABLED);
 }
 
+/* One look per -default, in the order of Ttk_ButtonDefaultState. */
+#define BUTTON_LOOK(paint)                                                                 \
+    {LumoVex_GetButton, paint, LumoVex_DescribeNothing,                                   \
+     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS}
+static const LumoVex_ElementLook ButtonLooks[] = {
+    BUTTON_LOOK(PaintDefaultableButton),
+    BUTTON_LOOK(PaintDefaultButton),
+    BUTTON_LOOK(PaintPlainButton)
+};
+#undef BUTTON_LOOK
+
 static void ButtonElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                               Drawable d, Ttk_Box box, Ttk_State state) {
     int defaultState = DefaultState((const ButtonElement *)elementRecord);
-    LumoVex_PaintSteps *paint = defaultState == TTK_BUTTON_DEFAULT_ACTIVE ? PaintDefaultButton
-                                : defaultState == TTK_BUTTON_DEFAULT_NORMAL
-                                    ? PaintDefaultableButton
-                                    : PaintPlainButton;
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetButton, paint, NULL,
-                        LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonLooks[defaultState]);
 }
 
 static Ttk_ElementSpec ButtonElementSpec = {

@@ -36,10 +36,14 @@ static void PaintCheckIndicator(LumoVex_Paint &p) {
     LumoVex_PaintIndicator(p, "checkbutton", false);
 }
 
+static const LumoVex_ElementLook IndicatorLook = {
+    LumoVex_GetCheckButton, PaintCheckIndicator, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_INDICATOR
+};
+
 static void CheckButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton,
-                        PaintCheckIndicator, NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, IndicatorLook);
 }
 
 static Ttk_ElementSpec CheckButtonIndicatorElementSpec = {
@@ -61,10 +65,14 @@ static void PaintCheckBorder(LumoVex_Paint &p) {
     LumoVex_PaintToggleBorder(p, "checkbutton");
 }
 
+static const LumoVex_ElementLook BorderLook = {
+    LumoVex_GetCheckButton, PaintCheckBorder, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void CheckButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckBorder,
-                        NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, BorderLook);
 }
 
 static Ttk_ElementSpec CheckButtonBorderElementSpec = {
@@ -86,10 +94,14 @@ static void PaintCheckFocus(LumoVex_Paint &p) {
     LumoVex_PaintToggleFocus(p, "checkbutton");
 }
 
+static const LumoVex_ElementLook FocusLook = {
+    LumoVex_GetCheckButton, PaintCheckFocus, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void CheckButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCheckButton, PaintCheckFocus,
-                        NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, FocusLook);
 }
 
 static Ttk_ElementSpec CheckButtonFocusElementSpec = {

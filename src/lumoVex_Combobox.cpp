@@ -27,11 +27,8 @@ static int HasButtonLook(Ttk_State state) {
     return (state & TTK_STATE_READONLY) != 0;
 }
 
-static LumoVex_WidgetGetter *LookWidget(Ttk_State state) {
-    return HasButtonLook(state) ? LumoVex_GetReadonlyCombobox : LumoVex_GetComboboxEntry;
-}
-
-/* Maps the state with the look's sections and mirrors focus on its widget. */
+/* Maps the state with the look's sections; the frame mirrors the focus on
+ * the look's widget. */
 static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) {
     unsigned int sections = LUMOVEX_SECTION_ALL | (HasButtonLook(p.state)
                                                        ? LUMOVEX_SECTION_BUTTONS
@@ -44,7 +41,6 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
     }
     GtkStateType gtkState;
     LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
-    LumoVex_MirrorFocus(p.widget, p.state);
     return gtkState;
 }
 
@@ -331,8 +327,6 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
     if (parts.button == NULL || parts.arrow == NULL || parts.entry == NULL) {
         return;
     }
-    GtkShadowType gtkShadow;
-    LookState(p, gtkShadow);
     GtkStateType widgetState =
         (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     LumoVex_MirrorSensitivity(p.widget, p.state);
@@ -367,12 +361,11 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
 }
 
 /* Paints the whole combo box, the Tk window, shifted so that the element's
- * box is the pixmap: the field and the arrow show their parts of one
- * picture. */
+ * box is the pixmap, over the window's background (NOTE-FRESH-PIXMAP): the
+ * field and the arrow show their parts of one picture. */
 static void PaintCombo(LumoVex_Paint &p) {
     int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
     int h = p.tkwin ? Tk_Height(p.tkwin) : p.height;
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     LumoVex_AllocateWidget(p.widget, -p.box.x, -p.box.y, w, h);
     if (HasButtonLook(p.state)) {
         PaintButtonLook(p, -p.box.x, -p.box.y, w, h);
@@ -398,6 +391,20 @@ static void DescribeCombo(LumoVex_Paint &p) {
     }
 }
 
+/* The look's widget depends on the state. */
+static const LumoVex_ElementLook ButtonLook = {
+    LumoVex_GetReadonlyCombobox, PaintCombo, DescribeCombo,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+static const LumoVex_ElementLook EntryLook = {
+    LumoVex_GetComboboxEntry, PaintCombo, DescribeCombo,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
+static const LumoVex_ElementLook &ComboLook(Ttk_State state) {
+    return HasButtonLook(state) ? ButtonLook : EntryLook;
+}
+
 /* ---- field ---- */
 
 /* The text starts inside the frame of GtkComboBoxEntry's entry and its
@@ -421,8 +428,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo, NULL,
-                        DescribeCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
 }
 
 /* ---- arrow ---- */
@@ -453,8 +459,7 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LookWidget(state), PaintCombo, NULL,
-                        DescribeCombo);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
 }
 
 /* ---- element specs ---- */

@@ -86,15 +86,14 @@ static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType 
 }
 
 /*
- * A new pixmap's content is undefined: the entry's window background goes
- * down first.  The text area comes last, as in a real entry, whose text
+ * Not the frame's normal fill (NOTE-FRESH-PIXMAP): the entry's own window
+ * background, its base colour, goes down first.  The text area comes last, as in a real entry, whose text
  * window lies over the inner edge of the frame (some themes draw an inner
  * shadow there).  A focused entry with an exterior focus line draws its
  * frame inset by the line's width and the line round it, as GtkEntry does;
  * unfocused, the frame fills the box.
  */
 static void PaintEntryField(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_MirrorSensitivity(p.widget, p.state);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     GtkStateType widgetState = EntryWidgetState(p.state);
@@ -112,10 +111,13 @@ static void PaintEntryField(LumoVex_Paint &p) {
     }
 }
 
+static const LumoVex_ElementLook FieldLook = {
+    LumoVex_GetEntry, PaintEntryField, LumoVex_DescribeNothing, LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void EntryFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetEntry, PaintEntryField,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, FieldLook);
 }
 
 static Ttk_ElementSpec EntryFieldElementSpec = {

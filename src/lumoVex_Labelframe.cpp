@@ -46,12 +46,16 @@ static int BandRows(Ttk_Box box) {
     return box.y > box.height ? box.y - box.height : 0;
 }
 
+/* Not kept: the band is a first paint. */
+static const LumoVex_ElementLook LabelframeBorderLook = {
+    LumoVex_GetFrame, PaintLabelframeBorder, NULL, 0, 0
+};
+
 static void LabelframeBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
     LumoVex_FrameCopies copies = {BandRows(box), 0, LumoVex_PaintNormalBackground,
                                   box.y, box.x, 0};
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame,
-                        PaintLabelframeBorder, &copies);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LabelframeBorderLook, &copies);
 }
 
 static Ttk_ElementSpec LabelframeBorderElementSpec = {
@@ -136,6 +140,12 @@ static void DescribeLabelBorder(LumoVex_Paint &p) {
     p.lookValues[3] = drawnShadow;
 }
 
+/* The label's own background colour goes down first, not the frame's
+ * normal fill (NOTE-FRESH-PIXMAP). */
+static const LumoVex_ElementLook LabelBorderLook = {
+    LumoVex_GetFrame, PaintLabelBorder, DescribeLabelBorder, 0, 0
+};
+
 /* A flat (or solid) label is Ttk's plain background; any other relief is
  * the GtkFrame shadow of that relief over it, as Ttk's themes draw label
  * reliefs with their own borders.  Both cover the whole box: see
@@ -156,8 +166,7 @@ static void LabelBorderElementDraw(void *clientData, void *elementRecord, Tk_Win
     if (drawnBackground == NULL) {
         return;
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetFrame, PaintLabelBorder,
-                        NULL, DescribeLabelBorder);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, LabelBorderLook);
 }
 
 static Ttk_ElementSpec LabelBorderElementSpec = {

@@ -255,11 +255,15 @@ static void LeaveAsPainted(GtkWidget *widget, const LumoVex_Look &before,
     }
 }
 
-void LumoVex_LookOf(const LumoVex_Paint &p, LumoVex_PaintSteps *paint,
-                    LumoVex_WidgetGetter *getter, LumoVex_Look *look) {
+void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
+                    LumoVex_Look *look) {
     memset(look, 0, sizeof(*look));
-    look->paint = (const void *)paint;
-    look->getter = (const void *)getter;
+    look->paint = (const void *)element.paint;
+    look->getter = (const void *)element.getter;
+    /* The same paint steps may be drawn with another preamble or family,
+     * which changes what they paint. */
+    look->preamble = element.preamble;
+    look->family = element.family;
     look->cache = p.cache;
     look->widget = p.widget;
     look->style = p.style;

@@ -5,8 +5,8 @@
  *
  *   An element opts in by handing the frame a describe step (see
  *   LumoVex_DescribeSteps in lumoVex_Utilities.h).  Its look is then
- *   everything its paint steps can depend on: the element (paint steps and
- *   widget getter), the Ttk state, the picture's size and copied rows, the
+ *   everything its paint steps can depend on: the element (paint steps,
+ *   widget getter, the frame's preamble and state family), the Ttk state, the picture's size and copied rows, the
  *   cache entry (orientation, hidden widgets), the styles, Tk's display,
  *   screen and depth, and what is written on the hidden widget when the
  *   paint starts: its flags and state, allocation, size request, direction,
@@ -28,6 +28,8 @@
 typedef struct LumoVex_Look {
     const void *paint;
     const void *getter;
+    unsigned int preamble;
+    unsigned int family;
     LumoVex_WidgetCache *cache;
     GtkWidget *widget;
     GtkStyle *style;
@@ -55,10 +57,9 @@ typedef struct LumoVex_Look {
 /* Whether a picture of width x height may be kept at all. */
 int LumoVex_LookCacheTakes(int width, int height);
 
-/* The look of a draw about to paint with `paint`, its widget fetched with
- * `getter`. */
-void LumoVex_LookOf(const LumoVex_Paint &p, LumoVex_PaintSteps *paint,
-                    LumoVex_WidgetGetter *getter, LumoVex_Look *look);
+/* The look of a draw of `element` about to paint. */
+void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
+                    LumoVex_Look *look);
 
 /* Copies the kept picture of `look` onto the draw's box, leaves the hidden
  * widget as its paint left it, and returns 1; returns 0 when none is kept. */

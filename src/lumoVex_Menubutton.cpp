@@ -110,39 +110,21 @@ static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Wind
 }
 
 /*
- * The toggle button as _gtk_button_paint paints it over the rectangle
- * (x, y, width, height): the box, and the focus indicator inside it (or
- * round it, without interior focus), over the window's normal background.
- * The border paints it over its box; the indicator, which lies on the
- * button, paints the piece of it that it covers.  The button's style
- * gives the look; the combo box itself is named as the widget, as the
- * combobox elements name it: engines that keep one button per combo box
- * (oxygen-gtk) complain when two widgets paint its button.
+ * The toggle button's face (LumoVex_PaintButtonFace) over the rectangle
+ * (x, y, width, height), over the window's normal background
+ * (NOTE-FRESH-PIXMAP).  The border paints it over its box; the indicator,
+ * which lies on the button, paints the piece of it that it covers.  The
+ * button's style gives the look; the combo box itself is named as the
+ * widget, as the combobox elements name it: engines that keep one button
+ * per combo box (oxygen-gtk) complain when two widgets paint its button.
+ * The frame mirrors the focus on the combo box; the button carries it too.
  */
 static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, int width,
                             int height) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_MirrorFocus(button, p.state);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(button);
-    bool focused = (p.state & TTK_STATE_FOCUS) != 0;
-    int focus = m->focusWidth + m->focusPad;
-    int inset = focused && !m->interiorFocus ? focus : 0;
-    gtk_paint_box(button->style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, "button",
-                  x + inset, y + inset, width - 2 * inset, height - 2 * inset);
-    if (!focused) {
-        return;
-    }
-    int dx = m->interiorFocus ? m->xthickness + m->focusPad : 0;
-    int dy = m->interiorFocus ? m->ythickness + m->focusPad : 0;
-    if (width - 2 * dx > 0 && height - 2 * dy > 0) {
-        gtk_paint_focus(button->style, p.pixmap, gtkState, NULL, p.widget, "button", x + dx,
-                        y + dy, width - 2 * dx, height - 2 * dy);
-    }
+    GdkRectangle face = {x, y, width, height};
+    LumoVex_PaintButtonFace(p, button->style, LumoVex_GetButtonMetrics(button), face,
+                            LUMOVEX_FACE_FOCUS_LINE);
 }
 
 /*
@@ -157,10 +139,7 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
         return;
     }
     PaintToggleFace(p, parts.button, -p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin));
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
+    GtkStateType gtkState = p.gtkState;
     int separatorWidth = SeparatorWidth(parts);
     if (separatorWidth > 0) {
         GtkWidget *separator = parts.separator;
@@ -196,10 +175,14 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
     }
 }
 
+static const LumoVex_ElementLook MenubuttonIndicatorLook = {
+    LumoVex_GetCombobox, PaintMenubuttonIndicator, LumoVex_DescribeNothing,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+};
+
 static void MenubuttonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                            Drawable d, Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCombobox,
-                        PaintMenubuttonIndicator, NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, MenubuttonIndicatorLook);
 }
 
 static Ttk_ElementSpec MenubuttonIndicatorElementSpec = {
@@ -240,10 +223,14 @@ static void PaintMenubuttonBorder(LumoVex_Paint &p) {
     PaintToggleFace(p, parts.button ? parts.button : p.widget, 0, 0, p.width, p.height);
 }
 
+static const LumoVex_ElementLook MenubuttonBorderLook = {
+    LumoVex_GetCombobox, PaintMenubuttonBorder, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+};
+
 static void MenubuttonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetCombobox,
-                        PaintMenubuttonBorder, NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, MenubuttonBorderLook);
 }
 
 static Ttk_ElementSpec MenubuttonElementSpec = {

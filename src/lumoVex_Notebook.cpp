@@ -71,15 +71,12 @@ static GtkPositionType TabGapSide(Tk_Window tkwin) {
 
 static GtkPositionType drawnGap = GTK_POS_BOTTOM;
 
+/* Over the window's background, which a tab's rounded corners leave
+ * (NOTE-FRESH-PIXMAP). */
 static void PaintTab(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     LumoVex_AllocateAroundBox(p);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TABS);
-    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                        "tab", 0, 0, p.width, p.height, drawnGap);
+    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL,
+                        p.widget, "tab", 0, 0, p.width, p.height, drawnGap);
 }
 
 /* The tab's look: the gap's side, and its place in the window, which the
@@ -88,6 +85,10 @@ static void DescribeTab(LumoVex_Paint &p) {
     p.lookValues[0] = drawnGap;
     LumoVex_DescribeWindowPlace(p, 1);
 }
+
+static const LumoVex_ElementLook TabLook = {
+    LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LUMOVEX_SECTION_TABS
+};
 
 /* A selected tab is painted one pixel longer towards the page, over the
  * page area's edge, as GTK joins the current tab to its page. */
@@ -112,8 +113,7 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     if (state & TTK_STATE_SELECTED) {
         box = SelectedTabBox(box, drawnGap);
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintTab, NULL,
-                        DescribeTab);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TabLook);
 }
 
 /* ---- client ---- */
@@ -123,18 +123,20 @@ static void NotebookClientElementGeometry(void *, void *, Tk_Window, int *, int 
     *paddingPtr = Ttk_MakePadding(4, 4, 4, 4);
 }
 
+/* Engines round the page's corners over the notebook's parent
+ * (NOTE-FRESH-PIXMAP). */
 static void PaintClient(LumoVex_Paint &p) {
-    /* Engines round the page's corners over the notebook's parent; a fresh
-     * pixmap's content is undefined. */
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, p.widget,
-                  "notebook", 0, 0, p.width, p.height);
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL,
+                  p.widget, "notebook", 0, 0, p.width, p.height);
 }
+
+static const LumoVex_ElementLook ClientLook = {
+    LumoVex_GetNotebook, PaintClient, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
+};
 
 static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetNotebook, PaintClient,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ClientLook);
 }
 
 /* ---- element specs ---- */

@@ -38,20 +38,22 @@ static GtkOrientation HandleOrientation(const LumoVex_WidgetCache *cache) {
                                                                : GTK_ORIENTATION_HORIZONTAL;
 }
 
+/* The grip fills its box with the background of its own state (prelit
+ * under the pointer), not with the frame's normal fill
+ * (NOTE-FRESH-PIXMAP). */
 static void PaintGrip(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SASH);
-    LumoVex_FillBackground(p, gtkState);
-    gtk_paint_handle(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_NONE, NULL, p.widget, "paned", 0, 0,
-                     p.width, p.height, HandleOrientation(p.cache));
+    LumoVex_FillBackground(p, p.gtkState);
+    gtk_paint_handle(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, GTK_SHADOW_NONE, NULL,
+                     p.widget, "paned", 0, 0, p.width, p.height, HandleOrientation(p.cache));
 }
+
+static const LumoVex_ElementLook GripLook = {
+    LumoVex_GetPaned, PaintGrip, LumoVex_DescribeNothing, 0, LUMOVEX_SECTION_SASH
+};
 
 static void PanedSashGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetPaned, PaintGrip,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, GripLook);
 }
 
 static Ttk_ElementSpec PanedSashGripElementSpec = {

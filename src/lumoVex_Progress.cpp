@@ -105,14 +105,12 @@ static void PaintBarBox(const LumoVex_Paint &p, int x, int y, int width, int hei
     }
 }
 
+/* What a real progress bar's rounded trough leaves is its parent's
+ * background (NOTE-FRESH-PIXMAP). */
 static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     FillLikeTtk(p.widget);
     OrientLikeTtk(p.widget, p.cache);
     LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    /* What a real progress bar's rounded trough leaves is its parent's
-     * background; a fresh pixmap's content is undefined. */
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget, "trough",
                   0, 0, p.width, p.height);
@@ -130,11 +128,15 @@ static void DescribeTrough(LumoVex_Paint &p) {
     p.lookValues[0] = drawnFraction;
 }
 
+static const LumoVex_ElementLook TroughLook = {
+    LumoVex_GetProgressBar, PaintTrough, DescribeTrough,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void ProgressTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                       Drawable d, Ttk_Box box, Ttk_State state) {
     drawnFraction = BarFraction((const ProgressTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintTrough,
-                        NULL, DescribeTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
 }
 
 /* ---- bar ---- */
@@ -171,11 +173,9 @@ static void ProgressBarElementGeometry(void *clientData, void *, Tk_Window, int 
  * the trough and the widget span the whole window (the layout's trough
  * fills it). */
 static void PaintBar(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     FillLikeTtk(p.widget);
     OrientLikeTtk(p.widget, p.cache);
     LumoVex_AllocateAroundBox(p);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL,
                   p.widget, "trough", -p.box.x, -p.box.y, Tk_Width(p.tkwin),
                   Tk_Height(p.tkwin));
@@ -189,11 +189,14 @@ static void DescribeBar(LumoVex_Paint &p) {
     LumoVex_DescribeWindowPlace(p, 1);
 }
 
+static const LumoVex_ElementLook BarLook = {
+    LumoVex_GetProgressBar, PaintBar, DescribeBar, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void ProgressBarElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnFraction = BarFraction((const ProgressBarElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetProgressBar, PaintBar,
-                        NULL, DescribeBar);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, BarLook);
 }
 
 /* ---- element specs and layouts ---- */

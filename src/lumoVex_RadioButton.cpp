@@ -37,10 +37,14 @@ static void PaintRadioIndicator(LumoVex_Paint &p) {
     LumoVex_PaintIndicator(p, "radiobutton", true);
 }
 
+static const LumoVex_ElementLook IndicatorLook = {
+    LumoVex_GetRadioButton, PaintRadioIndicator, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_INDICATOR
+};
+
 static void RadioButtonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
                                             Drawable d, Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton,
-                        PaintRadioIndicator, NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, IndicatorLook);
 }
 
 static Ttk_ElementSpec RadioButtonIndicatorElementSpec = {
@@ -62,10 +66,14 @@ static void PaintRadioBorder(LumoVex_Paint &p) {
     LumoVex_PaintToggleBorder(p, "radiobutton");
 }
 
+static const LumoVex_ElementLook BorderLook = {
+    LumoVex_GetRadioButton, PaintRadioBorder, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void RadioButtonBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                          Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioBorder,
-                        NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, BorderLook);
 }
 
 static Ttk_ElementSpec RadioButtonBorderElementSpec = {
@@ -87,10 +95,14 @@ static void PaintRadioFocus(LumoVex_Paint &p) {
     LumoVex_PaintToggleFocus(p, "radiobutton");
 }
 
+static const LumoVex_ElementLook FocusLook = {
+    LumoVex_GetRadioButton, PaintRadioFocus, LumoVex_DescribePlaceInWindow,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void RadioButtonFocusElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetRadioButton, PaintRadioFocus,
-                        NULL, LumoVex_DescribePlaceInWindow);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, FocusLook);
 }
 
 static Ttk_ElementSpec RadioButtonFocusElementSpec = {

@@ -119,11 +119,11 @@ static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box whole) {
     LumoVex_PaintRangeTroughParts(p, trough, split, drawnValue.minimumFirst);
 }
 
+/* Over the window's background, which a rounded trough leaves at its
+ * corners (NOTE-FRESH-PIXMAP). */
 static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     InvertLikeScale(p.widget);
     LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
 }
 
@@ -133,11 +133,14 @@ static void DescribeTrough(LumoVex_Paint &p) {
     p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
 }
 
+static const LumoVex_ElementLook TroughLook = {
+    LumoVex_GetScale, PaintTrough, DescribeTrough, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void ScaleTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintTrough, NULL,
-                        DescribeTrough);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
 }
 
 /* ---- slider ---- */
@@ -165,17 +168,11 @@ static void ScaleSliderElementGeometry(void *clientData, void *, Tk_Window, int 
  * fills it).
  */
 static void PaintSlider(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     InvertLikeScale(p.widget);
     LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
     LumoVex_AllocateAroundBox(p);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
-    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
                      IsHorizontal(p.cache) ? "hscale" : "vscale", 0, 0, p.width, p.height,
                      p.cache->gtkOrientation);
 }
@@ -186,11 +183,15 @@ static void DescribeSlider(LumoVex_Paint &p) {
     LumoVex_DescribeWindowPlace(p, 2);
 }
 
+static const LumoVex_ElementLook SliderLook = {
+    LumoVex_GetScale, PaintSlider, DescribeSlider, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS,
+    LUMOVEX_SECTION_SLIDER
+};
+
 static void ScaleSliderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
     drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScale, PaintSlider, NULL,
-                        DescribeSlider);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, SliderLook);
 }
 
 /* ---- element specs and layouts ---- */

@@ -67,14 +67,11 @@ static Ttk_Box TroughBesideSteppers(GtkWidget *scrollbar, int horizontal, Ttk_Bo
 }
 
 /* Ttk tells a scrollbar's trough nothing of where the thumb is: a theme
- * with "trough-side-details" gets its two parts split at the middle. */
+ * with "trough-side-details" gets its two parts split at the middle.  A
+ * real range's trough lies over its parent's background, which themes
+ * with rounded troughs leave at the corners (NOTE-FRESH-PIXMAP). */
 static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    /* A real range's trough lies over its parent's background; themes with
-     * rounded troughs leave the corners to it, and a fresh pixmap's content
-     * is undefined. */
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     int horizontal = p.cache->orientation == TTK_ORIENT_HORIZONTAL;
     Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal,
                                           Ttk_MakeBox(0, 0, p.width, p.height));
@@ -82,10 +79,14 @@ static void PaintTrough(LumoVex_Paint &p) {
     LumoVex_PaintRangeTroughParts(p, trough, split, true);
 }
 
+static const LumoVex_ElementLook TroughLook = {
+    LumoVex_GetScrollBar, PaintTrough, LumoVex_DescribeNothing,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
 static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                        Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintTrough,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
 }
 
 /* ---- thumb ---- */
@@ -110,10 +111,14 @@ static void PaintThumb(LumoVex_Paint &p) {
     LumoVex_PaintRangeSlider(p, "slider");
 }
 
+static const LumoVex_ElementLook ThumbLook = {
+    LumoVex_GetScrollBar, PaintThumb, LumoVex_DescribeRangeSlider,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_SLIDER
+};
+
 static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar, PaintThumb,
-                        NULL, LumoVex_DescribeRangeSlider);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, ThumbLook);
 }
 
 /* ---- arrows ---- */
@@ -141,22 +146,18 @@ static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRec
                                     paddingPtr);
 }
 
+/* Themes round the stepper's corners over the scrollbar's parent
+ * (NOTE-FRESH-PIXMAP), and some tell the steppers at each end apart by
+ * where they lie in it. */
 static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_STEPPERS);
-    LumoVex_MirrorFocus(p.widget, p.state);
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
-    /* Themes round the stepper's corners over the scrollbar's parent, and
-     * some tell the steppers at each end apart by where they lie in it. */
     LumoVex_AllocateAroundBox(p);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    gtk_paint_box(style, p.pixmap, p.gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
-    gtk_paint_arrow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, arrowType,
-                    FALSE, 0, 0, p.width, p.height);
+    gtk_paint_arrow(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail,
+                    arrowType, FALSE, 0, 0, p.width, p.height);
 }
 
 static void PaintUpStepper(LumoVex_Paint &p) {
@@ -169,16 +170,23 @@ static void PaintDownStepper(LumoVex_Paint &p) {
                                                                   : GTK_ARROW_DOWN);
 }
 
+static const LumoVex_ElementLook UpStepperLook = {
+    LumoVex_GetScrollBar, PaintUpStepper, LumoVex_DescribeAroundBox,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
+};
+static const LumoVex_ElementLook DownStepperLook = {
+    LumoVex_GetScrollBar, PaintDownStepper, LumoVex_DescribeAroundBox,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
+};
+
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintUpStepper, NULL, LumoVex_DescribeAroundBox);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, UpStepperLook);
 }
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetScrollBar,
-                        PaintDownStepper, NULL, LumoVex_DescribeAroundBox);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, DownStepperLook);
 }
 
 static void ScrollbarUpSubArrowElementDraw(void *clientData, void *elementRecord,

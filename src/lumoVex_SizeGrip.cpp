@@ -28,17 +28,20 @@ static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *wi
                                         statusBar->style->ythickness);
 }
 
-/* The widget is the cache's hidden window: GTK paints a window's grip. */
+/* The widget is the cache's hidden window: GTK paints a window's grip,
+ * over the window's background (NOTE-FRESH-PIXMAP). */
 static void PaintGrip(LumoVex_Paint &p) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    gtk_paint_resize_grip(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "window",
-                          GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
+    gtk_paint_resize_grip(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, NULL, p.widget,
+                          "window", GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
 }
+
+static const LumoVex_ElementLook GripLook = {
+    LumoVex_GetHiddenWindow, PaintGrip, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
+};
 
 static void SizeGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                 Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LumoVex_GetHiddenWindow, PaintGrip,
-                        NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, GripLook);
 }
 
 static Ttk_ElementSpec SizeGripElementSpec = {

@@ -65,13 +65,14 @@ static GtkWidget *ToolBarToggleButton(LumoVex_WidgetCache *cache) {
 
 /* Check and radio buttons in the tool-button style are GTK's toggle tool
  * buttons. */
-static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
+static bool IsToggle(Tk_Window tkwin) {
     const char *widgetClass = tkwin ? Tk_Class(tkwin) : NULL;
-    if (widgetClass != NULL &&
-        (strcmp(widgetClass, "TCheckbutton") == 0 || strcmp(widgetClass, "TRadiobutton") == 0)) {
-        return ToolBarToggleButton;
-    }
-    return ToolBarButton;
+    return widgetClass != NULL && (strcmp(widgetClass, "TCheckbutton") == 0 ||
+                                   strcmp(widgetClass, "TRadiobutton") == 0);
+}
+
+static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
+    return IsToggle(tkwin) ? ToolBarToggleButton : ToolBarButton;
 }
 
 static bool Sunken(const ToolButtonElement *element) {
@@ -96,29 +97,34 @@ static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_
 
 /*
  * _gtk_button_paint with the tool bar's relief: a relief-none button paints
- * its box only while held down or on, or under the pointer; otherwise only
- * what lies under it shows, the window's normal background.
+ * its face only while held down or on, or under the pointer; otherwise only
+ * what lies under it shows, the window's normal background
+ * (NOTE-FRESH-PIXMAP).  A tool button never takes focus: no focus line.
  */
 static void PaintToolButtonFace(LumoVex_Paint &p) {
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS);
-    LumoVex_MirrorFocus(p.widget, p.state);
     GTK_WIDGET_UNSET_FLAGS(p.widget, GTK_HAS_DEFAULT);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    bool depressed = gtkShadow == GTK_SHADOW_IN;
+    bool depressed = p.gtkShadow == GTK_SHADOW_IN;
     if (gtk_button_get_relief(GTK_BUTTON(p.widget)) != GTK_RELIEF_NONE || depressed ||
-        gtkState == GTK_STATE_PRELIGHT) {
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
-                      "button", 0, 0, p.width, p.height);
+        p.gtkState == GTK_STATE_PRELIGHT) {
+        GdkRectangle face = {0, 0, p.width, p.height};
+        LumoVex_PaintButtonFace(p, LumoVex_WidgetStyle(p), LumoVex_GetButtonMetrics(p.widget),
+                                face, 0);
     }
 }
 
+static const LumoVex_ElementLook ToolButtonLook = {
+    ToolBarButton, PaintToolButtonFace, LumoVex_DescribeNothing,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+};
+static const LumoVex_ElementLook ToolToggleButtonLook = {
+    ToolBarToggleButton, PaintToolButtonFace, LumoVex_DescribeNothing,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+};
+
 static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                   Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonGetter(tkwin),
-                        PaintToolButtonFace, NULL, LumoVex_DescribeNothing);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state,
+                        IsToggle(tkwin) ? ToolToggleButtonLook : ToolButtonLook);
 }
 
 static Ttk_ElementSpec ToolButtonElementSpec = {

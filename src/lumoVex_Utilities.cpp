@@ -342,8 +342,27 @@ static GdkWindow *NewTileWindow(GdkWindow *like, GdkWindow *parent, int x, int y
     return window;
 }
 
-static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
-                         const LumoVex_FrameCopies &copies) {
+/*
+ * NOTE-FRESH-PIXMAP: a pixmap made for a draw holds whatever the server
+ * left in that memory, and GTK's paints leave pixels to what lies under
+ * them: rounded corners, the gaps round a trough, a tab or a slider, a
+ * relief-none button's face, the parts an engine does not paint.  Under a
+ * real widget that is its parent window's normal background, so that goes
+ * down first (LUMOVEX_FILL_NORMAL).  Paint steps that show another state's
+ * background, or another colour, lay down their own.
+ */
+static void RunPaintSteps(LumoVex_Paint &p, const LumoVex_ElementLook &look) {
+    if ((look.preamble & LUMOVEX_MIRROR_FOCUS) && p.widget) {
+        LumoVex_MirrorFocus(p.widget, p.state);
+    }
+    if (look.preamble & LUMOVEX_FILL_NORMAL) {
+        LumoVex_FillBackground(p, GTK_STATE_NORMAL);
+    }
+    look.paint(p);
+}
+
+static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow,
+                         const LumoVex_ElementLook &look, const LumoVex_FrameCopies &copies) {
     int tileWidth = std::min(p.width, TILE_SIDE);
     int tileHeight = std::min(p.height, TILE_SIDE);
     GdkWindow *tiles = NewTileWindow(gdkWindow, NULL, 0, 0, tileWidth, tileHeight);
@@ -368,7 +387,7 @@ static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSt
                 CopyTileRows(p, pixels, x, y, width, tileHeight, copies.firstHeight,
                              copies.firstX, copies.firstY);
             }
-            paint(p);
+            RunPaintSteps(p, look);
             CopyTileRows(p, pixels, x, y, width, tileHeight, p.copyHeight, p.box.x, p.box.y);
             gdk_window_destroy(canvas);
         }
@@ -377,8 +396,8 @@ static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSt
     gdk_window_destroy(tiles);
 }
 
-static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
-                             const LumoVex_FrameCopies &copies) {
+static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow,
+                             const LumoVex_ElementLook &look, const LumoVex_FrameCopies &copies) {
     p.pixmap = LumoVex_TransferBegin(gdkWindow, p.tkwin, p.width, p.height);
     if (p.pixmap == NULL) {
         return;
@@ -390,19 +409,19 @@ static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_Pai
                                  copies.firstHeight, copies.firstX, copies.firstY);
         }
     }
-    paint(p);
+    RunPaintSteps(p, look);
     LumoVex_TransferEnd(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x, p.box.y);
 }
 
 /* A look not kept yet: painted as always, and kept when the copy ordering
  * allows it. */
-static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow, LumoVex_PaintSteps *paint,
-                         const LumoVex_Look &look) {
+static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow,
+                         const LumoVex_ElementLook &element, const LumoVex_Look &look) {
     p.pixmap = LumoVex_TransferBegin(gdkWindow, p.tkwin, p.width, p.height);
     if (p.pixmap == NULL) {
         return;
     }
-    paint(p);
+    RunPaintSteps(p, element);
     LumoVex_KeptPixmap kept;
     if (LumoVex_TransferEndKeeping(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight,
                                    p.box.x, p.box.y, &kept)) {
@@ -437,9 +456,8 @@ void LumoVex_DescribePlaceInWindow(LumoVex_Paint &p) {
 }
 
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
-                         Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *given,
-                         LumoVex_DescribeSteps *describe) {
+                         Ttk_State state, const LumoVex_ElementLook &element,
+                         const LumoVex_FrameCopies *given) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
     if (!LumoVex_GtkInitialised() || cache == NULL || tkwin == NULL) {
         return;
@@ -472,28 +490,35 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     p.widget = NULL;
     p.pixmap = NULL;
     p.style = cache->paintStyle;
+    p.gtkState = GTK_STATE_NORMAL;
+    p.gtkShadow = GTK_SHADOW_NONE;
+    if (element.family != 0) {
+        LumoVex_StateShadowTableLookup(NULL, state, p.gtkState, p.gtkShadow,
+                                       LUMOVEX_SECTION_ALL | element.family);
+    }
     std::fill(p.lookValues, p.lookValues + LUMOVEX_LOOK_VALUES, 0.0);
     p.keepable = 1;
-    if (getter) {
-        p.widget = getter(cache);
+    if (element.getter) {
+        p.widget = element.getter(cache);
         if (p.widget == NULL) {
             return;
         }
     }
-    if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height)) {
-        describe(p);
+    bool keeps = element.describe && copies.firstPaint == NULL &&
+                 LumoVex_LookCacheTakes(p.width, p.height);
+    if (keeps) {
+        element.describe(p);
     }
-    if (describe && copies.firstPaint == NULL && LumoVex_LookCacheTakes(p.width, p.height) &&
-        p.keepable) {
+    if (keeps && p.keepable) {
         LumoVex_Look look;
-        LumoVex_LookOf(p, paint, getter, &look);
+        LumoVex_LookOf(p, element, &look);
         if (!LumoVex_LookCacheCopy(&look, p)) {
-            PaintAndKeep(p, gdkWindow, paint, look);
+            PaintAndKeep(p, gdkWindow, element, look);
         }
     } else if (FitsOnePixmap(p.width, p.height)) {
-        PaintInOnePixmap(p, gdkWindow, paint, copies);
+        PaintInOnePixmap(p, gdkWindow, element, copies);
     } else {
-        PaintInTiles(p, gdkWindow, paint, copies);
+        PaintInTiles(p, gdkWindow, element, copies);
     }
 }
 
@@ -612,12 +637,11 @@ static GtkStateType ToggleWidgetState(Ttk_State state) {
 
 /*
  * What lies under every part of a check or radio button: the window's
- * normal background, and under the pointer the prelit flat box GTK paints
- * over the whole widget.  Each element paints its own piece of that box,
- * placed by where the element lies in the Tk window.
+ * normal background (the frame's fill), and under the pointer the prelit
+ * flat box GTK paints over the whole widget.  Each element paints its own
+ * piece of that box, placed by where the element lies in the Tk window.
  */
 static void PaintToggleBackdrop(LumoVex_Paint &p, const char *detail) {
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
     if (ToggleWidgetState(p.state) == GTK_STATE_PRELIGHT) {
         gtk_paint_flat_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT,
                            GTK_SHADOW_ETCHED_OUT, NULL, p.widget, detail, -p.box.x, -p.box.y,
@@ -626,7 +650,6 @@ static void PaintToggleBackdrop(LumoVex_Paint &p, const char *detail) {
 }
 
 void LumoVex_PaintToggleBorder(LumoVex_Paint &p, const char *detail) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     PaintToggleBackdrop(p, detail);
     ToggleMetrics m;
     ReadToggleMetrics(p.widget, m);
@@ -638,7 +661,6 @@ void LumoVex_PaintToggleBorder(LumoVex_Paint &p, const char *detail) {
 }
 
 void LumoVex_PaintToggleFocus(LumoVex_Paint &p, const char *detail) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     PaintToggleBackdrop(p, detail);
     ToggleMetrics m;
     ReadToggleMetrics(p.widget, m);
@@ -652,21 +674,16 @@ void LumoVex_PaintIndicator(LumoVex_Paint &p, const char *detail, bool radio) {
     ToggleMetrics m;
     ReadToggleMetrics(p.widget, m);
     LumoVex_RequestSize(p.widget, m.size, m.size);
-    LumoVex_MirrorFocus(p.widget, p.state);
     PaintToggleBackdrop(p, detail);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR);
     int x = m.spacing + (m.interiorFocus ? 0 : m.focus);
     int y = (p.height - m.size) / 2;
     GtkStyle *style = LumoVex_WidgetStyle(p);
     if (radio) {
-        gtk_paint_option(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
-                         m.size, m.size);
+        gtk_paint_option(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, x,
+                         y, m.size, m.size);
     } else {
-        gtk_paint_check(style, p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, x, y,
-                        m.size, m.size);
+        gtk_paint_check(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, x,
+                        y, m.size, m.size);
     }
 }
 
@@ -783,6 +800,45 @@ Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canD
     }
     return Ttk_MakePadding(PaddingSide(left), PaddingSide(top), PaddingSide(right),
                            PaddingSide(bottom));
+}
+
+static void Inset(GdkRectangle &r, int left, int top, int right, int bottom) {
+    r.x += left;
+    r.y += top;
+    r.width -= left + right;
+    r.height -= top + bottom;
+}
+
+void LumoVex_PaintButtonFace(const LumoVex_Paint &p, GtkStyle *style,
+                             const LumoVex_ButtonMetrics *m, GdkRectangle r,
+                             unsigned int face) {
+    bool focused = (face & LUMOVEX_FACE_FOCUS_LINE) && (p.state & TTK_STATE_FOCUS);
+    int focus = m->focusWidth + m->focusPad;
+    if (focused && !m->interiorFocus) {
+        Inset(r, focus, focus, focus, focus);
+    }
+    if (!(face & LUMOVEX_FACE_SKIP_EMPTY) || (r.width > 0 && r.height > 0)) {
+        gtk_paint_box(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, "button", r.x,
+                      r.y, r.width, r.height);
+    }
+    if (!focused) {
+        return;
+    }
+    if (m->interiorFocus) {
+        Inset(r, m->xthickness + m->focusPad, m->ythickness + m->focusPad,
+              m->xthickness + m->focusPad, m->ythickness + m->focusPad);
+    } else {
+        Inset(r, -focus, -focus, -focus, -focus);
+    }
+    if ((face & LUMOVEX_FACE_DISPLACE_FOCUS) && p.gtkShadow == GTK_SHADOW_IN &&
+        m->displaceFocus) {
+        r.x += m->displacementX;
+        r.y += m->displacementY;
+    }
+    if (r.width > 0 && r.height > 0) {
+        gtk_paint_focus(style, p.pixmap, p.gtkState, NULL, p.widget, "button", r.x, r.y,
+                        r.width, r.height);
+    }
 }
 
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
@@ -982,16 +1038,10 @@ void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &p, Ttk_Box trough, int s
 }
 
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &p, const char *detail) {
-    LumoVex_MirrorFocus(p.widget, p.state);
     LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
     LumoVex_AllocateAroundBox(p);
-    LumoVex_FillBackground(p, GTK_STATE_NORMAL);
-    GtkStateType gtkState;
-    GtkShadowType gtkShadow;
-    LumoVex_StateShadowTableLookup(NULL, p.state, gtkState, gtkShadow,
-                                   LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER);
-    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget, detail, 0, 0,
-                     p.width, p.height, p.cache->gtkOrientation);
+    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
+                     detail, 0, 0, p.width, p.height, p.cache->gtkOrientation);
 }
 
 void LumoVex_AllocateWidget(GtkWidget *widget, int x, int y, int width, int height) {

@@ -102,6 +102,11 @@ typedef struct LumoVex_Paint {
     int width;
     int height;
     int copyHeight;
+    /* The Ttk state mapped with the element's family of the state table
+     * (LumoVex_ElementLook); GTK_STATE_NORMAL and GTK_SHADOW_NONE for an
+     * element that names none. */
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
     /* What else the paint steps read (an element option, the box's place in
      * its window), written by the element's describe step for the look
      * cache's key; zero otherwise. */
@@ -163,17 +168,47 @@ void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint, int first);
 void LumoVex_DescribePlaceInWindow(LumoVex_Paint &paint);
 
 /*
+ * What the frame does for an element before its paint steps, so that they
+ * keep only their own paint calls:
+ *   LUMOVEX_FILL_NORMAL   fills the whole pixmap with the window's normal
+ *                         background first (NOTE-FRESH-PIXMAP);
+ *   LUMOVEX_MIRROR_FOCUS  mirrors Ttk's focus on the hidden widget
+ *                         (LumoVex_MirrorFocus).
+ * The focus is mirrored before the fill, and both after the describe step
+ * and the element's first paint (LumoVex_FrameCopies).
+ */
+enum {
+    LUMOVEX_FILL_NORMAL  = 0x1,
+    LUMOVEX_MIRROR_FOCUS = 0x2
+};
+
+/*
+ * An element as the frame draws it: the hidden widget's getter (none when
+ * null), the paint steps, the describe step that opts it in to the look
+ * cache (none: never kept), the frame's preamble (the flags above) and
+ * the family of the state table whose rows give the paint's gtkState and
+ * gtkShadow (with LUMOVEX_SECTION_ALL; 0: none looked up).
+ */
+typedef struct LumoVex_ElementLook {
+    LumoVex_WidgetGetter *getter;
+    LumoVex_PaintSteps *paint;
+    LumoVex_DescribeSteps *describe;
+    unsigned int preamble;
+    unsigned int family;
+} LumoVex_ElementLook;
+
+/*
  * Runs one element draw: checks GTK, the cache, its hidden window and
  * style; makes a pixmap of the box's size (plus `copies->extraHeight`
- * rows); fetches the widget with `getter` (none when null); runs `paint`;
- * copies the box's rows (or as `copies` says) onto the drawable at the box
- * and releases the pixmap.  Draws nothing when any of these is missing.
- * With `describe`, a look painted before is copied instead of painted.
+ * rows); fetches the widget with the look's getter; runs the preamble and
+ * the paint steps; copies the box's rows (or as `copies` says) onto the
+ * drawable at the box and releases the pixmap.  Draws nothing when any of
+ * these is missing.  With a describe step, a look painted before is
+ * copied instead of painted.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
-                         Ttk_Box box, Ttk_State state, LumoVex_WidgetGetter *getter,
-                         LumoVex_PaintSteps *paint, const LumoVex_FrameCopies *copies = NULL,
-                         LumoVex_DescribeSteps *describe = NULL);
+                         Ttk_Box box, Ttk_State state, const LumoVex_ElementLook &look,
+                         const LumoVex_FrameCopies *copies = NULL);
 
 void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
                                        int srcX, int srcY, int width, int height,
@@ -194,7 +229,8 @@ static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
     return paint.widget && paint.widget->style ? paint.widget->style : paint.style;
 }
 
-/* Paint steps that only fill the whole pixmap with the normal background. */
+/* Paint steps that only fill the whole pixmap with the normal background
+ * (NOTE-FRESH-PIXMAP). */
 void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
 
 /*
@@ -203,9 +239,11 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
  * element holds the indicator with its spacing; the border fills the
  * widget; the focus element keeps the focus line's room round the label
  * and draws GTK's focus indicator there.  All three paint what GTK shows
- * under the widget, the prelit flat box under the pointer included.  The
- * sizing helpers leave the outputs alone when there is no cache or GTK is
- * not initialised.
+ * under the widget, the prelit flat box under the pointer included, over
+ * the frame's fill: their looks ask for LUMOVEX_FILL_NORMAL and
+ * LUMOVEX_MIRROR_FOCUS, the indicator's for LUMOVEX_SECTION_INDICATOR too.
+ * The sizing helpers leave the outputs alone when there is no cache or GTK
+ * is not initialised.
  */
 typedef struct ToggleMetrics {
     int size, spacing, focus;
@@ -255,6 +293,26 @@ const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button);
  */
 Ttk_Padding LumoVex_ButtonChildPadding(const LumoVex_ButtonMetrics *m, bool canDefault,
                                        bool focusRoom, bool depressed);
+
+/*
+ * A button's face as _gtk_button_paint paints it over `area`, with `style`
+ * and the metrics `m`, naming the paint's widget: the "button" box in the
+ * paint's gtkState and gtkShadow, and, with LUMOVEX_FACE_FOCUS_LINE while
+ * the element has focus, GTK's focus line inside the box's thickness and
+ * focus padding ("interior-focus") or round the box, which then gives way
+ * to it.  LUMOVEX_FACE_DISPLACE_FOCUS moves the line with a sunk-in child
+ * when the theme sets "displace-focus"; LUMOVEX_FACE_SKIP_EMPTY leaves out
+ * a box the default and focus borders leave no room for (the menu button
+ * has always painted it, which GDK stretches over the pixmap).
+ */
+enum {
+    LUMOVEX_FACE_FOCUS_LINE     = 0x1,
+    LUMOVEX_FACE_DISPLACE_FOCUS = 0x2,
+    LUMOVEX_FACE_SKIP_EMPTY     = 0x4
+};
+void LumoVex_PaintButtonFace(const LumoVex_Paint &paint, GtkStyle *style,
+                             const LumoVex_ButtonMetrics *m, GdkRectangle area,
+                             unsigned int face);
 
 /* Sets GTK_HAS_FOCUS on the widget when the Ttk state has focus, clears it otherwise. */
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
@@ -318,8 +376,9 @@ void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &paint, Ttk_Box trough, i
 void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
                             Ttk_Padding *paddingPtr);
 
-/* The slider of a GtkRange: moves the hidden range to the slider's place,
- * fills the normal background and paints the slider with `detail`. */
+/* The slider of a GtkRange: moves the hidden range to the slider's place
+ * and paints the slider with `detail` (LUMOVEX_FILL_NORMAL, LUMOVEX_MIRROR_FOCUS,
+ * the slider's family). */
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
 
 /*
