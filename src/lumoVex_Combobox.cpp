@@ -94,11 +94,9 @@ static ComboParts FindParts(GtkWidget *combo) {
 
 /* The arrow's side: GtkComboBox makes it "arrow-size" square, or the
  * font's height when that is taller. */
-static int ArrowSize(GtkWidget *combo) {
+static int ArrowSizeNow(GtkWidget *combo, GtkStyle *style) {
     gint arrowSize = 15;
     gtk_widget_style_get(combo, "arrow-size", &arrowSize, NULL);
-    GtkWidget *child = gtk_bin_get_child(GTK_BIN(combo));
-    GtkStyle *style = child && child->style ? child->style : combo->style;
     PangoContext *context = gtk_widget_get_pango_context(combo);
     PangoFontMetrics *metrics =
         pango_context_get_metrics(context, style->font_desc, pango_context_get_language(context));
@@ -106,6 +104,55 @@ static int ArrowSize(GtkWidget *combo) {
                                 pango_font_metrics_get_descent(metrics));
     pango_font_metrics_unref(metrics);
     return LumoVex_Metric(MAX(arrowSize, fontSize));
+}
+
+/* The arrow size as last read, for the styles and the screen resolution it
+ * was read with: Pango shapes text to answer for the font's metrics, which
+ * costs more than the rest of a combo box's redraw. */
+typedef struct ArrowSizeRecord {
+    GtkStyle *style;
+    GtkStyle *childStyle;
+    double resolution;
+    int size;
+} ArrowSizeRecord;
+
+static void ForgetStyle(GtkStyle **style) {
+    if (*style) {
+        g_object_unref(*style);
+        *style = NULL;
+    }
+}
+
+static void FreeArrowSizeRecord(gpointer data) {
+    ArrowSizeRecord *record = (ArrowSizeRecord *)data;
+    ForgetStyle(&record->style);
+    ForgetStyle(&record->childStyle);
+    g_free(record);
+}
+
+static int ArrowSize(GtkWidget *combo) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-combo-arrow-size");
+    }
+    GtkWidget *child = gtk_bin_get_child(GTK_BIN(combo));
+    GtkStyle *childStyle = child && child->style ? child->style : combo->style;
+    double resolution = gdk_screen_get_resolution(gtk_widget_get_screen(combo));
+    ArrowSizeRecord *record = (ArrowSizeRecord *)g_object_get_qdata(G_OBJECT(combo), key);
+    if (record == NULL) {
+        record = g_new0(ArrowSizeRecord, 1);
+        g_object_set_qdata_full(G_OBJECT(combo), key, record, FreeArrowSizeRecord);
+    }
+    if (record->style != combo->style || record->childStyle != childStyle ||
+        record->resolution != resolution) {
+        record->size = ArrowSizeNow(combo, childStyle);
+        ForgetStyle(&record->style);
+        ForgetStyle(&record->childStyle);
+        record->style = (GtkStyle *)g_object_ref(combo->style);
+        record->childStyle = (GtkStyle *)g_object_ref(childStyle);
+        record->resolution = resolution;
+    }
+    return record->size;
 }
 
 static int FocusRoom(GtkWidget *widget) {

@@ -118,9 +118,15 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
 
 /* ---- client ---- */
 
-static void NotebookClientElementGeometry(void *, void *, Tk_Window, int *, int *,
+/* GtkNotebook insets its page by its style's thickness; 4 without GTK. */
+static void NotebookClientElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
                                           Ttk_Padding *paddingPtr) {
-    *paddingPtr = Ttk_MakePadding(4, 4, 4, 4);
+    GtkWidget *notebook = LumoVex_SizingWidget(clientData, LumoVex_GetNotebook);
+    if (notebook == NULL || notebook->style == NULL) {
+        *paddingPtr = Ttk_MakePadding(4, 4, 4, 4);
+        return;
+    }
+    *paddingPtr = LumoVex_ThicknessPadding(notebook->style);
 }
 
 /* Engines round the page's corners over the notebook's parent
