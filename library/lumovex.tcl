@@ -648,17 +648,18 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         ttk::style configure Sash -sashthickness 5
     }
 
-    # Notebook.  GTK lays its tabs overlapping by tab-overlap and lifts
-    # the current one above the others; an unselected tab is painted in
-    # the active state, the current one in the normal state.
+    # Notebook.  GTK starts its tabs at the notebook's edge, each advancing
+    # by its request (the tab element's size) and reaching tab-overlap
+    # further, and lifts the current one above the others; an unselected
+    # tab is painted in the active state, the current one in the normal
+    # state.
     set overlap [expr {max(0, $m(tabOverlap))}]
     ttk::style configure TNotebook -background $bg \
-        -tabmargins [list $overlap 2 $overlap 0]
+        -tabmargins [list 0 2 $overlap 0]
     ttk::style configure TNotebook.Tab -background $bg -foreground $fg \
-        -padding [list 0 [expr {max(0, $m(tabVBorder) - $m(tabHBorder))}]] \
-        -focusthickness $focusWidth
+        -padding 0 -focusthickness $focusWidth
     ttk::style map TNotebook.Tab \
-        -expand [list selected [list $overlap 2 $overlap 0]] \
+        -expand [list selected {0 2 0 0}] \
         -foreground [list \
             disabled $c(disabledText) selected $fg \
             active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \

@@ -19,23 +19,6 @@ static Ttk_ElementOptionSpec NotebookClientElementOptions[] = {
 
 /* ---- tab ---- */
 
-static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                       Ttk_Padding *paddingPtr) {
-    if (!LumoVex_GtkInitialised()) {
-        return;
-    }
-    GtkWidget *notebook = LumoVex_GetNotebook((LumoVex_WidgetCache *)clientData);
-    gint focusLineWidth = 1, tabCurvature = 1;
-    if (notebook == NULL) {
-        return;
-    }
-    gtk_widget_style_get(notebook, "focus-line-width", &focusLineWidth, "tab-curvature",
-                         &tabCurvature, NULL);
-    int border = LumoVex_Metric(tabCurvature) + LumoVex_Metric(focusLineWidth) +
-                 GTK_NOTEBOOK(notebook)->tab_hborder;
-    *paddingPtr = LumoVex_UniformMetricPadding(border);
-}
-
 /*
  * The side of the page a notebook's tabs are on, as its style's
  * -tabposition says (Ttk hands the tab element none of the notebook's
@@ -67,6 +50,56 @@ static GtkPositionType TabGapSide(Tk_Window tkwin) {
     Tcl_DecrRefCount(command[0]);
     Tcl_DecrRefCount(command[1]);
     return gap;
+}
+
+/*
+ * GtkNotebook's tab as gtk_notebook_size_request and
+ * gtk_notebook_page_allocate lay it out.  Along the tab row a tab takes
+ * the label, the style's thickness, "tab-curvature", the focus line and the
+ * tab border at each end, less "tab-overlap" (GTK allocates each tab that
+ * much wider, over its neighbour, and advances by its request); the label
+ * starts after the thickness, the focus line and the tab border.  Across
+ * the row it takes the thickness and the tab border on the side away from
+ * the page and the tab border on the side facing it: a tab that is not
+ * the current one is lowered by the thickness (the library gives the tab
+ * row that margin and the current tab that expansion).  The focus line's
+ * room is the focus element's.
+ */
+static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window tkwin, int *, int *,
+                                       Ttk_Padding *paddingPtr) {
+    if (!LumoVex_GtkInitialised()) {
+        return;
+    }
+    GtkWidget *notebook = LumoVex_GetNotebook((LumoVex_WidgetCache *)clientData);
+    if (notebook == NULL || notebook->style == NULL) {
+        return;
+    }
+    gint curvature = 1, overlap = 2;
+    gtk_widget_style_get(notebook, "tab-curvature", &curvature, "tab-overlap", &overlap, NULL);
+    curvature = LumoVex_Metric(curvature);
+    overlap = LumoVex_Metric(overlap);
+    int hborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_hborder);
+    int vborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_vborder);
+    int xthickness = notebook->style->xthickness, ythickness = notebook->style->ythickness;
+    int rowStart = xthickness + hborder;
+    int rowEnd = rowStart + 2 * curvature - overlap;
+    int columnEnd = ythickness + curvature + vborder;
+    switch (TabGapSide(tkwin)) {
+    case GTK_POS_TOP: /* tabs below the page */
+        *paddingPtr = LumoVex_MetricPadding(rowStart, vborder, rowEnd, ythickness + vborder);
+        break;
+    case GTK_POS_LEFT: /* tabs right of the page */
+        *paddingPtr = LumoVex_MetricPadding(hborder, columnEnd, xthickness + hborder,
+                                            columnEnd - overlap);
+        break;
+    case GTK_POS_RIGHT: /* tabs left of the page */
+        *paddingPtr = LumoVex_MetricPadding(xthickness + hborder, columnEnd, hborder,
+                                            columnEnd - overlap);
+        break;
+    default: /* tabs above the page */
+        *paddingPtr = LumoVex_MetricPadding(rowStart, ythickness + vborder, rowEnd, vborder);
+        break;
+    }
 }
 
 static GtkPositionType drawnGap = GTK_POS_BOTTOM;

@@ -324,16 +324,30 @@ struct RenderOptions {
     int sensitive = 1, position = 0, inverted = 0, vertical = 0, focus = 0, tabs = 0;
     double value = 0.0, fraction = -1.0;
     int tabSide = GTK_POS_TOP;
+    int pageWidth = 0, pageHeight = 0;
     int shadow = -1;
     const char *text = NULL;
 };
+
+/* -pagesize {width height}: the size of a notebook's pages. */
+static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
+    int n;
+    Tcl_Obj **sizes;
+    if (Tcl_ListObjGetElements(interp, value, &n, &sizes) != TCL_OK || n != 2 ||
+        Tcl_GetIntFromObj(interp, sizes[0], &o.pageWidth) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, sizes[1], &o.pageHeight) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
 
 /*
  * Options: -sensitive bool, -value double (ranges), -inverted bool (ranges),
  * -position int (paned), -fraction double and -vertical bool (progress bar,
  * filled from the bottom), -text string (label of a button, entry text, a
  * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
- * that side, LEFT, RIGHT, TOP or BOTTOM, the first current), -shadow type
+ * that side, LEFT, RIGHT, TOP or BOTTOM, the first current; -pagesize {w h}
+ * sizes its pages), -shadow type
  * (a frame's), -focus bool.
  */
 static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[],
@@ -360,6 +374,8 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
             code = TCL_OK;
         } else if (strcmp(option, "-shadow") == 0) {
             code = GetShadow(interp, objv[i + 1], &o.shadow);
+        } else if (strcmp(option, "-pagesize") == 0) {
+            code = GetPageSize(interp, objv[i + 1], o);
         } else if (strcmp(option, "-tabs") == 0) {
             o.tabs = 1;
             code = GetSide(interp, objv[i + 1], &o.tabSide);
@@ -376,12 +392,16 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
     return TCL_OK;
 }
 
-/* Two pages with labelled tabs on `side`, the first current. */
-static void FillNotebookTabs(GtkWidget *notebook, int side, const char *text) {
+/* Two pages of the given size with labelled tabs on `side`, the first
+ * current. */
+static void FillNotebookTabs(GtkWidget *notebook, const RenderOptions &o) {
     for (int i = 0; i < 2; i++) {
-        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(),
-                                 gtk_label_new(text ? text : "tab"));
+        GtkWidget *page = gtk_fixed_new();
+        gtk_widget_set_size_request(page, o.pageWidth, o.pageHeight);
+        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page,
+                                 gtk_label_new(o.text ? o.text : "tab"));
     }
+    int side = o.tabSide;
     gtk_notebook_set_tab_pos(GTK_NOTEBOOK(notebook), (GtkPositionType)side);
 }
 
@@ -433,7 +453,7 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
     }
     if (GTK_IS_NOTEBOOK(widget)) {
         if (o.tabs) {
-            FillNotebookTabs(widget, o.tabSide, o.text);
+            FillNotebookTabs(widget, o);
         } else {
             FillNotebook(widget);
         }
