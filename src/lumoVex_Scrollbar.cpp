@@ -4,6 +4,10 @@
  *   secondary arrows, once per orientation, painted by the cache's hidden
  *   GtkHScrollbar or GtkVScrollbar; and a grip that takes no space.
  */
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
@@ -107,17 +111,123 @@ static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, i
     *paddingPtr = Ttk_UniformPadding(0);
 }
 
+/*
+ * NOTE-THUMB-PLACE: Ttk sizes a scrollbar's thumb as its minimum plus the
+ * visible fraction of the rest of the trough, and GtkRange as the larger of
+ * its minimum and the visible fraction of the whole trough, placed by the
+ * value over what the slider leaves free.  GTK's slider always lies inside
+ * Ttk's thumb, so the thumb paints the trough under its box and GTK's
+ * slider where GtkRange puts it.  The visible fraction is the scrollbar's
+ * own (its get command); without one the slider fills the box.
+ */
+typedef struct ThumbPlace {
+    bool known;
+    double first, last;
+} ThumbPlace;
+
+/* Passed to the paint steps on Tk's thread; a draw never runs inside
+ * another. */
+static ThumbPlace drawnThumb = {false, 0.0, 0.0};
+
+static ThumbPlace ScrollbarFractions(Tk_Window tkwin) {
+    ThumbPlace place = {false, 0.0, 0.0};
+    Tcl_Interp *interp = tkwin ? Tk_Interp(tkwin) : NULL;
+    if (interp == NULL || strcmp(Tk_Class(tkwin), "TScrollbar") != 0) {
+        return place;
+    }
+    Tcl_Obj *command[2] = {Tcl_NewStringObj(Tk_PathName(tkwin), -1),
+                           Tcl_NewStringObj("get", -1)};
+    Tcl_IncrRefCount(command[0]);
+    Tcl_IncrRefCount(command[1]);
+    /* A redisplay runs between other scripts' steps: their result and error
+     * state stay as they were. */
+    Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
+    Tcl_Obj **values;
+    int count;
+    if (Tcl_EvalObjv(interp, 2, command, TCL_EVAL_GLOBAL) == TCL_OK &&
+        Tcl_ListObjGetElements(NULL, Tcl_GetObjResult(interp), &count, &values) == TCL_OK &&
+        count == 2 && Tcl_GetDoubleFromObj(NULL, values[0], &place.first) == TCL_OK &&
+        Tcl_GetDoubleFromObj(NULL, values[1], &place.last) == TCL_OK) {
+        place.known = place.first >= 0.0 && place.last <= 1.0 && place.first < place.last;
+    }
+    Tcl_RestoreInterpState(interp, saved);
+    Tcl_DecrRefCount(command[0]);
+    Tcl_DecrRefCount(command[1]);
+    return place;
+}
+
+static int MinSliderLength(GtkWidget *scrollbar) {
+    gint minSliderLength = 2;
+    gtk_widget_style_get(scrollbar, "min-slider-length", &minSliderLength, NULL);
+    return LumoVex_Metric(minSliderLength);
+}
+
+/* GtkRange's slider along the axis, as an offset into the thumb's box and
+ * a length, from Ttk's thumb (start and length along the window) and the
+ * visible fraction.  False when the trough cannot be told from them. */
+static bool GtkSliderInThumb(int thumbStart, int thumbLength, int minimum,
+                             const ThumbPlace &place, int *offset, int *length) {
+    double visible = place.last - place.first;
+    if (!place.known || visible >= 1.0 || thumbLength <= minimum) {
+        return false;
+    }
+    double free = (thumbLength - minimum) / visible; /* Ttk's trough less the minimum */
+    double troughStart = thumbStart - place.first * free;
+    int trough = (int)floor(free + minimum + 0.5);
+    int slider = std::max(minimum, (int)(trough * visible));
+    slider = std::min(slider, trough);
+    int start = (int)floor(troughStart + 0.5) +
+                (int)((trough - slider) * (place.first / (1.0 - visible)));
+    *offset = std::max(0, std::min(start - thumbStart, thumbLength - slider));
+    *length = slider;
+    return true;
+}
+
 static void PaintThumb(LumoVex_Paint &p) {
-    LumoVex_PaintRangeSlider(p, "slider");
+    int horizontal = p.cache->orientation == TTK_ORIENT_HORIZONTAL;
+    int offset = 0, length = 0;
+    int thumbStart = horizontal ? p.box.x : p.box.y;
+    int thumbLength = horizontal ? p.width : p.height;
+    if (!GtkSliderInThumb(thumbStart, thumbLength, MinSliderLength(p.widget), drawnThumb,
+                          &offset, &length)) {
+        LumoVex_PaintRangeSlider(p, "slider");
+        return;
+    }
+    /* The trough as the trough element paints it, shifted to this box. */
+    int width = Tk_Width(p.tkwin), height = Tk_Height(p.tkwin);
+    LumoVex_AllocateWidget(p.widget, -p.box.x, -p.box.y, width, height);
+    Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal,
+                                          Ttk_MakeBox(-p.box.x, -p.box.y, width, height));
+    int split = horizontal ? trough.width / 2 : trough.height / 2;
+    LumoVex_PaintRangeTroughParts(p, trough, split, true);
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    Ttk_Box slider = horizontal ? Ttk_MakeBox(offset, 0, length, p.height)
+                                : Ttk_MakeBox(0, offset, p.width, length);
+    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
+                     "slider", slider.x, slider.y, slider.width, slider.height,
+                     p.cache->gtkOrientation);
+}
+
+/* The thumb's look: where it lies in its window and the visible fraction
+ * (NOTE-THUMB-PLACE). */
+static void DescribeThumb(LumoVex_Paint &p) {
+    LumoVex_DescribeRangeSlider(p);
+    LumoVex_DescribeWindowPlace(p, 0);
+    p.lookValues[4] = drawnThumb.known ? drawnThumb.first : -1.0;
+    p.lookValues[5] = drawnThumb.known ? drawnThumb.last : -1.0;
 }
 
 static const LumoVex_ElementLook ThumbLook = {
-    LumoVex_GetScrollBar, PaintThumb, LumoVex_DescribeRangeSlider,
+    LumoVex_GetScrollBar, PaintThumb, DescribeThumb,
     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_SLIDER
 };
 
 static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                       Ttk_Box box, Ttk_State state) {
+    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+        return;
+    }
+    drawnThumb = ScrollbarFractions(tkwin);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, ThumbLook);
 }
 
@@ -146,18 +256,32 @@ static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRec
                                     paddingPtr);
 }
 
-/* Themes round the stepper's corners over the scrollbar's parent
- * (NOTE-FRESH-PIXMAP), and some tell the steppers at each end apart by
- * where they lie in it. */
+/*
+ * GtkRange's draw_stepper: the stepper's box, raised or, held down, sunk;
+ * the arrow "arrow-scaling" of the box, centred, moved by the arrow
+ * displacement while held down.  Themes round the stepper's corners over
+ * the scrollbar's parent (NOTE-FRESH-PIXMAP), and some tell the steppers at
+ * each end apart by where they lie in it.
+ */
 static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
     LumoVex_AllocateAroundBox(p);
     GtkStyle *style = LumoVex_WidgetStyle(p);
-    gtk_paint_box(style, p.pixmap, p.gtkState, GTK_SHADOW_IN, NULL, p.widget, detail, 0, 0,
+    gtk_paint_box(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
+    gfloat scaling = 0.5f;
+    gint displacementX = 0, displacementY = 0;
+    gtk_widget_style_get(p.widget, "arrow-scaling", &scaling, "arrow-displacement-x",
+                         &displacementX, "arrow-displacement-y", &displacementY, NULL);
+    int arrowWidth = (int)(p.width * scaling), arrowHeight = (int)(p.height * scaling);
+    int arrowX = (p.width - arrowWidth) / 2, arrowY = (p.height - arrowHeight) / 2;
+    if (p.gtkShadow == GTK_SHADOW_IN) {
+        arrowX += displacementX;
+        arrowY += displacementY;
+    }
     gtk_paint_arrow(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail,
-                    arrowType, FALSE, 0, 0, p.width, p.height);
+                    arrowType, TRUE, arrowX, arrowY, arrowWidth, arrowHeight);
 }
 
 static void PaintUpStepper(LumoVex_Paint &p) {

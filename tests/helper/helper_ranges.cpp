@@ -213,8 +213,9 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
         if (GetArrow(interp, w[4], &extra) != TCL_OK) {
             return TCL_ERROR;
         }
+        /* Filled, as GtkRange paints its steppers' arrows. */
         gtk_paint_arrow(t.widgetStyle, t.pixmap, s, sh, NULL, t.widget, detail, (GtkArrowType)extra,
-                        FALSE, r[0], r[1], r[2], r[3]);
+                        TRUE, r[0], r[1], r[2], r[3]);
         break;
     case EXTENSION:
         if (GetSide(interp, w[8], &extra) != TCL_OK) {
