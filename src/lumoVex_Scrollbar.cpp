@@ -34,83 +34,6 @@ static int IsHorizontal(void *clientData) {
     return ((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL;
 }
 
-/* ---- trough ---- */
-
-static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                           Ttk_Padding *paddingPtr) {
-    LumoVex_TroughGeometry(clientData, LumoVex_GetScrollBar, paddingPtr);
-}
-
-/*
- * GtkRange paints the trough under its steppers unless the theme says
- * "trough-under-steppers" FALSE or spaces the steppers off; then the trough
- * starts after the steppers (and their spacing) at each end.
- */
-static Ttk_Box TroughBesideSteppers(GtkWidget *scrollbar, int horizontal, Ttk_Box trough) {
-    gboolean underSteppers = TRUE, a = TRUE, b = FALSE, c = FALSE, d = TRUE;
-    gint stepperSize = 0, stepperSpacing = 0;
-    gtk_widget_style_get(scrollbar, "trough-under-steppers", &underSteppers, "stepper-size",
-                         &stepperSize, "stepper-spacing", &stepperSpacing,
-                         "has-backward-stepper", &a, "has-secondary-forward-stepper", &b,
-                         "has-secondary-backward-stepper", &c, "has-forward-stepper", &d, NULL);
-    if (underSteppers && stepperSpacing <= 0) {
-        return trough;
-    }
-    stepperSize = LumoVex_Metric(stepperSize);
-    stepperSpacing = LumoVex_Metric(stepperSpacing);
-    int start = ((a ? 1 : 0) + (b ? 1 : 0)) * stepperSize + ((a || b) ? stepperSpacing : 0);
-    int end = ((c ? 1 : 0) + (d ? 1 : 0)) * stepperSize + ((c || d) ? stepperSpacing : 0);
-    if (horizontal) {
-        trough.x += start;
-        trough.width -= start + end;
-    } else {
-        trough.y += start;
-        trough.height -= start + end;
-    }
-    return trough;
-}
-
-/* Ttk tells a scrollbar's trough nothing of where the thumb is: a theme
- * with "trough-side-details" gets its two parts split at the middle.  A
- * real range's trough lies over its parent's background, which themes
- * with rounded troughs leave at the corners (NOTE-FRESH-PIXMAP). */
-static void PaintTrough(LumoVex_Paint &p) {
-    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    int horizontal = p.cache->orientation == TTK_ORIENT_HORIZONTAL;
-    Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal,
-                                          Ttk_MakeBox(0, 0, p.width, p.height));
-    int split = horizontal ? trough.width / 2 : trough.height / 2;
-    LumoVex_PaintRangeTroughParts(p, trough, split, true);
-}
-
-static const LumoVex_ElementLook TroughLook = {
-    LumoVex_GetScrollBar, PaintTrough, LumoVex_DescribeNothing,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
-
-static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                       Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
-}
-
-/* ---- thumb ---- */
-
-static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                          int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
-    if (widget == NULL) {
-        return;
-    }
-    gint sliderWidth = 0, minSliderLength = 2;
-    gtk_widget_style_get(widget, "slider-width", &sliderWidth, "min-slider-length",
-                         &minSliderLength, NULL);
-    sliderWidth = LumoVex_Metric(sliderWidth);
-    minSliderLength = LumoVex_Metric(minSliderLength);
-    *widthPtr = IsHorizontal(clientData) ? minSliderLength : sliderWidth;
-    *heightPtr = IsHorizontal(clientData) ? sliderWidth : minSliderLength;
-    *paddingPtr = Ttk_UniformPadding(0);
-}
-
 /*
  * NOTE-THUMB-PLACE: Ttk sizes a scrollbar's thumb as its minimum plus the
  * visible fraction of the rest of the trough, and GtkRange as the larger of
@@ -156,28 +79,223 @@ static ThumbPlace ScrollbarFractions(Tk_Window tkwin) {
     return place;
 }
 
+/*
+ * Puts the hidden scrollbar's adjustment where the scrollbar's view is
+ * (engines such as Clearlooks shape the steppers and the slider by it),
+ * assigned as the allocation is, and gives the old one back afterwards.
+ */
+typedef struct SavedAdjustment {
+    GtkAdjustment *adjustment;
+    double value, pageSize;
+} SavedAdjustment;
+
+static SavedAdjustment SetViewAdjustment(GtkWidget *scrollbar, const ThumbPlace &place) {
+    GtkAdjustment *adjustment = gtk_range_get_adjustment(GTK_RANGE(scrollbar));
+    SavedAdjustment saved = {adjustment, adjustment->value, adjustment->page_size};
+    if (place.known) {
+        adjustment->page_size = place.last - place.first;
+        adjustment->value = place.first;
+    }
+    return saved;
+}
+
+static void RestoreAdjustment(const SavedAdjustment &saved) {
+    saved.adjustment->value = saved.value;
+    saved.adjustment->page_size = saved.pageSize;
+}
+
 static int MinSliderLength(GtkWidget *scrollbar) {
     gint minSliderLength = 2;
     gtk_widget_style_get(scrollbar, "min-slider-length", &minSliderLength, NULL);
     return LumoVex_Metric(minSliderLength);
 }
 
-/* GtkRange's slider along the axis, as an offset into the thumb's box and
- * a length, from Ttk's thumb (start and length along the window) and the
- * visible fraction.  False when the trough cannot be told from them. */
-static bool GtkSliderInThumb(int thumbStart, int thumbLength, int minimum,
-                             const ThumbPlace &place, int *offset, int *length) {
+/* Where Ttk's trough for the thumb starts along the window: inside the
+ * trough's border, after the steppers at the start. */
+static int ThumbTroughStart(GtkWidget *scrollbar) {
+    gint troughBorder = 0, stepperSize = 0;
+    gboolean backward = TRUE, secondaryForward = FALSE;
+    gtk_widget_style_get(scrollbar, "trough-border", &troughBorder, "stepper-size", &stepperSize,
+                         "has-backward-stepper", &backward, "has-secondary-forward-stepper",
+                         &secondaryForward, NULL);
+    return LumoVex_Metric(troughBorder) +
+           ((backward ? 1 : 0) + (secondaryForward ? 1 : 0)) * LumoVex_Metric(stepperSize);
+}
+
+/* Ttk's trough (start and length along the window) from its thumb: Ttk
+ * puts the thumb at start + (int)(first * free) and ends it at
+ * start + (int)(last * free) + minimum, free being the trough less the
+ * minimum.  Of the free lengths near the estimate that give this thumb,
+ * the one whose trough starts where the steppers end; else the nearest. */
+static bool TtkTroughOfThumb(int thumbStart, int thumbLength, int minimum, int expectedStart,
+                             const ThumbPlace &place, int *troughStart, int *trough) {
     double visible = place.last - place.first;
-    if (!place.known || visible >= 1.0 || thumbLength <= minimum) {
+    int estimate = (int)floor((thumbLength - minimum) / visible + 0.5);
+    bool found = false;
+    for (int distance = 0; distance <= 3; distance++) {
+        for (int sign = -1; sign <= 1; sign += 2) {
+            int free = estimate + sign * distance;
+            if (free <= 0 || (int)(place.last * free) - (int)(place.first * free) + minimum !=
+                                 thumbLength) {
+                continue;
+            }
+            int start = thumbStart - (int)(place.first * free);
+            if (!found || start == expectedStart) {
+                *troughStart = start;
+                *trough = free + minimum;
+                found = true;
+            }
+            if (start == expectedStart) {
+                return true;
+            }
+        }
+    }
+    return found;
+}
+
+/* ---- trough ---- */
+
+static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                           Ttk_Padding *paddingPtr) {
+    LumoVex_TroughGeometry(clientData, LumoVex_GetScrollBar, paddingPtr);
+}
+
+/*
+ * GtkRange paints the trough under its steppers unless the theme says
+ * "trough-under-steppers" FALSE or spaces the steppers off; then the trough
+ * starts after the steppers (and their spacing) at each end.
+ */
+static Ttk_Box TroughBesideSteppers(GtkWidget *scrollbar, int horizontal, Ttk_Box trough) {
+    gboolean underSteppers = TRUE, a = TRUE, b = FALSE, c = FALSE, d = TRUE;
+    gint stepperSize = 0, stepperSpacing = 0;
+    gtk_widget_style_get(scrollbar, "trough-under-steppers", &underSteppers, "stepper-size",
+                         &stepperSize, "stepper-spacing", &stepperSpacing,
+                         "has-backward-stepper", &a, "has-secondary-forward-stepper", &b,
+                         "has-secondary-backward-stepper", &c, "has-forward-stepper", &d, NULL);
+    if (underSteppers && stepperSpacing <= 0) {
+        return trough;
+    }
+    stepperSize = LumoVex_Metric(stepperSize);
+    stepperSpacing = LumoVex_Metric(stepperSpacing);
+    int start = ((a ? 1 : 0) + (b ? 1 : 0)) * stepperSize + ((a || b) ? stepperSpacing : 0);
+    int end = ((c ? 1 : 0) + (d ? 1 : 0)) * stepperSize + ((c || d) ? stepperSpacing : 0);
+    if (horizontal) {
+        trough.x += start;
+        trough.width -= start + end;
+    } else {
+        trough.y += start;
+        trough.height -= start + end;
+    }
+    return trough;
+}
+
+/* GtkRange's slider in a window of `extent` along the axis, for the view:
+ * its start and length (gtk_range_calc_layout).  False without a view. */
+static bool GtkSliderInWindow(GtkWidget *scrollbar, int extent, const ThumbPlace &place,
+                              int *start, int *length) {
+    double visible = place.last - place.first;
+    if (!place.known || visible >= 1.0) {
         return false;
     }
-    double free = (thumbLength - minimum) / visible; /* Ttk's trough less the minimum */
-    double troughStart = thumbStart - place.first * free;
-    int trough = (int)floor(free + minimum + 0.5);
-    int slider = std::max(minimum, (int)(trough * visible));
-    slider = std::min(slider, trough);
-    int start = (int)floor(troughStart + 0.5) +
-                (int)((trough - slider) * (place.first / (1.0 - visible)));
+    gint troughBorder = 0, stepperSize = 0;
+    gboolean secondaryBackward = FALSE, forward = TRUE;
+    gtk_widget_style_get(scrollbar, "trough-border", &troughBorder, "stepper-size", &stepperSize,
+                         "has-secondary-backward-stepper", &secondaryBackward,
+                         "has-forward-stepper", &forward, NULL);
+    int troughStart = ThumbTroughStart(scrollbar);
+    int troughEnd = extent - LumoVex_Metric(troughBorder) -
+                    ((secondaryBackward ? 1 : 0) + (forward ? 1 : 0)) * LumoVex_Metric(stepperSize);
+    int trough = troughEnd - troughStart;
+    if (trough <= 0) {
+        return false;
+    }
+    int minimum = MinSliderLength(scrollbar);
+    *length = std::min(std::max(minimum, (int)(trough * visible)), trough);
+    *start = troughStart + (int)((trough - *length) * (place.first / (1.0 - visible)));
+    return true;
+}
+
+/* Where a theme with "trough-side-details" changes from the lower part of
+ * the trough to the upper, from the trough's start: at the middle of
+ * GtkRange's slider for the view, else at the trough's middle.  `trough`
+ * and `window` are in the same coordinates. */
+static int TroughSplit(const LumoVex_Paint &p, int horizontal, Ttk_Box trough, Ttk_Box window) {
+    int sliderStart = 0, sliderLength = 0;
+    int extent = horizontal ? window.width : window.height;
+    if (GtkSliderInWindow(p.widget, extent, drawnThumb, &sliderStart, &sliderLength)) {
+        int middle = (horizontal ? window.x : window.y) + sliderStart + sliderLength / 2;
+        return middle - (horizontal ? trough.x : trough.y);
+    }
+    return horizontal ? trough.width / 2 : trough.height / 2;
+}
+
+/* The trough over the whole window at `window` in the pixmap, beside the
+ * steppers where the theme says so.  A real range's trough lies over its
+ * parent's background, which themes with rounded troughs leave at the
+ * corners (NOTE-FRESH-PIXMAP). */
+static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box window) {
+    int horizontal = p.cache->orientation == TTK_ORIENT_HORIZONTAL;
+    Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal, window);
+    LumoVex_PaintRangeTroughParts(p, trough, TroughSplit(p, horizontal, trough, window), true);
+}
+
+static void PaintTrough(LumoVex_Paint &p) {
+    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
+    PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
+}
+
+/* The trough's look: the view, where the theme splits it. */
+static void DescribeTrough(LumoVex_Paint &p) {
+    p.lookValues[0] = drawnThumb.known ? drawnThumb.first : -1.0;
+    p.lookValues[1] = drawnThumb.known ? drawnThumb.last : -1.0;
+}
+
+static const LumoVex_ElementLook TroughLook = {
+    LumoVex_GetScrollBar, PaintTrough, DescribeTrough,
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+};
+
+static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                       Ttk_Box box, Ttk_State state) {
+    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+        return;
+    }
+    drawnThumb = ScrollbarFractions(tkwin);
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
+}
+
+/* ---- thumb ---- */
+
+static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
+                                          int *heightPtr, Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
+    if (widget == NULL) {
+        return;
+    }
+    gint sliderWidth = 0, minSliderLength = 2;
+    gtk_widget_style_get(widget, "slider-width", &sliderWidth, "min-slider-length",
+                         &minSliderLength, NULL);
+    sliderWidth = LumoVex_Metric(sliderWidth);
+    minSliderLength = LumoVex_Metric(minSliderLength);
+    *widthPtr = IsHorizontal(clientData) ? minSliderLength : sliderWidth;
+    *heightPtr = IsHorizontal(clientData) ? sliderWidth : minSliderLength;
+    *paddingPtr = Ttk_UniformPadding(0);
+}
+
+/* GtkRange's slider along the axis, as an offset into the thumb's box and
+ * a length (gtk_range_calc_layout), from Ttk's thumb and the visible
+ * fraction.  False when the trough cannot be told from them. */
+static bool GtkSliderInThumb(int thumbStart, int thumbLength, int minimum, int expectedStart,
+                             const ThumbPlace &place, int *offset, int *length) {
+    double visible = place.last - place.first;
+    int troughStart = 0, trough = 0;
+    if (!place.known || visible >= 1.0 || thumbLength <= minimum ||
+        !TtkTroughOfThumb(thumbStart, thumbLength, minimum, expectedStart, place, &troughStart,
+                          &trough)) {
+        return false;
+    }
+    int slider = std::min(std::max(minimum, (int)(trough * visible)), trough);
+    int start = troughStart + (int)((trough - slider) * (place.first / (1.0 - visible)));
     *offset = std::max(0, std::min(start - thumbStart, thumbLength - slider));
     *length = slider;
     return true;
@@ -188,24 +306,22 @@ static void PaintThumb(LumoVex_Paint &p) {
     int offset = 0, length = 0;
     int thumbStart = horizontal ? p.box.x : p.box.y;
     int thumbLength = horizontal ? p.width : p.height;
-    if (!GtkSliderInThumb(thumbStart, thumbLength, MinSliderLength(p.widget), drawnThumb,
-                          &offset, &length)) {
+    if (!GtkSliderInThumb(thumbStart, thumbLength, MinSliderLength(p.widget),
+                          ThumbTroughStart(p.widget), drawnThumb, &offset, &length)) {
         LumoVex_PaintRangeSlider(p, "slider");
         return;
     }
     /* The trough as the trough element paints it, shifted to this box. */
     int width = Tk_Width(p.tkwin), height = Tk_Height(p.tkwin);
     LumoVex_AllocateWidget(p.widget, -p.box.x, -p.box.y, width, height);
-    Ttk_Box trough = TroughBesideSteppers(p.widget, horizontal,
-                                          Ttk_MakeBox(-p.box.x, -p.box.y, width, height));
-    int split = horizontal ? trough.width / 2 : trough.height / 2;
-    LumoVex_PaintRangeTroughParts(p, trough, split, true);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, width, height));
     Ttk_Box slider = horizontal ? Ttk_MakeBox(offset, 0, length, p.height)
                                 : Ttk_MakeBox(0, offset, p.width, length);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnThumb);
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
                      "slider", slider.x, slider.y, slider.width, slider.height,
                      p.cache->gtkOrientation);
+    RestoreAdjustment(saved);
 }
 
 /* The thumb's look: where it lies in its window and the visible fraction
@@ -267,6 +383,7 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
     LumoVex_AllocateAroundBox(p);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnThumb);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     gtk_paint_box(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
@@ -282,6 +399,14 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     }
     gtk_paint_arrow(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail,
                     arrowType, TRUE, arrowX, arrowY, arrowWidth, arrowHeight);
+    RestoreAdjustment(saved);
+}
+
+/* A stepper's look: its place round the hidden scrollbar and the view. */
+static void DescribeStepper(LumoVex_Paint &p) {
+    LumoVex_DescribeAroundBox(p);
+    p.lookValues[0] = drawnThumb.known ? drawnThumb.first : -1.0;
+    p.lookValues[1] = drawnThumb.known ? drawnThumb.last : -1.0;
 }
 
 static void PaintUpStepper(LumoVex_Paint &p) {
@@ -295,21 +420,34 @@ static void PaintDownStepper(LumoVex_Paint &p) {
 }
 
 static const LumoVex_ElementLook UpStepperLook = {
-    LumoVex_GetScrollBar, PaintUpStepper, LumoVex_DescribeAroundBox,
+    LumoVex_GetScrollBar, PaintUpStepper, DescribeStepper,
     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
 };
 static const LumoVex_ElementLook DownStepperLook = {
-    LumoVex_GetScrollBar, PaintDownStepper, LumoVex_DescribeAroundBox,
+    LumoVex_GetScrollBar, PaintDownStepper, DescribeStepper,
     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
 };
 
+/* GtkRange's steppers are insensitive at the end they scroll towards
+ * ("stepper-sensitivity" auto): the backward ones while the view is at the
+ * start, the forward ones while it is at the end. */
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
+    ThumbPlace place = ScrollbarFractions(tkwin);
+    if (place.known && place.first <= 0.0) {
+        state |= TTK_STATE_DISABLED;
+    }
+    drawnThumb = place;
     LumoVex_DrawElement(clientData, tkwin, d, box, state, UpStepperLook);
 }
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
+    ThumbPlace place = ScrollbarFractions(tkwin);
+    if (place.known && place.last >= 1.0) {
+        state |= TTK_STATE_DISABLED;
+    }
+    drawnThumb = place;
     LumoVex_DrawElement(clientData, tkwin, d, box, state, DownStepperLook);
 }
 

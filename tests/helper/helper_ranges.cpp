@@ -323,7 +323,7 @@ static void FillNotebook(GtkWidget *notebook) {
 /* A widget's settings before it is shown, from -option value pairs. */
 struct RenderOptions {
     int sensitive = 1, position = 0, inverted = 0, vertical = 0, focus = 0, tabs = 0;
-    double value = 0.0, fraction = -1.0;
+    double value = 0.0, fraction = -1.0, page = 0.0;
     int tabSide = GTK_POS_TOP;
     int pageWidth = 0, pageHeight = 0;
     int shadow = -1;
@@ -343,7 +343,8 @@ static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
 }
 
 /*
- * Options: -sensitive bool, -value double (ranges), -inverted bool (ranges),
+ * Options: -sensitive bool, -value double (ranges), -page double (a range's
+ * page size), -inverted bool (ranges),
  * -position int (paned), -fraction double and -vertical bool (progress bar,
  * filled from the bottom), -text string (label of a button, entry text, a
  * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
@@ -360,6 +361,8 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
             code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.sensitive);
         } else if (strcmp(option, "-value") == 0) {
             code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &o.value);
+        } else if (strcmp(option, "-page") == 0) {
+            code = Tcl_GetDoubleFromObj(interp, objv[i + 1], &o.page);
         } else if (strcmp(option, "-inverted") == 0) {
             code = Tcl_GetBooleanFromObj(interp, objv[i + 1], &o.inverted);
         } else if (strcmp(option, "-position") == 0) {
@@ -440,9 +443,11 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
     }
     gtk_widget_set_sensitive(widget, o.sensitive);
     if (GTK_IS_RANGE(widget)) {
-        /* The package's hidden ranges span 0 to 1 with no page. */
+        /* The package's hidden ranges span 0 to 1 with no page; a
+         * scrollbar's page is its visible fraction. */
         gtk_range_set_adjustment(GTK_RANGE(widget),
-                                 GTK_ADJUSTMENT(gtk_adjustment_new(o.value, 0, 1, 0, 0, 0)));
+                                 GTK_ADJUSTMENT(gtk_adjustment_new(o.value, 0, 1, 0, o.page,
+                                                                   o.page)));
         gtk_range_set_inverted(GTK_RANGE(widget), o.inverted);
         g_signal_connect_after(widget, "expose-event", G_CALLBACK(NoteSliderRange), NULL);
     }
