@@ -26,29 +26,20 @@ static Ttk_ElementOptionSpec NotebookClientElementOptions[] = {
  * each tab on the side facing the page.
  */
 static GtkPositionType TabGapSide(Tk_Window tkwin) {
-    Tcl_Interp *interp = tkwin ? Tk_Interp(tkwin) : NULL;
-    if (interp == NULL) {
+    Tcl_Obj *side = tkwin ? LumoVex_AskWindow(tkwin, "::ttk::theme::lumovex::priv::TabSide",
+                                              Tk_PathName(tkwin))
+                          : NULL;
+    if (side == NULL) {
         return GTK_POS_BOTTOM;
     }
-    Tcl_Obj *command[2] = {Tcl_NewStringObj("::ttk::theme::lumovex::priv::TabSide", -1),
-                           Tcl_NewStringObj(Tk_PathName(tkwin), -1)};
-    Tcl_IncrRefCount(command[0]);
-    Tcl_IncrRefCount(command[1]);
-    /* A redisplay runs between other scripts' steps: their result and error
-     * state stay as they were. */
-    Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
-    GtkPositionType gap = GTK_POS_BOTTOM;
-    if (Tcl_EvalObjv(interp, 2, command, TCL_EVAL_GLOBAL) == TCL_OK) {
-        switch (Tcl_GetStringResult(interp)[0]) {
-        case 's': gap = GTK_POS_TOP; break;
-        case 'e': gap = GTK_POS_LEFT; break;
-        case 'w': gap = GTK_POS_RIGHT; break;
-        default: gap = GTK_POS_BOTTOM; break;
-        }
+    GtkPositionType gap;
+    switch (Tcl_GetString(side)[0]) {
+    case 's': gap = GTK_POS_TOP; break;
+    case 'e': gap = GTK_POS_LEFT; break;
+    case 'w': gap = GTK_POS_RIGHT; break;
+    default: gap = GTK_POS_BOTTOM; break;
     }
-    Tcl_RestoreInterpState(interp, saved);
-    Tcl_DecrRefCount(command[0]);
-    Tcl_DecrRefCount(command[1]);
+    Tcl_DecrRefCount(side);
     return gap;
 }
 

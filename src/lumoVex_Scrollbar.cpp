@@ -54,28 +54,21 @@ static ThumbPlace drawnThumb = {false, 0.0, 0.0};
 
 static ThumbPlace ScrollbarFractions(Tk_Window tkwin) {
     ThumbPlace place = {false, 0.0, 0.0};
-    Tcl_Interp *interp = tkwin ? Tk_Interp(tkwin) : NULL;
-    if (interp == NULL || strcmp(Tk_Class(tkwin), "TScrollbar") != 0) {
+    if (tkwin == NULL || strcmp(Tk_Class(tkwin), "TScrollbar") != 0) {
         return place;
     }
-    Tcl_Obj *command[2] = {Tcl_NewStringObj(Tk_PathName(tkwin), -1),
-                           Tcl_NewStringObj("get", -1)};
-    Tcl_IncrRefCount(command[0]);
-    Tcl_IncrRefCount(command[1]);
-    /* A redisplay runs between other scripts' steps: their result and error
-     * state stay as they were. */
-    Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
+    Tcl_Obj *view = LumoVex_AskWindow(tkwin, Tk_PathName(tkwin), "get");
+    if (view == NULL) {
+        return place;
+    }
     Tcl_Obj **values;
     int count;
-    if (Tcl_EvalObjv(interp, 2, command, TCL_EVAL_GLOBAL) == TCL_OK &&
-        Tcl_ListObjGetElements(NULL, Tcl_GetObjResult(interp), &count, &values) == TCL_OK &&
-        count == 2 && Tcl_GetDoubleFromObj(NULL, values[0], &place.first) == TCL_OK &&
+    if (Tcl_ListObjGetElements(NULL, view, &count, &values) == TCL_OK && count == 2 &&
+        Tcl_GetDoubleFromObj(NULL, values[0], &place.first) == TCL_OK &&
         Tcl_GetDoubleFromObj(NULL, values[1], &place.last) == TCL_OK) {
         place.known = place.first >= 0.0 && place.last <= 1.0 && place.first < place.last;
     }
-    Tcl_RestoreInterpState(interp, saved);
-    Tcl_DecrRefCount(command[0]);
-    Tcl_DecrRefCount(command[1]);
+    Tcl_DecrRefCount(view);
     return place;
 }
 

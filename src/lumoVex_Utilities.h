@@ -361,6 +361,14 @@ Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
  * null when there is no cache or GTK is not initialised. */
 GtkWidget *LumoVex_SizingWidget(void *clientData, LumoVex_WidgetGetter *getter);
 
+/* Evaluates the two words `first second` at global level in the window's
+ * interpreter, for what Ttk does not hand an element (a notebook's tab
+ * side, a scrollbar's view), leaving that interpreter's result and error
+ * state as they were: a redisplay runs between other scripts' steps.
+ * Returns the result with a reference for the caller to release, or NULL
+ * when there is no interpreter or the command fails. */
+Tcl_Obj *LumoVex_AskWindow(Tk_Window tkwin, const char *first, const char *second);
+
 /* GtkRange paints its trough active while it is sensitive, whatever the
  * pointer and focus do. */
 GtkStateType LumoVex_RangeTroughState(Ttk_State state);

@@ -123,12 +123,18 @@ proc cells::button {w state text} {
     return {}
 }
 
+# A tool button that is on is a check button in the tool-button style, as
+# Ttk applications make one (and GTK's is a GtkToggleToolButton).
 proc cells::tool {w state text} {
+    if {$state eq "selected"} {
+        set ::cells::toolOn 1
+        ttk::checkbutton $w -text $text -style Toolbutton -variable ::cells::toolOn
+        return {}
+    }
     ttk::button $w -text $text -style Toolbutton
     switch -- $state {
         hover    { $w state active }
         pressed  { $w state {active pressed} }
-        selected { $w state selected }
         disabled { $w state disabled }
     }
     return {}
