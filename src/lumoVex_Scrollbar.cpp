@@ -97,6 +97,28 @@ static void RestoreAdjustment(const SavedAdjustment &saved) {
     saved.adjustment->page_size = saved.pageSize;
 }
 
+/* The view of the scrollbar being drawn.  Its elements draw one after
+ * another into one drawable (Ttk's buffer for this redisplay), the trough
+ * first: the trough asks for the view afresh, the elements drawn into the
+ * same drawable after it use that answer. */
+static Tk_Window askedWindow = NULL;
+static Drawable askedDrawable = None;
+static ThumbPlace askedView = {false, 0.0, 0.0};
+
+static ThumbPlace AskView(Tk_Window tkwin, Drawable d) {
+    askedView = ScrollbarFractions(tkwin);
+    askedWindow = tkwin;
+    askedDrawable = d;
+    return askedView;
+}
+
+static ThumbPlace ViewOf(Tk_Window tkwin, Drawable d) {
+    if (tkwin != askedWindow || d != askedDrawable) {
+        return AskView(tkwin, d);
+    }
+    return askedView;
+}
+
 static int MinSliderLength(GtkWidget *scrollbar) {
     gint minSliderLength = 2;
     gtk_widget_style_get(scrollbar, "min-slider-length", &minSliderLength, NULL);
@@ -253,7 +275,7 @@ static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin
     if (clientData == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    drawnThumb = ScrollbarFractions(tkwin);
+    drawnThumb = AskView(tkwin, d);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
 }
 
@@ -336,7 +358,7 @@ static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin,
     if (clientData == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    drawnThumb = ScrollbarFractions(tkwin);
+    drawnThumb = ViewOf(tkwin, d);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, ThumbLook);
 }
 
@@ -426,7 +448,7 @@ static const LumoVex_ElementLook DownStepperLook = {
  * start, the forward ones while it is at the end. */
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    ThumbPlace place = ScrollbarFractions(tkwin);
+    ThumbPlace place = ViewOf(tkwin, d);
     if (place.known && place.first <= 0.0) {
         state |= TTK_STATE_DISABLED;
     }
@@ -436,7 +458,7 @@ static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwi
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
-    ThumbPlace place = ScrollbarFractions(tkwin);
+    ThumbPlace place = ViewOf(tkwin, d);
     if (place.known && place.last >= 1.0) {
         state |= TTK_STATE_DISABLED;
     }
