@@ -25,6 +25,9 @@ Tcl_Obj *Helper_ReadGdkPixels(GdkDrawable *drawable, int x, int y, int width, in
 Tcl_Obj *Helper_RenderOffscreen(GtkWidget *widget, int width, int height);
 
 /* Command registration of each helper source. */
+/* GDK's X connection, or NULL with "GDK has no display" in the result. */
+Display *Helper_GdkXDisplay(Tcl_Interp *interp);
+
 void Helper_InitCore(Tcl_Interp *interp);
 void Helper_InitButtons(Tcl_Interp *interp);
 void Helper_InitRanges(Tcl_Interp *interp);

@@ -155,6 +155,15 @@ static int TkXErrorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     return TCL_OK;
 }
 
+Display *Helper_GdkXDisplay(Tcl_Interp *interp) {
+    GdkDisplay *gdisplay = gdk_display_get_default();
+    if (gdisplay == NULL) {
+        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+        return NULL;
+    }
+    return GDK_DISPLAY_XDISPLAY(gdisplay);
+}
+
 /* The error code a BadWindow request on GDK's connection leaves in a GDK
  * error trap: GDK's own trapping must still work. */
 static int GdkTrapCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
@@ -206,13 +215,11 @@ static int ClientPixmaps(Display *asking, Display *client) {
 
 /* {gdk tk}: the pixmaps the server holds for GDK's and for Tk's client. */
 static int ServerPixmapsCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
-    GdkDisplay *gdisplay = gdk_display_get_default();
     Display *tk = Tk_Display(Tk_MainWindow(interp));
-    if (gdisplay == NULL) {
-        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+    Display *gdk = Helper_GdkXDisplay(interp);
+    if (gdk == NULL) {
         return TCL_ERROR;
     }
-    Display *gdk = GDK_DISPLAY_XDISPLAY(gdisplay);
     XSync(gdk, False);
     XSync(tk, False);
     Tcl_Obj *result = Tcl_NewListObj(0, NULL);

@@ -32,12 +32,10 @@ static Tcl_Obj *ClientResources(Display *asking, Display *client) {
 }
 
 static int ServerResourcesCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
-    GdkDisplay *gdisplay = gdk_display_get_default();
-    if (gdisplay == NULL) {
-        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+    Display *gdk = Helper_GdkXDisplay(interp);
+    if (gdk == NULL) {
         return TCL_ERROR;
     }
-    Display *gdk = GDK_DISPLAY_XDISPLAY(gdisplay);
     Display *tk = Tk_Display(Tk_MainWindow(interp));
     XSync(gdk, False);
     XSync(tk, False);

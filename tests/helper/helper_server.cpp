@@ -11,12 +11,10 @@
  * resource GDK's connection made names it.  Tk's connection asks and waits
  * for the server to have done it. */
 static int KillGdkClientCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
-    GdkDisplay *gdisplay = gdk_display_get_default();
-    if (gdisplay == NULL) {
-        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+    Display *gdk = Helper_GdkXDisplay(interp);
+    if (gdk == NULL) {
         return TCL_ERROR;
     }
-    Display *gdk = GDK_DISPLAY_XDISPLAY(gdisplay);
     Display *tk = Tk_Display(Tk_MainWindow(interp));
     Pixmap resource = XCreatePixmap(gdk, DefaultRootWindow(gdk), 1, 1, 1);
     XSync(gdk, False);
@@ -28,12 +26,10 @@ static int KillGdkClientCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[
 /* Bytes of pixmap memory the server holds for GDK's client (X-Resource),
  * after both connections are synced; -1 when the server cannot tell. */
 static int GdkPixmapBytesCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
-    GdkDisplay *gdisplay = gdk_display_get_default();
-    if (gdisplay == NULL) {
-        Tcl_SetResult(interp, (char *)"GDK has no display", TCL_STATIC);
+    Display *gdk = Helper_GdkXDisplay(interp);
+    if (gdk == NULL) {
         return TCL_ERROR;
     }
-    Display *gdk = GDK_DISPLAY_XDISPLAY(gdisplay);
     Display *tk = Tk_Display(Tk_MainWindow(interp));
     XSync(gdk, False);
     XSync(tk, False);
