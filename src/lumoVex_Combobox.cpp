@@ -162,39 +162,9 @@ static int FocusRoom(GtkWidget *widget) {
     return LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
 }
 
-/* GtkEntry's inner border: its own property, else its style's, else 2. */
-static GtkBorder EntryInnerBorder(GtkWidget *entry) {
-    GtkBorder border = {2, 2, 2, 2};
-    if (!GTK_IS_ENTRY(entry)) {
-        return border;
-    }
-    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
-    if (own) {
-        return *own;
-    }
-    GtkBorder *set = NULL;
-    gtk_widget_style_get(entry, "inner-border", &set, NULL);
-    if (set) {
-        border = *set;
-        gtk_border_free(set);
-    }
-    return border;
-}
-
-static GtkBorder ButtonInnerBorder(GtkWidget *button) {
-    GtkBorder inner = {1, 1, 1, 1};
-    GtkBorder *set = NULL;
-    gtk_widget_style_get(button, "inner-border", &set, NULL);
-    if (set) {
-        inner = *set;
-        gtk_border_free(set);
-    }
-    return inner;
-}
-
 /* GtkButton's request round a child: frame, inner border and focus room. */
 static int ButtonWidth(GtkWidget *button, int child) {
-    GtkBorder inner = ButtonInnerBorder(button);
+    GtkBorder inner = LumoVex_GetButtonMetrics(button)->innerBorder;
     return 2 * button->style->xthickness + inner.left + inner.right + 2 * FocusRoom(button) +
            child;
 }
@@ -276,7 +246,7 @@ static void PaintSideButton(const LumoVex_Paint &p, const ComboParts &parts, int
     LumoVex_AllocateWidget(parts.button, bxPos, oy, buttonWidth, h);
     PaintToggle(p, parts.button, buttonState, buttonShadow, bxPos, oy, buttonWidth, h);
     /* GtkButton's child lies inside its frame, inner border and focus room. */
-    GtkBorder inner = ButtonInnerBorder(parts.button);
+    GtkBorder inner = LumoVex_GetButtonMetrics(parts.button)->innerBorder;
     int focus = FocusRoom(parts.button);
     int childX = parts.button->style->xthickness + inner.left + focus;
     int childY = parts.button->style->ythickness + inner.top + focus;
@@ -468,7 +438,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, in
     }
     ComboParts parts = FindParts(combo);
     GtkWidget *entry = parts.entry ? parts.entry : combo;
-    GtkBorder inner = EntryInnerBorder(entry);
+    GtkBorder inner = LumoVex_EntryInnerBorder(entry);
     int x = entry->style->xthickness, y = entry->style->ythickness;
     *paddingPtr = LumoVex_MetricPadding(x + inner.left, y + inner.top, 0, y + inner.bottom);
 }
@@ -493,8 +463,8 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
     int arrowSize = ArrowSize(combo);
     *widthPtr = *heightPtr = arrowSize;
     if (parts.button && parts.entry) {
-        GtkBorder entryInner = EntryInnerBorder(parts.entry);
-        GtkBorder inner = ButtonInnerBorder(parts.button);
+        GtkBorder entryInner = LumoVex_EntryInnerBorder(parts.entry);
+        GtkBorder inner = LumoVex_GetButtonMetrics(parts.button)->innerBorder;
         int height = 2 * (parts.button->style->ythickness + FocusRoom(parts.button)) +
                      inner.top + inner.bottom + arrowSize;
         *widthPtr = LumoVex_Metric(ButtonWidth(parts.button, arrowSize));

@@ -28,23 +28,6 @@ static int ExteriorFocusWidth(GtkWidget *entry) {
     return interiorFocus ? 0 : LumoVex_Metric(focusLineWidth);
 }
 
-/* GtkEntry's inner border: its own "inner-border" property when set, else
- * the style's, else GTK's built-in 2 on every side. */
-static GtkBorder EntryInnerBorder(GtkWidget *entry) {
-    GtkBorder border = {2, 2, 2, 2};
-    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
-    if (own) {
-        return *own;
-    }
-    GtkBorder *set = NULL;
-    gtk_widget_style_get(entry, "inner-border", &set, NULL);
-    if (set) {
-        border = *set;
-        gtk_border_free(set);
-    }
-    return border;
-}
-
 /* The entry's own style, not its window's: GTK themes commonly give entries
  * a thicker frame than other widgets.  The text starts where GtkEntry
  * draws it: inside the frame, any exterior focus line and the inner
@@ -57,7 +40,7 @@ static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *
     }
     int focus = ExteriorFocusWidth(entry);
     int x = entry->style->xthickness + focus, y = entry->style->ythickness + focus;
-    GtkBorder inner = EntryInnerBorder(entry);
+    GtkBorder inner = LumoVex_EntryInnerBorder(entry);
     *paddingPtr = LumoVex_MetricPadding(x + LumoVex_Metric(inner.left),
                                         y + LumoVex_Metric(inner.top),
                                         x + LumoVex_Metric(inner.right),

@@ -48,10 +48,6 @@ typedef struct ThumbPlace {
     double first, last;
 } ThumbPlace;
 
-/* Passed to the paint steps on Tk's thread; a draw never runs inside
- * another. */
-static ThumbPlace drawnThumb = {false, 0.0, 0.0};
-
 static ThumbPlace ScrollbarFractions(Tk_Window tkwin) {
     ThumbPlace place = {false, 0.0, 0.0};
     if (tkwin == NULL || strcmp(Tk_Class(tkwin), "TScrollbar") != 0) {
@@ -97,26 +93,33 @@ static void RestoreAdjustment(const SavedAdjustment &saved) {
     saved.adjustment->page_size = saved.pageSize;
 }
 
-/* The view of the scrollbar being drawn.  Its elements draw one after
- * another into one drawable (Ttk's buffer for this redisplay), the trough
- * first: the trough asks for the view afresh, the elements drawn into the
- * same drawable after it use that answer. */
-static Tk_Window askedWindow = NULL;
-static Drawable askedDrawable = None;
-static ThumbPlace askedView = {false, 0.0, 0.0};
+/* The view of the scrollbar being drawn, which the paint steps read (on
+ * Tk's thread; a draw never runs inside another).  Its elements draw one
+ * after another into one drawable (Ttk's buffer for this redisplay), the
+ * trough first: the trough asks for the view afresh, the elements drawn
+ * into the same drawable after it use that answer. */
+static Tk_Window viewWindow = NULL;
+static Drawable viewDrawable = None;
+static ThumbPlace drawnView = {false, 0.0, 0.0};
 
-static ThumbPlace AskView(Tk_Window tkwin, Drawable d) {
-    askedView = ScrollbarFractions(tkwin);
-    askedWindow = tkwin;
-    askedDrawable = d;
-    return askedView;
+static const ThumbPlace &AskView(Tk_Window tkwin, Drawable d) {
+    drawnView = ScrollbarFractions(tkwin);
+    viewWindow = tkwin;
+    viewDrawable = d;
+    return drawnView;
 }
 
-static ThumbPlace ViewOf(Tk_Window tkwin, Drawable d) {
-    if (tkwin != askedWindow || d != askedDrawable) {
+static const ThumbPlace &ViewOf(Tk_Window tkwin, Drawable d) {
+    if (tkwin != viewWindow || d != viewDrawable) {
         return AskView(tkwin, d);
     }
-    return askedView;
+    return drawnView;
+}
+
+/* The view in a look's key, at lookValues[first] and [first + 1]. */
+static void DescribeView(LumoVex_Paint &p, int first) {
+    p.lookValues[first] = drawnView.known ? drawnView.first : -1.0;
+    p.lookValues[first + 1] = drawnView.known ? drawnView.last : -1.0;
 }
 
 static int MinSliderLength(GtkWidget *scrollbar) {
@@ -204,6 +207,17 @@ static Ttk_Box TroughBesideSteppers(GtkWidget *scrollbar, int horizontal, Ttk_Bo
     return trough;
 }
 
+/* GtkRange's slider in a trough of `trough` pixels from `troughStart`
+ * (gtk_range_calc_layout): the visible fraction of the trough, at least
+ * `minimum`, placed by the view's start over what it leaves free.  The
+ * view is known and shows less than the whole. */
+static void GtkSliderInTrough(int troughStart, int trough, int minimum, const ThumbPlace &place,
+                              int *start, int *length) {
+    double visible = place.last - place.first;
+    *length = std::min(std::max(minimum, (int)(trough * visible)), trough);
+    *start = troughStart + (int)((trough - *length) * (place.first / (1.0 - visible)));
+}
+
 /* GtkRange's slider in a window of `extent` along the axis, for the view:
  * its start and length (gtk_range_calc_layout).  False without a view. */
 static bool GtkSliderInWindow(GtkWidget *scrollbar, int extent, const ThumbPlace &place,
@@ -224,9 +238,7 @@ static bool GtkSliderInWindow(GtkWidget *scrollbar, int extent, const ThumbPlace
     if (trough <= 0) {
         return false;
     }
-    int minimum = MinSliderLength(scrollbar);
-    *length = std::min(std::max(minimum, (int)(trough * visible)), trough);
-    *start = troughStart + (int)((trough - *length) * (place.first / (1.0 - visible)));
+    GtkSliderInTrough(troughStart, trough, MinSliderLength(scrollbar), place, start, length);
     return true;
 }
 
@@ -237,7 +249,7 @@ static bool GtkSliderInWindow(GtkWidget *scrollbar, int extent, const ThumbPlace
 static int TroughSplit(const LumoVex_Paint &p, int horizontal, Ttk_Box trough, Ttk_Box window) {
     int sliderStart = 0, sliderLength = 0;
     int extent = horizontal ? window.width : window.height;
-    if (GtkSliderInWindow(p.widget, extent, drawnThumb, &sliderStart, &sliderLength)) {
+    if (GtkSliderInWindow(p.widget, extent, drawnView, &sliderStart, &sliderLength)) {
         int middle = (horizontal ? window.x : window.y) + sliderStart + sliderLength / 2;
         return middle - (horizontal ? trough.x : trough.y);
     }
@@ -261,8 +273,7 @@ static void PaintTrough(LumoVex_Paint &p) {
 
 /* The trough's look: the view, where the theme splits it. */
 static void DescribeTrough(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnThumb.known ? drawnThumb.first : -1.0;
-    p.lookValues[1] = drawnThumb.known ? drawnThumb.last : -1.0;
+    DescribeView(p, 0);
 }
 
 static const LumoVex_ElementLook TroughLook = {
@@ -275,7 +286,7 @@ static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin
     if (clientData == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    drawnThumb = AskView(tkwin, d);
+    AskView(tkwin, d);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
 }
 
@@ -309,8 +320,8 @@ static bool GtkSliderInThumb(int thumbStart, int thumbLength, int minimum, int e
                           &trough)) {
         return false;
     }
-    int slider = std::min(std::max(minimum, (int)(trough * visible)), trough);
-    int start = troughStart + (int)((trough - slider) * (place.first / (1.0 - visible)));
+    int start = 0, slider = 0;
+    GtkSliderInTrough(troughStart, trough, minimum, place, &start, &slider);
     *offset = std::max(0, std::min(start - thumbStart, thumbLength - slider));
     *length = slider;
     return true;
@@ -322,7 +333,7 @@ static void PaintThumb(LumoVex_Paint &p) {
     int thumbStart = horizontal ? p.box.x : p.box.y;
     int thumbLength = horizontal ? p.width : p.height;
     if (!GtkSliderInThumb(thumbStart, thumbLength, MinSliderLength(p.widget),
-                          ThumbTroughStart(p.widget), drawnThumb, &offset, &length)) {
+                          ThumbTroughStart(p.widget), drawnView, &offset, &length)) {
         LumoVex_PaintRangeSlider(p, "slider");
         return;
     }
@@ -332,7 +343,7 @@ static void PaintThumb(LumoVex_Paint &p) {
     PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, width, height));
     Ttk_Box slider = horizontal ? Ttk_MakeBox(offset, 0, length, p.height)
                                 : Ttk_MakeBox(0, offset, p.width, length);
-    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnThumb);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnView);
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
                      "slider", slider.x, slider.y, slider.width, slider.height,
                      p.cache->gtkOrientation);
@@ -344,8 +355,7 @@ static void PaintThumb(LumoVex_Paint &p) {
 static void DescribeThumb(LumoVex_Paint &p) {
     LumoVex_DescribeRangeSlider(p);
     LumoVex_DescribeWindowPlace(p, 0);
-    p.lookValues[4] = drawnThumb.known ? drawnThumb.first : -1.0;
-    p.lookValues[5] = drawnThumb.known ? drawnThumb.last : -1.0;
+    DescribeView(p, 4);
 }
 
 static const LumoVex_ElementLook ThumbLook = {
@@ -358,7 +368,7 @@ static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin,
     if (clientData == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    drawnThumb = ViewOf(tkwin, d);
+    ViewOf(tkwin, d);
     LumoVex_DrawElement(clientData, tkwin, d, box, state, ThumbLook);
 }
 
@@ -398,7 +408,7 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
     LumoVex_AllocateAroundBox(p);
-    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnThumb);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnView);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     gtk_paint_box(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
@@ -420,8 +430,7 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
 /* A stepper's look: its place round the hidden scrollbar and the view. */
 static void DescribeStepper(LumoVex_Paint &p) {
     LumoVex_DescribeAroundBox(p);
-    p.lookValues[0] = drawnThumb.known ? drawnThumb.first : -1.0;
-    p.lookValues[1] = drawnThumb.known ? drawnThumb.last : -1.0;
+    DescribeView(p, 0);
 }
 
 static void PaintUpStepper(LumoVex_Paint &p) {
@@ -448,21 +457,19 @@ static const LumoVex_ElementLook DownStepperLook = {
  * start, the forward ones while it is at the end. */
 static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                         Ttk_Box box, Ttk_State state) {
-    ThumbPlace place = ViewOf(tkwin, d);
+    const ThumbPlace &place = ViewOf(tkwin, d);
     if (place.known && place.first <= 0.0) {
         state |= TTK_STATE_DISABLED;
     }
-    drawnThumb = place;
     LumoVex_DrawElement(clientData, tkwin, d, box, state, UpStepperLook);
 }
 
 static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
                                           Drawable d, Ttk_Box box, Ttk_State state) {
-    ThumbPlace place = ViewOf(tkwin, d);
+    const ThumbPlace &place = ViewOf(tkwin, d);
     if (place.known && place.last >= 1.0) {
         state |= TTK_STATE_DISABLED;
     }
-    drawnThumb = place;
     LumoVex_DrawElement(clientData, tkwin, d, box, state, DownStepperLook);
 }
 

@@ -707,6 +707,15 @@ static GtkBorder BorderProperty(GtkWidget *widget, const char *name, int fallbac
     return result;
 }
 
+GtkBorder LumoVex_EntryInnerBorder(GtkWidget *entry) {
+    if (!GTK_IS_ENTRY(entry)) {
+        GtkBorder builtIn = {2, 2, 2, 2};
+        return builtIn;
+    }
+    const GtkBorder *own = gtk_entry_get_inner_border(GTK_ENTRY(entry));
+    return own ? *own : BorderProperty(entry, "inner-border", 2);
+}
+
 typedef struct ButtonMetricsRecord {
     GtkStyle *style;             /* the style the metrics were read from, held */
     LumoVex_ButtonMetrics metrics;

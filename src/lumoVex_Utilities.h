@@ -284,6 +284,11 @@ typedef struct LumoVex_ButtonMetrics {
 } LumoVex_ButtonMetrics;
 const LumoVex_ButtonMetrics *LumoVex_GetButtonMetrics(GtkWidget *button);
 
+/* GtkEntry's inner border: its own "inner-border" property when set, else
+ * the style's, else GTK's built-in 2 on every side (also for a widget that
+ * is no entry). */
+GtkBorder LumoVex_EntryInnerBorder(GtkWidget *entry);
+
 /*
  * Where GtkButton puts its child inside its allocation: the thickness, the
  * inner border, the default border of a button that can become the
