@@ -211,6 +211,17 @@ proc ttk::theme::lumovex::priv::Readable {fg bg {fallback ""} {minimum 2.5}} {
     return #ffffff
 }
 
+# The colour of a disabled Ttk label: GTK's own, where GTK embosses it
+# (drawn once more in white, one pixel down and right, which is what Ttk's
+# -embossed draws and what makes a dark colour read on a dark background),
+# else `plain`.
+proc ttk::theme::lumovex::priv::DisabledLabelText {insensitive embossed plain} {
+    if {[string is true -strict $embossed]} {
+        return $insensitive
+    }
+    return $plain
+}
+
 # The colour a fraction of the way from $a to $b.
 proc ttk::theme::lumovex::priv::Mix {a b fraction} {
     set out #
@@ -363,13 +374,28 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
         }
     }
 
-    # Derived colours.  Labels on check and radio buttons sit on the
-    # normal background whatever the state, so a prelight colour is used
-    # only where it can be read there.
+    # Derived colours.  Text drawn without GTK's emboss (Tk's classic
+    # widgets, or every widget under an engine that draws text itself)
+    # gets a disabled colour that reads on the background.
     set bg $colours(bg,NORMAL)
-    set colours(hoverText) [Readable $colours(fg,PRELIGHT) $bg $colours(fg,NORMAL)]
     set colours(disabledText) [Readable $colours(fg,INSENSITIVE) $bg \
         [Mix $colours(fg,NORMAL) $bg 0.5] 1.5]
+    set colours(embossed) [Ask 0 priv::textEmbossed]
+    set colours(disabledLabelText) [DisabledLabelText $colours(fg,INSENSITIVE) \
+        $colours(embossed) $colours(disabledText)]
+
+    # The labels of buttons, check and radio buttons take the colours the
+    # theme gives a label in that place, which may be its own.
+    foreach {place widget} {button GtkButton check GtkCheckButton radio GtkRadioButton} {
+        foreach state {NORMAL PRELIGHT ACTIVE INSENSITIVE} {
+            set colours($place,$state) [NormaliseColour \
+                [Ask $colours(fg,$state) currentThemeColour fg($state) $widget]]
+        }
+        set colours($place,embossed) [Ask 0 priv::textEmbossed $widget]
+        set colours($place,disabled) [DisabledLabelText $colours($place,INSENSITIVE) \
+            $colours($place,embossed) [Readable $colours($place,INSENSITIVE) $bg \
+                [Mix $colours($place,NORMAL) $bg 0.5] 1.5]]
+    }
     set colours(disabledFieldText) [Readable $colours(text,INSENSITIVE) \
         $colours(base,INSENSITIVE) [Mix $colours(text,NORMAL) $colours(base,NORMAL) 0.5] 1.5]
     # The scrollbar and scale trough: GTK paints ranges' troughs in the
@@ -533,7 +559,8 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         -arrowcolor $fg \
         -indicatorcolor $base
     ttk::style map . \
-        -foreground [list disabled $c(disabledText)] \
+        -embossed [list disabled $c(embossed)] \
+        -foreground [list disabled $c(disabledLabelText)] \
         -arrowcolor [list disabled $c(disabledText)] \
         -selectbackground [list !focus $c(base,ACTIVE)] \
         -selectforeground [list !focus $c(text,ACTIVE)]
@@ -542,10 +569,10 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     ttk::style configure TFrame -background $bg
     # A GTK label has no border of its own.
     ttk::style configure TLabel -background $bg -foreground $fg -borderwidth 0
-    ttk::style map TLabel -foreground [list disabled $c(disabledText)]
+    ttk::style map TLabel -foreground [list disabled $c(disabledLabelText)]
     ttk::style configure TLabelframe -background $bg
     ttk::style configure TLabelframe.Label -background $bg -foreground $fg
-    ttk::style map TLabelframe.Label -foreground [list disabled $c(disabledText)]
+    ttk::style map TLabelframe.Label -foreground [list disabled $c(disabledLabelText)]
     ttk::style configure TPanedwindow -background $bg
     ttk::style configure TSeparator -background $c(dark,NORMAL)
     ttk::style configure TSizegrip -background $bg
@@ -556,14 +583,15 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # under the pointer: prelight).  A sunk-in button moves its label by
     # GTK's child displacement, which the border reads from -relief.
     set buttonText [list \
-        disabled $c(disabledText) \
-        pressed [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg] \
-        active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
-        selected [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
+        disabled $c(button,disabled) \
+        pressed [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg] \
+        active [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg] \
+        selected [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]]
     foreach style {TButton Toolbutton TToolbutton} {
         ttk::style configure $style -foreground $fg -background $bg \
             -anchor center -padding 0 -relief flat
         ttk::style map $style -foreground $buttonText \
+            -embossed [list disabled $c(button,embossed)] \
             -relief {pressed sunken selected sunken}
     }
     # A menu button is a combo box: its text cell pads the label by 2, and
@@ -572,14 +600,18 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # style: gtk_combo_box_calc_requested_width).
     ttk::style configure TMenubutton -foreground $fg -background $bg -anchor w \
         -padding {2 2 7 2}
-    ttk::style map TMenubutton -foreground $buttonText
+    ttk::style map TMenubutton -foreground $buttonText \
+        -embossed [list disabled $c(button,embossed)]
 
     # Check and radio buttons: the elements keep GTK's spacing round the
-    # indicator and the focus line's room round the label.
-    foreach style {TCheckbutton TRadiobutton} {
+    # indicator and the focus line's room round the label.  Under the
+    # pointer the label sits on the prelight box GTK paints there.
+    foreach {style place} {TCheckbutton check TRadiobutton radio} {
         ttk::style configure $style -background $bg -foreground $fg -padding 0
         ttk::style map $style -foreground [list \
-            disabled $c(disabledText) active $c(hoverText)]
+            disabled $c($place,disabled) \
+            active [Readable $c($place,PRELIGHT) $c(bg,PRELIGHT) $fg]] \
+            -embossed [list disabled $c($place,embossed)]
     }
 
     # Text fields.  The entry field element pads by GtkEntry's frame, focus

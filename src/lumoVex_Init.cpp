@@ -52,6 +52,7 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::gtk_method", Lumovex_gtk_method},
     {"ttk::theme::lumovex::currentThemeColour", Lumovex_ThemeColour},
     {"ttk::theme::lumovex::currentThemeColourKeys", Lumovex_ColourKeys},
+    {"ttk::theme::lumovex::priv::textEmbossed", Lumovex_TextEmbossed},
 };
 
 /* Sets ttk::theme::lumovex::theme to GTK's theme name, passed as one list
@@ -516,14 +517,69 @@ static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
     return NULL;
 }
 
+/*
+ * The style GTK gives a label inside one of the widgets named in
+ * `containers`, as the theme's resource rules pick it for that place:
+ * themes give button labels colours of their own with rules such as
+ * widget_class "*<GtkButton>*" (Adwaita-dark's black insensitive text,
+ * readable on its white emboss).  A place no rule matches has GTK's
+ * default style.  Null, with the error set, for another name.
+ */
+static GtkStyle *LabelStyleIn(Tcl_Interp *interp, Tcl_Obj *container) {
+    static const char *const containers[] = {"GtkButton", "GtkCheckButton", "GtkRadioButton",
+                                             "GtkToolButton", "GtkNotebook", NULL};
+    static const char *const paths[] = {
+        "GtkWindow.GtkFixed.GtkButton.GtkLabel",
+        "GtkWindow.GtkFixed.GtkCheckButton.GtkLabel",
+        "GtkWindow.GtkFixed.GtkRadioButton.GtkLabel",
+        "GtkWindow.GtkFixed.GtkToolbar.GtkToolButton.GtkButton.GtkLabel",
+        "GtkWindow.GtkFixed.GtkNotebook.GtkLabel",
+    };
+    int index;
+    if (Tcl_GetIndexFromObj(interp, container, containers, "widget", 0, &index) != TCL_OK) {
+        return NULL;
+    }
+    GtkSettings *settings = DefaultSettings();
+    if (settings == NULL) {
+        StaticError(interp, "GTK is not initialised");
+        return NULL;
+    }
+    /* A "<GtkButton>" rule matches a path's class by its type, which GTK
+     * knows only once the class has been made. */
+    const GType pathTypes[] = {gtk_window_get_type(), gtk_fixed_get_type(),
+                               gtk_check_button_get_type(), gtk_radio_button_get_type(),
+                               gtk_toolbar_get_type(), gtk_tool_button_get_type(),
+                               gtk_notebook_get_type(), gtk_label_get_type()};
+    for (GType type : pathTypes) {
+        g_type_class_unref(g_type_class_ref(type));
+    }
+    /* Widget names default to class names, so one path serves both. */
+    GtkStyle *style = gtk_rc_get_style_by_paths(settings, paths[index], paths[index], GTK_TYPE_LABEL);
+    return style ? style : gtk_widget_get_default_style();
+}
+
+/* The style the colour commands read: the hidden window's, or with a
+ * widget argument that of a label inside such a widget. */
+static GtkStyle *StyleForColours(Tcl_Interp *interp, ClientData clientData, int objc,
+                                 Tcl_Obj *const objv[], int widgetArg) {
+    GtkStyle *style = StyleOfPair(interp, clientData);
+    if (style != NULL && objc > widgetArg) {
+        style = LabelStyleIn(interp, objv[widgetArg]);
+    }
+    return style;
+}
+
 int Lumovex_ThemeColour(ClientData clientData, Tcl_Interp *interp, int objc,
                         Tcl_Obj *const objv[]) {
-    GtkStyle *style = StyleOfPair(interp, clientData);
+    if (objc != 2 && objc != 3) {
+        if (StyleOfPair(interp, clientData) == NULL) {
+            return TCL_ERROR;
+        }
+        return WrongArgs(interp, objv, "colour ?widget?");
+    }
+    GtkStyle *style = StyleForColours(interp, clientData, objc, objv, 2);
     if (style == NULL) {
         return TCL_ERROR;
-    }
-    if (objc != 2) {
-        return WrongArgs(interp, objv, "colour");
     }
     gchar *text = ColourText(style, objv[1]);
     if (text == NULL) {
@@ -532,6 +588,28 @@ int Lumovex_ThemeColour(ClientData clientData, Tcl_Interp *interp, int objc,
     }
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
     g_free(text);
+    return TCL_OK;
+}
+
+/*
+ * Whether insensitive text is embossed as Ttk's -embossed draws it: GTK's
+ * own draw_layout paints it twice, in white one pixel down and right and
+ * then in the state's colour.  Engines with a draw_layout of their own do
+ * as they please (Crux, Mist and HighContrast draw it plain, Clearlooks
+ * and Murrine emboss in a shade of their own); they answer no.
+ */
+int Lumovex_TextEmbossed(ClientData clientData, Tcl_Interp *interp, int objc,
+                         Tcl_Obj *const objv[]) {
+    if (objc > 2) {
+        return WrongArgs(interp, objv, "?widget?");
+    }
+    GtkStyle *style = StyleForColours(interp, clientData, objc, objv, 1);
+    if (style == NULL) {
+        return TCL_ERROR;
+    }
+    GtkStyleClass *own = (GtkStyleClass *)g_type_class_peek(GTK_TYPE_STYLE);
+    Tcl_SetObjResult(interp, Tcl_NewBooleanObj(GTK_STYLE_GET_CLASS(style)->draw_layout ==
+                                               own->draw_layout));
     return TCL_OK;
 }
 
