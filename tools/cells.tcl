@@ -226,7 +226,7 @@ proc cells::scale {w state text} {
         $w state disabled
     }
     if {$state eq "hover"} {
-        afterMap [list cells::pointAt $w {*}[$w coords]]
+        afterMap [list cells::pointAtSlider $w]
     }
     return {}
 }
@@ -235,6 +235,11 @@ proc cells::scale {w state text} {
 # slider, a scrollbar's thumb), not from the widget's state.
 proc cells::pointAt {w x y} {
     event generate $w <Motion> -x $x -y $y
+}
+
+# The slider's centre, asked once the scale is laid out.
+proc cells::pointAtSlider {w} {
+    pointAt $w {*}[$w coords]
 }
 
 # The middle of the scrollbar's thumb, found by asking the widget.
@@ -414,11 +419,14 @@ proc cells::main {argv} {
     update
     set made [build $cells]
     update
-    foreach script $::cells::afterMap {
-        uplevel #0 $script
-    }
+    # The pointer scripts ask the widgets where their parts are, which
+    # they know only once laid out and mapped.
     if {![winfo viewable .]} {
         tkwait visibility .
+    }
+    update
+    foreach script $::cells::afterMap {
+        uplevel #0 $script
     }
     after 100 {set ::cells::settled 1}
     vwait ::cells::settled
