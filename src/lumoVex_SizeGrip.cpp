@@ -28,15 +28,23 @@ static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *wi
                                         statusBar->style->ythickness);
 }
 
-/* The widget is the cache's hidden window: GTK paints a window's grip,
- * over the window's background (NOTE-FRESH-PIXMAP). */
+/*
+ * GTK 2's resize grip is the status bar's: GtkStatusbar paints it with its
+ * own style and the "statusbar" detail, short of the bar's frame by the
+ * style's thickness at the right and bottom (the padding the size asks
+ * for), over the window's background (NOTE-FRESH-PIXMAP).
+ */
 static void PaintGrip(LumoVex_Paint &p) {
-    gtk_paint_resize_grip(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, NULL, p.widget,
-                          "window", GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    int width = p.width - style->xthickness, height = p.height - style->ythickness;
+    if (width > 0 && height > 0) {
+        gtk_paint_resize_grip(style, p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "statusbar",
+                              GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, width, height);
+    }
 }
 
 static const LumoVex_ElementLook GripLook = {
-    LumoVex_GetHiddenWindow, PaintGrip, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
+    LumoVex_GetStatusBar, PaintGrip, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
 };
 
 static void SizeGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,

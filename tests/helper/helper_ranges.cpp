@@ -140,13 +140,13 @@ static void PaintEntryWindow(const PaintTarget &t, GtkStateType state) {
  *   slider|handle STATE SHADOW DETAIL x y w h H|V
  *   arrow STATE SHADOW DETAIL ARROW x y w h
  *   extension STATE SHADOW DETAIL x y w h GAPSIDE
- *   grip STATE DETAIL x y w h
+ *   statusgrip STATE   (GtkStatusbar's grip over the whole target)
  */
 static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
     static const char *const kinds[] = {"bg", "entry", "box", "flat", "shadow", "slider",
-                                        "handle", "arrow", "extension", "grip", NULL};
-    enum { BG, ENTRY, BOX, FLAT, SHADOW, SLIDER, HANDLE, ARROW, EXTENSION, GRIP };
-    static const int arity[] = {2, 2, 8, 8, 8, 9, 9, 9, 9, 7};
+                                        "handle", "arrow", "extension", "statusgrip", NULL};
+    enum { BG, ENTRY, BOX, FLAT, SHADOW, SLIDER, HANDLE, ARROW, EXTENSION, STATUSGRIP };
+    static const int arity[] = {2, 2, 8, 8, 8, 9, 9, 9, 9, 2};
     Tcl_Obj **w;
     int n, kind, state, shadow = 0, extra = 0, r[4];
     if (Tcl_ListObjGetElements(interp, op, &n, &w) != TCL_OK || n < 2 ||
@@ -170,12 +170,13 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
         }
         return TCL_OK;
     }
-    if (kind == GRIP) {
-        if (GetInts(interp, w, 3, 4, r) != TCL_OK) {
-            return TCL_ERROR;
-        }
-        gtk_paint_resize_grip(t.widgetStyle, t.pixmap, s, NULL, t.widget, Tcl_GetString(w[2]),
-                              GDK_WINDOW_EDGE_SOUTH_EAST, r[0], r[1], r[2], r[3]);
+    if (kind == STATUSGRIP) {
+        /* GtkStatusbar's grip: its corner of the bar, short of the bar's
+         * frame by the style's thickness (gtkstatusbar.c's grip rectangle). */
+        gtk_paint_resize_grip(t.widgetStyle, t.pixmap, s, NULL, t.widget, "statusbar",
+                              GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0,
+                              t.width - t.widgetStyle->xthickness,
+                              t.height - t.widgetStyle->ythickness);
         return TCL_OK;
     }
     const char *detail = Tcl_GetString(w[3]);
