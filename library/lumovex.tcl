@@ -634,13 +634,21 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # A read-only combobox is a GTK combo box without an entry: its text
     # lies inside the button's frame, the focus room and the cell's padding
     # of 2, where the field keeps an entry's frame and inner border (2).
+    # Its text takes the colours of the button's label, on the button's
+    # prelight face under the pointer and its active face while held down.
     set buttonPadding [expr {$m(focusLineWidth) + $m(focusPadding)}]
+    set comboHoverText [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]
+    set comboPressedText [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]
     ttk::style map TCombobox \
         -padding [list readonly [list $buttonPadding $buttonPadding]] \
-        -foreground [list disabled $c(disabledText) readonly $fg] \
+        -foreground [list disabled $c(disabledText) \
+            {readonly pressed} $comboPressedText {readonly active} $comboHoverText \
+            readonly $fg] \
         -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
-        -selectbackground [list readonly $bg !focus $c(base,ACTIVE)] \
-        -selectforeground [list readonly $fg !focus $c(text,ACTIVE)]
+        -selectbackground [list {readonly pressed} $c(bg,ACTIVE) \
+            {readonly active} $c(bg,PRELIGHT) readonly $bg !focus $c(base,ACTIVE)] \
+        -selectforeground [list {readonly pressed} $comboPressedText \
+            {readonly active} $comboHoverText readonly $fg !focus $c(text,ACTIVE)]
     ttk::style configure TSpinbox -arrowcolor $fg -background $bg -arrowsize 8
     # A GTK spin button is an entry with its buttons inside the frame.
     if {"Entry.field" in $elements} {
