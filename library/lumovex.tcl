@@ -640,6 +640,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     set comboHoverText [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]
     set comboPressedText [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]
     ttk::style map TCombobox \
+        -face {readonly button} \
         -padding [list readonly [list $buttonPadding $buttonPadding]] \
         -foreground [list disabled $c(disabledText) \
             {readonly pressed} $comboPressedText {readonly active} $comboHoverText \

@@ -10,16 +10,29 @@
 #include "lumoVex_Utilities.h"
 
 #include <cmath>
+#include <cstring>
 
+/* The face the sizes measure: "button" for a read-only combobox, which
+ * measures as a GtkComboBox, "entry" for an editable one, a
+ * GtkComboBoxEntry.  The library maps it from the readonly state, which
+ * Ttk applies to style options before it asks an element's size. */
 typedef struct {
+    Tcl_Obj *faceObj;
 } ComboboxElement;
 
 static Ttk_ElementOptionSpec ComboboxFieldElementOptions[] = {
+    {"-face", TK_OPTION_STRING, offsetof(ComboboxElement, faceObj), "entry"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 static Ttk_ElementOptionSpec ComboboxArrowElementOptions[] = {
+    {"-face", TK_OPTION_STRING, offsetof(ComboboxElement, faceObj), "entry"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
+
+static int MeasuresAsButton(void *elementRecord) {
+    Tcl_Obj *face = ((ComboboxElement *)elementRecord)->faceObj;
+    return face != NULL && strcmp(Tcl_GetString(face), "button") == 0;
+}
 
 /* A read-only combobox is a GtkComboBox; an editable one, enabled or not,
  * a GtkComboBoxEntry. */
@@ -427,9 +440,32 @@ static const LumoVex_ElementLook &ComboLook(Ttk_State state) {
 /* The text starts inside the frame of GtkComboBoxEntry's entry and its
  * inner border; the button side has no padding of its own, the arrow
  * element is the button. */
-static void ComboboxFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                         Ttk_Padding *paddingPtr) {
+/*
+ * GtkComboBox without an entry asks for its cell view (the text and the
+ * text renderer's padding of 2 on each side) inside its button's thickness
+ * and focus room (gtk_combo_box_size_request); the library pads the text
+ * area by the focus room, so the field gives the rest.
+ */
+static const int CELL_PADDING = 2;
+
+static int ReadonlyFieldPadding(LumoVex_WidgetCache *cache, Ttk_Padding *paddingPtr) {
+    GtkWidget *combo = LumoVex_GetReadonlyCombobox(cache);
+    GtkWidget *button = combo ? FindParts(combo).button : NULL;
+    if (button == NULL) {
+        return 0;
+    }
+    int x = button->style->xthickness + CELL_PADDING, y = button->style->ythickness + CELL_PADDING;
+    *paddingPtr = LumoVex_MetricPadding(x, y, 0, y);
+    return 1;
+}
+
+static void ComboboxFieldElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *,
+                                         int *, Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
+        return;
+    }
+    if (MeasuresAsButton(elementRecord) &&
+        ReadonlyFieldPadding((LumoVex_WidgetCache *)clientData, paddingPtr)) {
         return;
     }
     GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
@@ -453,8 +489,8 @@ static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, 
 /* GtkComboBoxEntry's button, as GtkButton asks round the arrow; it lies
  * inside the field's top and bottom padding, which it makes up for.  Asks
  * only whether the combo box entry can be had, not whether GTK is up. */
-static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                         int *heightPtr, Ttk_Padding *paddingPtr) {
+static void ComboboxArrowElementGeometry(void *clientData, void *elementRecord, Tk_Window,
+                                         int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
     GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
     if (combo == NULL) {
         return;
@@ -462,14 +498,19 @@ static void ComboboxArrowElementGeometry(void *clientData, void *, Tk_Window, in
     ComboParts parts = FindParts(combo);
     int arrowSize = ArrowSize(combo);
     *widthPtr = *heightPtr = arrowSize;
+    /* A read-only combobox's arrow lies inside the field's padding, no
+     * taller than the text beside it. */
+    int readonly = MeasuresAsButton(elementRecord);
     if (parts.button && parts.entry) {
         GtkBorder entryInner = LumoVex_EntryInnerBorder(parts.entry);
         GtkBorder inner = LumoVex_GetButtonMetrics(parts.button)->innerBorder;
         int height = 2 * (parts.button->style->ythickness + FocusRoom(parts.button)) +
                      inner.top + inner.bottom + arrowSize;
         *widthPtr = LumoVex_Metric(ButtonWidth(parts.button, arrowSize));
-        *heightPtr = LumoVex_Metric(height - 2 * parts.entry->style->ythickness -
-                                    entryInner.top - entryInner.bottom);
+        if (!readonly) {
+            *heightPtr = LumoVex_Metric(height - 2 * parts.entry->style->ythickness -
+                                        entryInner.top - entryInner.bottom);
+        }
     }
     *paddingPtr = Ttk_UniformPadding(0);
 }
