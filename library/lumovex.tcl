@@ -690,17 +690,18 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     }
 
     # Notebook.  GTK starts its tabs at the notebook's edge, each advancing
-    # by its request (the tab element's size) and reaching tab-overlap
-    # further, and lifts the current one above the others; an unselected
-    # tab is painted in the active state, the current one in the normal
-    # state.
-    set overlap [expr {max(0, $m(tabOverlap))}]
-    ttk::style configure TNotebook -background $bg \
-        -tabmargins [list 0 2 $overlap 0]
+    # by its request (the tab element's size), and lifts the current one
+    # above the others, which the tab element does on whatever side the
+    # tabs are; an unselected tab is painted in the active state, the
+    # current one in the normal state.  GTK's row also reaches tab-overlap
+    # past the last tab's request; Ttk would put a margin for it on the
+    # same side whatever the tab position (between the page and a column
+    # of tabs on its left), so the row has none.
+    ttk::style configure TNotebook -background $bg -tabmargins 0
     ttk::style configure TNotebook.Tab -background $bg -foreground $fg \
         -padding 0 -focusthickness $focusWidth
     ttk::style map TNotebook.Tab \
-        -expand [list selected {0 2 0 0}] \
+        -current {selected 1} \
         -foreground [list \
             disabled $c(disabledText) selected $fg \
             active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \

@@ -7,12 +7,22 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
+/* -current is true for the notebook's current tab: the library maps it
+ * from the selected state, which Ttk applies before it sizes each tab. */
 typedef struct {
+    Tcl_Obj *currentObj;
 } NotebookElement;
 
 static Ttk_ElementOptionSpec NotebookTabElementOptions[] = {
+    {"-current", TK_OPTION_BOOLEAN, offsetof(NotebookElement, currentObj), "0"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
+
+static int IsCurrentTab(void *elementRecord) {
+    int current = 0;
+    Tcl_Obj *obj = ((NotebookElement *)elementRecord)->currentObj;
+    return obj != NULL && Tcl_GetBooleanFromObj(NULL, obj, &current) == TCL_OK && current;
+}
 static Ttk_ElementOptionSpec NotebookClientElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
@@ -50,14 +60,21 @@ static GtkPositionType TabGapSide(Tk_Window tkwin) {
  * tab border at each end, less "tab-overlap" (GTK allocates each tab that
  * much wider, over its neighbour, and advances by its request); the label
  * starts after the thickness, the focus line and the tab border.  Across
- * the row it takes the thickness and the tab border on the side away from
- * the page and the tab border on the side facing it: a tab that is not
- * the current one is lowered by the thickness (the library gives the tab
- * row that margin and the current tab that expansion).  The focus line's
- * room is the focus element's.
+ * the row a tab that is not the current one takes the thickness and the
+ * tab border on the side away from the page and the tab border on the side
+ * facing it (NOTE-TAB-RAISE).  The focus line's room is the focus
+ * element's.
  */
-static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window tkwin, int *, int *,
-                                       Ttk_Padding *paddingPtr) {
+/*
+ * NOTE-TAB-RAISE: GTK lowers every tab but the current one by the style's
+ * thickness towards the page, so the current tab stands out by that much.
+ * Ttk sizes each tab in its own state and sticks it to the page's side of
+ * the tab row, so the current tab asks for the thickness more across the
+ * row; its label, in GTK's allocation that much larger, lies centred in it
+ * (GtkMisc rounds the half down towards the top or left).
+ */
+static void NotebookTabElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                       int *, int *, Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
         return;
     }
@@ -72,23 +89,29 @@ static void NotebookTabElementGeometry(void *clientData, void *, Tk_Window tkwin
     int hborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_hborder);
     int vborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_vborder);
     int xthickness = notebook->style->xthickness, ythickness = notebook->style->ythickness;
+    int current = IsCurrentTab(elementRecord);
+    /* The current tab's raise across the row, split round its label. */
+    int xRaise = current ? xthickness : 0, yRaise = current ? ythickness : 0;
+    int left = xRaise / 2, right = xRaise - left, top = yRaise / 2, bottom = yRaise - top;
     int rowStart = xthickness + hborder;
     int rowEnd = rowStart + 2 * curvature - overlap;
     int columnEnd = ythickness + curvature + vborder;
     switch (TabGapSide(tkwin)) {
     case GTK_POS_TOP: /* tabs below the page */
-        *paddingPtr = LumoVex_MetricPadding(rowStart, vborder, rowEnd, ythickness + vborder);
+        *paddingPtr = LumoVex_MetricPadding(rowStart, vborder + top, rowEnd,
+                                            ythickness + vborder + bottom);
         break;
     case GTK_POS_LEFT: /* tabs right of the page */
-        *paddingPtr = LumoVex_MetricPadding(hborder, columnEnd, xthickness + hborder,
-                                            columnEnd - overlap);
+        *paddingPtr = LumoVex_MetricPadding(hborder + left, columnEnd,
+                                            xthickness + hborder + right, columnEnd - overlap);
         break;
     case GTK_POS_RIGHT: /* tabs left of the page */
-        *paddingPtr = LumoVex_MetricPadding(xthickness + hborder, columnEnd, hborder,
-                                            columnEnd - overlap);
+        *paddingPtr = LumoVex_MetricPadding(xthickness + hborder + left, columnEnd,
+                                            hborder + right, columnEnd - overlap);
         break;
     default: /* tabs above the page */
-        *paddingPtr = LumoVex_MetricPadding(rowStart, ythickness + vborder, rowEnd, vborder);
+        *paddingPtr = LumoVex_MetricPadding(rowStart, ythickness + vborder + top, rowEnd,
+                                            vborder + bottom);
         break;
     }
 }
