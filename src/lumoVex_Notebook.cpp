@@ -137,14 +137,16 @@ static const LumoVex_ElementLook TabLook = {
     LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LUMOVEX_SECTION_TABS
 };
 
-/* A selected tab is painted one pixel longer towards the page, over the
- * page area's edge, as GTK joins the current tab to its page. */
-static Ttk_Box SelectedTabBox(Ttk_Box box, GtkPositionType gap) {
+/* A selected tab is painted longer towards the page by the page frame's
+ * thickness, over the frame's edge: GTK leaves a gap in the frame where
+ * the current tab joins its page. */
+static Ttk_Box SelectedTabBox(Ttk_Box box, GtkPositionType gap, GtkStyle *style) {
+    int x = style ? style->xthickness : 1, y = style ? style->ythickness : 1;
     switch (gap) {
-    case GTK_POS_TOP: box.y -= 1; box.height += 1; break;
-    case GTK_POS_LEFT: box.x -= 1; box.width += 1; break;
-    case GTK_POS_RIGHT: box.width += 1; break;
-    default: box.height += 1; break;
+    case GTK_POS_TOP: box.y -= y; box.height += y; break;
+    case GTK_POS_LEFT: box.x -= x; box.width += x; break;
+    case GTK_POS_RIGHT: box.width += x; break;
+    default: box.height += y; break;
     }
     return box;
 }
@@ -158,7 +160,8 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
      * another. */
     drawnGap = TabGapSide(tkwin);
     if (state & TTK_STATE_SELECTED) {
-        box = SelectedTabBox(box, drawnGap);
+        GtkWidget *notebook = LumoVex_GetNotebook((LumoVex_WidgetCache *)clientData);
+        box = SelectedTabBox(box, drawnGap, notebook ? notebook->style : NULL);
     }
     LumoVex_DrawElement(clientData, tkwin, d, box, state, TabLook);
 }
