@@ -44,6 +44,7 @@ struct Kept {
     LumoVex_Look after;  /* the widget as the paint left it */
     LumoVex_KeptPixmap pixmap;
     long pixels;
+    uint64_t hash;  /* HashOf(&look) */
 };
 static std::list<Kept> kept;  /* most recently used first */
 static std::unordered_map<uint64_t, std::list<Kept>::iterator> keptByHash;
@@ -67,12 +68,21 @@ int LumoVex_LookCacheTakes(int width, int height) {
     return CacheOn() && (long)width * height <= MAX_PICTURE_PIXELS;
 }
 
-/* FNV-1a over the look's bytes; looks are zeroed before they are filled,
- * so padding compares equal. */
+/* FNV-1a over the look's 64-bit words, each step folding the product's
+ * high bits down (a multiply carries only upwards); looks are zeroed before
+ * they are filled, so padding compares equal.  Equal hashes are compared
+ * in full, so the mix only has to spread. */
 static uint64_t HashOf(const LumoVex_Look *look) {
     const unsigned char *bytes = (const unsigned char *)look;
     uint64_t hash = 1469598103934665603ull;
-    for (size_t i = 0; i < sizeof(*look); i++) {
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof(*look); i += sizeof(uint64_t)) {
+        uint64_t word;
+        memcpy(&word, bytes + i, sizeof(word));
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    for (; i < sizeof(*look); i++) {
         hash = (hash ^ bytes[i]) * 1099511628211ull;
     }
     return hash;
@@ -95,7 +105,7 @@ static void Forget(std::list<Kept>::iterator it) {
     AreaOf(it->pixmap.tkDisplay) -= it->pixels;
     lookCounts.keptPixels -= it->pixels;
     lookCounts.keptPictures--;
-    keptByHash.erase(HashOf(&it->look));
+    keptByHash.erase(it->hash);
     kept.erase(it);
 }
 
@@ -325,7 +335,7 @@ void LumoVex_LookCacheKeep(const LumoVex_Look *look, const LumoVex_Paint &p,
         }
         Forget(oldest);
     }
-    kept.push_front({*look, after, *pixmap, pixels});
+    kept.push_front({*look, after, *pixmap, pixels, hash});
     keptByHash[hash] = kept.begin();
     AreaOf(pixmap->tkDisplay) += pixels;
     lookCounts.keptPixels += pixels;
