@@ -308,7 +308,10 @@ static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h
     }
     GtkShadowType gtkShadow;
     GtkStateType gtkState = LookState(p, gtkShadow);
+    /* The flags are set directly, so the button's own too: engines read a
+     * combo box button's state (HighContrast colours its frame by it). */
     LumoVex_MirrorSensitivity(p.widget, p.state);
+    LumoVex_MirrorSensitivity(parts.button, p.state);
     gboolean appearsAsList = FALSE;
     gtk_widget_style_get(p.widget, "appears-as-list", &appearsAsList, NULL);
     if (appearsAsList) {
@@ -361,6 +364,7 @@ static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h)
         (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     LumoVex_MirrorSensitivity(p.widget, p.state);
     LumoVex_MirrorSensitivity(parts.entry, p.state);
+    LumoVex_MirrorSensitivity(parts.button, p.state);
     LumoVex_MirrorFocus(parts.entry, p.state);
     int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
     int entryWidth = w - buttonWidth;

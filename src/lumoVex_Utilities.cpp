@@ -64,15 +64,29 @@ GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkEntry, gtk_entry_new) : NULL;
 }
+/* A combo box makes its button insensitive while it has no items, and the
+ * hidden ones have none; an application's combo box has its items, and
+ * engines read the button's own state (HighContrast colours its frame by
+ * it), so the buttons stay sensitive unless the combo box is not. */
+static GtkWidget *WithSensitiveButton(GtkWidget *combo) {
+    g_object_set(combo, "button-sensitivity", GTK_SENSITIVITY_ON, NULL);
+    return combo;
+}
+static GtkWidget *NewCombobox(void) {
+    return WithSensitiveButton(gtk_combo_box_new());
+}
+static GtkWidget *NewComboboxEntry(void) {
+    return WithSensitiveButton(gtk_combo_box_entry_new());
+}
+
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache) {
-    return cache ? CachedWidget(cache, cache->gtkCombobox, gtk_combo_box_new) : NULL;
+    return cache ? CachedWidget(cache, cache->gtkCombobox, NewCombobox) : NULL;
 }
 GtkWidget *LumoVex_GetReadonlyCombobox(LumoVex_WidgetCache *cache) {
-    return cache ? CachedWidget(cache, cache->gtkReadonlyCombobox, gtk_combo_box_new) : NULL;
+    return cache ? CachedWidget(cache, cache->gtkReadonlyCombobox, NewCombobox) : NULL;
 }
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache) {
-    return cache ? CachedWidget(cache, cache->gtkComboboxEntry, gtk_combo_box_entry_new)
-                 : NULL;
+    return cache ? CachedWidget(cache, cache->gtkComboboxEntry, NewComboboxEntry) : NULL;
 }
 GtkWidget *LumoVex_GetHScrollBar(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkHScrollBar, NewHScrollbar) : NULL;
