@@ -470,6 +470,14 @@ proc ttk::theme::lumovex::priv::ReadMetrics {} {
     set metrics(buttonInnerBorder) 1
     # Entry: GTK's default inner border, for the same reason.
     set metrics(entryInnerBorder) 2
+    # GtkFrame's thickness, by which it keeps its child in from its sides
+    # and bottom.
+    lassign {2 2} metrics(frameXThickness) metrics(frameYThickness)
+    set thickness [Ask {} priv::frameThickness]
+    if {[llength $thickness] == 2 && [string is integer -strict [lindex $thickness 0]]
+            && [string is integer -strict [lindex $thickness 1]]} {
+        lassign $thickness metrics(frameXThickness) metrics(frameYThickness)
+    }
 }
 
 # ---------------------------------------------------------------------------
@@ -570,7 +578,10 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # A GTK label has no border of its own.
     ttk::style configure TLabel -background $bg -foreground $fg -borderwidth 0
     ttk::style map TLabel -foreground [list disabled $c(disabledLabelText)]
-    ttk::style configure TLabelframe -background $bg
+    # A label frame keeps its content in by GtkFrame's thickness, as
+    # padding: none at the top, where the label's band already is.
+    ttk::style configure TLabelframe -background $bg -borderwidth 0 -padding [list \
+        $m(frameXThickness) 0 $m(frameXThickness) $m(frameYThickness)]
     ttk::style configure TLabelframe.Label -background $bg -foreground $fg
     ttk::style map TLabelframe.Label -foreground [list disabled $c(disabledLabelText)]
     ttk::style configure TPanedwindow -background $bg

@@ -53,6 +53,7 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::currentThemeColour", Lumovex_ThemeColour},
     {"ttk::theme::lumovex::currentThemeColourKeys", Lumovex_ColourKeys},
     {"ttk::theme::lumovex::priv::textEmbossed", Lumovex_TextEmbossed},
+    {"ttk::theme::lumovex::priv::frameThickness", Lumovex_FrameThickness},
 };
 
 /* Sets ttk::theme::lumovex::theme to GTK's theme name, passed as one list
@@ -638,6 +639,30 @@ int Lumovex_ColourKeys(ClientData clientData, Tcl_Interp *interp, int, Tcl_Obj *
         g_list_free(keys);  /* the key strings belong to the table */
     }
     Tcl_SetObjResult(interp, names);
+    return TCL_OK;
+}
+
+/*
+ * The hidden GtkFrame's thickness, "x y": GtkFrame keeps its child that far
+ * in from its sides and bottom, which a Ttk label frame takes as padding.
+ */
+int Lumovex_FrameThickness(ClientData clientData, Tcl_Interp *interp, int objc,
+                           Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        return WrongArgs(interp, objv, "");
+    }
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair == NULL || cachePair[0] == NULL) {
+        return StaticError(interp, "empty wc_array!");
+    }
+    GtkWidget *frame = LumoVex_GtkInitialised() ? LumoVex_GetFrame(cachePair[0]) : NULL;
+    if (frame == NULL || frame->style == NULL) {
+        return TCL_OK;
+    }
+    Tcl_Obj *thickness = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, thickness, Tcl_NewIntObj(frame->style->xthickness));
+    Tcl_ListObjAppendElement(NULL, thickness, Tcl_NewIntObj(frame->style->ythickness));
+    Tcl_SetObjResult(interp, thickness);
     return TCL_OK;
 }
 

@@ -23,6 +23,7 @@ Tcl_ObjCmdProc Lumovex_gtk_method;
 Tcl_ObjCmdProc Lumovex_ThemeColour;
 Tcl_ObjCmdProc Lumovex_ColourKeys;
 Tcl_ObjCmdProc Lumovex_TextEmbossed;
+Tcl_ObjCmdProc Lumovex_FrameThickness;
 Tcl_ObjCmdProc Lumovex_InitialiseLibrary;
 
 #endif

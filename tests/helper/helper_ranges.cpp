@@ -350,8 +350,8 @@ static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
  * filled from the bottom), -text string (label of a button, entry text, a
  * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
  * that side, LEFT, RIGHT, TOP or BOTTOM, the first current; -pagesize {w h}
- * sizes its pages), -shadow type
- * (a frame's), -focus bool.
+ * sizes its pages, or a frame's child), -shadow type
+ * (a frame's), -focus bool; a frame's -text is its label.
  */
 static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[],
                              RenderOptions &o) {
@@ -467,6 +467,14 @@ static GtkWidget *NewConfiguredWidget(GType type, const RenderOptions &o) {
     }
     if (GTK_IS_FRAME(widget) && o.shadow >= 0) {
         gtk_frame_set_shadow_type(GTK_FRAME(widget), (GtkShadowType)o.shadow);
+    }
+    if (GTK_IS_FRAME(widget) && o.text) {
+        gtk_frame_set_label(GTK_FRAME(widget), o.text);
+    }
+    if (GTK_IS_FRAME(widget) && o.pageWidth > 0) {
+        GtkWidget *child = gtk_fixed_new();
+        gtk_widget_set_size_request(child, o.pageWidth, o.pageHeight);
+        gtk_container_add(GTK_CONTAINER(widget), child);
     }
     if (GTK_IS_PROGRESS_BAR(widget)) {
         gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(widget),
