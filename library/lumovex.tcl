@@ -714,7 +714,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     ttk::style map TNotebook.Tab \
         -current {selected 1} \
         -foreground [list \
-            disabled $c(disabledText) selected $fg \
+            disabled $c(disabledLabelText) selected $fg \
             active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
             {} [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
 
@@ -728,8 +728,11 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         -foreground [list disabled $c(disabledFieldText) selected $c(text,SELECTED)]
     ttk::style configure Heading -background $bg -foreground $fg \
         -font TkHeadingFont -relief raised -padding [list 2 1]
-    ttk::style map Heading -foreground [list disabled $c(disabledText) \
-        active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg]]
+    # A column header is a GtkButton: its label takes a button label's
+    # colours.
+    ttk::style map Heading -foreground [list disabled $c(button,disabled) \
+        active [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]] \
+        -embossed [list disabled $c(button,embossed)]
     if {"Button.border" in $elements} {
         ttk::style layout Heading {
             Treeheading.cell -sticky nswe
