@@ -26,6 +26,7 @@
  *   calls, so the driver can report round trips and allocations per draw.
  */
 #include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
+#include "lumoVex_LookCache.h"  /* the layout of the cache's counts */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -336,16 +337,8 @@ static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
  * empties it.  Null pointers in a build without one.
  * --------------------------------------------------------------------- */
 
-struct LookCounts {
-    unsigned long hits;
-    unsigned long misses;
-    unsigned long flushes;
-    long keptPixels;
-    long keptPictures;
-};
-
 struct LookCache {
-    LookCounts *counts;
+    LumoVex_LookCounts *counts;
     int *cacheSwitch;
     unsigned long *generation;
     bool missEveryDraw;  /* draw bumps the generation before each draw */
@@ -354,7 +347,7 @@ static LookCache look = {NULL, NULL, NULL, false};
 
 static bool FindLookCache(Tcl_Interp *interp) {
     if (look.counts == NULL) {
-        look.counts = (LookCounts *)FindObject(interp, "lookCounts", "look cache");
+        look.counts = (LumoVex_LookCounts *)FindObject(interp, "lookCounts", "look cache");
         look.cacheSwitch = (int *)FindObject(interp, "lookCacheSwitch", "look cache");
         look.generation = (unsigned long *)FindObject(interp, "lookGeneration", "look cache");
     }

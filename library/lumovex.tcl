@@ -211,6 +211,12 @@ proc ttk::theme::lumovex::priv::Readable {fg bg {fallback ""} {minimum 2.5}} {
     return #ffffff
 }
 
+# A disabled text colour that reads on `bg` without GTK's emboss: GTK's
+# insensitive colour where it does, else half way from the normal colour.
+proc ttk::theme::lumovex::priv::PlainDisabledText {insensitive normal bg} {
+    Readable $insensitive $bg [Mix $normal $bg 0.5] 1.5
+}
+
 # The colour of a disabled Ttk label: GTK's own, where GTK embosses it
 # (drawn once more in white, one pixel down and right, which is what Ttk's
 # -embossed draws and what makes a dark colour read on a dark background),
@@ -378,8 +384,8 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
     # widgets, or every widget under an engine that draws text itself)
     # gets a disabled colour that reads on the background.
     set bg $colours(bg,NORMAL)
-    set colours(disabledText) [Readable $colours(fg,INSENSITIVE) $bg \
-        [Mix $colours(fg,NORMAL) $bg 0.5] 1.5]
+    set colours(disabledText) [PlainDisabledText $colours(fg,INSENSITIVE) \
+        $colours(fg,NORMAL) $bg]
     set colours(embossed) [Ask 0 priv::textEmbossed]
     set colours(disabledLabelText) [DisabledLabelText $colours(fg,INSENSITIVE) \
         $colours(embossed) $colours(disabledText)]
@@ -393,8 +399,8 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
         }
         set colours($place,embossed) [Ask 0 priv::textEmbossed $widget]
         set colours($place,disabled) [DisabledLabelText $colours($place,INSENSITIVE) \
-            $colours($place,embossed) [Readable $colours($place,INSENSITIVE) $bg \
-                [Mix $colours($place,NORMAL) $bg 0.5] 1.5]]
+            $colours($place,embossed) [PlainDisabledText $colours($place,INSENSITIVE) \
+                $colours($place,NORMAL) $bg]]
     }
     set colours(disabledFieldText) [Readable $colours(text,INSENSITIVE) \
         $colours(base,INSENSITIVE) [Mix $colours(text,NORMAL) $colours(base,NORMAL) 0.5] 1.5]
@@ -593,11 +599,13 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # is painted in (held down or on: active; on under the pointer and
     # under the pointer: prelight).  A sunk-in button moves its label by
     # GTK's child displacement, which the border reads from -relief.
+    set buttonHoverText [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]
+    set buttonPressedText [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]
     set buttonText [list \
         disabled $c(button,disabled) \
-        pressed [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg] \
-        active [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg] \
-        selected [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]]
+        pressed $buttonPressedText \
+        active $buttonHoverText \
+        selected $buttonPressedText]
     foreach style {TButton Toolbutton TToolbutton} {
         ttk::style configure $style -foreground $fg -background $bg \
             -anchor center -padding 0 -relief flat
@@ -648,19 +656,17 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # Its text takes the colours of the button's label, on the button's
     # prelight face under the pointer and its active face while held down.
     set buttonPadding [expr {$m(focusLineWidth) + $m(focusPadding)}]
-    set comboHoverText [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]
-    set comboPressedText [Readable $c(button,ACTIVE) $c(bg,ACTIVE) $fg]
     ttk::style map TCombobox \
         -face {readonly button} \
         -padding [list readonly [list $buttonPadding $buttonPadding]] \
         -foreground [list disabled $c(disabledText) \
-            {readonly pressed} $comboPressedText {readonly active} $comboHoverText \
+            {readonly pressed} $buttonPressedText {readonly active} $buttonHoverText \
             readonly $fg] \
         -fieldbackground [list disabled $c(base,INSENSITIVE) readonly $bg] \
         -selectbackground [list {readonly pressed} $c(bg,ACTIVE) \
             {readonly active} $c(bg,PRELIGHT) readonly $bg !focus $c(base,ACTIVE)] \
-        -selectforeground [list {readonly pressed} $comboPressedText \
-            {readonly active} $comboHoverText readonly $fg !focus $c(text,ACTIVE)]
+        -selectforeground [list {readonly pressed} $buttonPressedText \
+            {readonly active} $buttonHoverText readonly $fg !focus $c(text,ACTIVE)]
     ttk::style configure TSpinbox -arrowcolor $fg -background $bg -arrowsize 8
     # A GTK spin button is an entry with its buttons inside the frame.
     if {"Entry.field" in $elements} {
@@ -731,7 +737,7 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # A column header is a GtkButton: its label takes a button label's
     # colours.
     ttk::style map Heading -foreground [list disabled $c(button,disabled) \
-        active [Readable $c(button,PRELIGHT) $c(bg,PRELIGHT) $fg]] \
+        active $buttonHoverText] \
         -embossed [list disabled $c(button,embossed)]
     if {"Button.border" in $elements} {
         ttk::style layout Heading {

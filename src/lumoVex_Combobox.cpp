@@ -441,9 +441,6 @@ static const LumoVex_ElementLook &ComboLook(Ttk_State state) {
 
 /* ---- field ---- */
 
-/* The text starts inside the frame of GtkComboBoxEntry's entry and its
- * inner border; the button side has no padding of its own, the arrow
- * element is the button. */
 /*
  * GtkComboBox without an entry asks for its cell view (the text and the
  * text renderer's padding of 2 on each side) inside its button's thickness
@@ -463,6 +460,9 @@ static int ReadonlyFieldPadding(LumoVex_WidgetCache *cache, Ttk_Padding *padding
     return 1;
 }
 
+/* The text starts inside the frame of GtkComboBoxEntry's entry and its
+ * inner border; the button side has no padding of its own, the arrow
+ * element is the button. */
 static void ComboboxFieldElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *,
                                          int *, Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
@@ -502,21 +502,21 @@ static void ComboboxArrowElementGeometry(void *clientData, void *elementRecord, 
     ComboParts parts = FindParts(combo);
     int arrowSize = ArrowSize(combo);
     *widthPtr = *heightPtr = arrowSize;
+    *paddingPtr = Ttk_UniformPadding(0);
+    if (parts.button == NULL || parts.entry == NULL) {
+        return;
+    }
+    *widthPtr = LumoVex_Metric(ButtonWidth(parts.button, arrowSize));
     /* A read-only combobox's arrow lies inside the field's padding, no
      * taller than the text beside it. */
-    int readonly = MeasuresAsButton(elementRecord);
-    if (parts.button && parts.entry) {
+    if (!MeasuresAsButton(elementRecord)) {
         GtkBorder entryInner = LumoVex_EntryInnerBorder(parts.entry);
         GtkBorder inner = LumoVex_GetButtonMetrics(parts.button)->innerBorder;
         int height = 2 * (parts.button->style->ythickness + FocusRoom(parts.button)) +
                      inner.top + inner.bottom + arrowSize;
-        *widthPtr = LumoVex_Metric(ButtonWidth(parts.button, arrowSize));
-        if (!readonly) {
-            *heightPtr = LumoVex_Metric(height - 2 * parts.entry->style->ythickness -
-                                        entryInner.top - entryInner.bottom);
-        }
+        *heightPtr = LumoVex_Metric(height - 2 * parts.entry->style->ythickness -
+                                    entryInner.top - entryInner.bottom);
     }
-    *paddingPtr = Ttk_UniformPadding(0);
 }
 
 static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,

@@ -546,13 +546,17 @@ static GtkStyle *LabelStyleIn(Tcl_Interp *interp, Tcl_Obj *container) {
         return NULL;
     }
     /* A "<GtkButton>" rule matches a path's class by its type, which GTK
-     * knows only once the class has been made. */
-    const GType pathTypes[] = {gtk_window_get_type(), gtk_fixed_get_type(),
-                               gtk_check_button_get_type(), gtk_radio_button_get_type(),
-                               gtk_toolbar_get_type(), gtk_tool_button_get_type(),
-                               gtk_notebook_get_type(), gtk_label_get_type()};
-    for (GType type : pathTypes) {
-        g_type_class_unref(g_type_class_ref(type));
+     * knows only once the class has been made; made classes stay. */
+    static bool classesMade = false;
+    if (!classesMade) {
+        const GType pathTypes[] = {gtk_window_get_type(), gtk_fixed_get_type(),
+                                   gtk_check_button_get_type(), gtk_radio_button_get_type(),
+                                   gtk_toolbar_get_type(), gtk_tool_button_get_type(),
+                                   gtk_notebook_get_type(), gtk_label_get_type()};
+        for (GType type : pathTypes) {
+            g_type_class_unref(g_type_class_ref(type));
+        }
+        classesMade = true;
     }
     /* Widget names default to class names, so one path serves both. */
     GtkStyle *style = gtk_rc_get_style_by_paths(settings, paths[index], paths[index], GTK_TYPE_LABEL);
@@ -655,7 +659,7 @@ int Lumovex_FrameThickness(ClientData clientData, Tcl_Interp *interp, int objc,
     if (cachePair == NULL || cachePair[0] == NULL) {
         return StaticError(interp, "empty wc_array!");
     }
-    GtkWidget *frame = LumoVex_GtkInitialised() ? LumoVex_GetFrame(cachePair[0]) : NULL;
+    GtkWidget *frame = LumoVex_SizingWidget(cachePair[0], LumoVex_GetFrame);
     if (frame == NULL || frame->style == NULL) {
         return TCL_OK;
     }

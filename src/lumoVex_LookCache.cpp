@@ -24,14 +24,7 @@ static const long MAX_PICTURE_PIXELS = BUDGET_PIXELS / 16;
  * been read, then 0 (on) or 1 (off).  The bench reads the counts and sets
  * the switch, and bumps `lookGeneration` to make every draw a miss.
  */
-struct LookCounts {
-    unsigned long hits;
-    unsigned long misses;
-    unsigned long flushes;
-    long keptPixels;
-    long keptPictures;
-};
-__attribute__((used)) static LookCounts lookCounts = {0, 0, 0, 0, 0};
+__attribute__((used)) static LumoVex_LookCounts lookCounts = {0, 0, 0, 0, 0};
 __attribute__((used)) static int lookCacheSwitch = -1;
 
 /* Bumped whenever a style, a hidden widget or GTK's settings change; the

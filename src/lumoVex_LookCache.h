@@ -54,6 +54,16 @@ typedef struct LumoVex_Look {
     double described[LUMOVEX_LOOK_VALUES];
 } LumoVex_Look;
 
+/* What the cache has done, in the cache's file-scope `lookCounts`, which
+ * the bench finds by its symbol and reads with this layout. */
+typedef struct LumoVex_LookCounts {
+    unsigned long hits;
+    unsigned long misses;
+    unsigned long flushes;
+    long keptPixels;
+    long keptPictures;
+} LumoVex_LookCounts;
+
 /* Whether a picture of width x height may be kept at all. */
 int LumoVex_LookCacheTakes(int width, int height);
 
