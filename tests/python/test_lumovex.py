@@ -167,6 +167,35 @@ class Using(unittest.TestCase):
         self.assertTrue(got["root"])
 
 
+    def test_a_second_thread_is_told_gtk_is_taken(self):
+        # GTK belongs to the thread that loaded the package first: a root
+        # window made in another thread gets the package's refusal, not a
+        # second GTK, and keeps the theme it had.
+        got = run_child("""
+            import threading
+            import lumovex
+            root = tk.Tk()
+            first = lumovex.use(root)
+            seen = {}
+            def other():
+                second = tk.Tk()
+                seen["available"] = lumovex.available(second)
+                try:
+                    lumovex.use(second)
+                except tk.TclError as error:
+                    seen["error"] = str(error)
+                seen["theme"] = str(second.tk.call("ttk::style", "theme", "use"))
+                second.destroy()
+            thread = threading.Thread(target=other)
+            thread.start()
+            thread.join()
+            report(first=first, still=str(root.tk.call("ttk::style", "theme", "use")), **seen)
+        """, os.path.join(SOURCE, "python"), tcllibpath=BUILD)
+        self.assertEqual(got, {"first": "lumovex", "still": "lumovex", "available": False,
+                               "error": "lumovex: GTK is in use by another thread",
+                               "theme": "default"})
+
+
 class Darkness(unittest.TestCase):
     """is_dark() under light and dark GTK themes, through the library's
     isDark command when the package has one and from the theme's background
