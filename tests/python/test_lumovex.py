@@ -150,6 +150,20 @@ class Using(unittest.TestCase):
         # the fixture theme's text colour: GTK's look, not Tk's default
         self.assertEqual(got["foreground"], "#102030")
 
+    def test_plain_tkinter_loads_the_theme_by_name(self):
+        # Without the module: theme_use calls ttk::setTheme, which requires
+        # ttk::theme::lumovex for a theme Ttk does not have yet.
+        got = run_child("""
+            from tkinter import ttk
+            root = tk.Tk()
+            before = "lumovex" in ttk.Style(root).theme_names()
+            ttk.Style(root).theme_use("lumovex")
+            report(before=before, theme=str(root.tk.call("ttk::style", "theme", "use")),
+                   loaded=str(root.tk.call("package", "present", "ttk::theme::lumovex")))
+        """, "", tcllibpath=BUILD)
+        self.assertEqual(got, {"before": False, "theme": "lumovex",
+                               "loaded": os.path.basename(PACKAGE_DIR)[len("lumovex"):]})
+
     def test_without_a_root_window_nothing_is_made(self):
         got = run_child("""
             import tkinter
