@@ -6,6 +6,7 @@
 #include "lumoVex_Init.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
+#include "lumoVex_WithoutGtk.h"
 
 #include <ttkDecls.h>
 
@@ -122,7 +123,7 @@ static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
         return theme;
     }
     Tcl_ResetResult(interp);
-    return Ttk_CreateTheme(interp, "lumovex", NULL);
+    return Ttk_CreateTheme(interp, "lumovex", Ttk_GetTheme(interp, LUMOVEX_PARENT_THEME));
 }
 
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
@@ -160,6 +161,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
         for (LumoVex_ModuleInit *init : moduleInits) {
             init(interp, cachePair, theme);
         }
+        LumoVex_NoteGtkElements(interp, theme);
         Tcl_SetAssocData(interp, ELEMENTS_KEY, NULL, theme);
         Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     }

@@ -236,8 +236,8 @@ static void StopPumpingGdkEvents(void) {
  * before (Tk's, or Xlib's own, whose message Tk users know), which ends the
  * process as it always did.  GDK's connection alone may break while Tk's
  * lives on (another client killed it, as xkill does): then GTK is gone for
- * good, the elements draw nothing more, the commands answer as without
- * GTK, and the application goes on.  Where libX11 cannot survive a broken
+ * good, the elements hand over to the parent theme's (lumoVex_WithoutGtk),
+ * the commands answer as without GTK, and the application goes on.  Where libX11 cannot survive a broken
  * connection (before 1.7), GDK's handler stays in charge of GDK's.
  * --------------------------------------------------------------------- */
 
@@ -247,6 +247,14 @@ static Display *lostGdkDisplay = NULL;  /* Xlib may report it again */
 
 static void StopPumpingGdkEvents(void);
 
+static std::vector<LumoVex_GdkLostProc *> gdkLostProcs;
+
+void LumoVex_X11OnGdkLost(LumoVex_GdkLostProc *proc) {
+    if (std::find(gdkLostProcs.begin(), gdkLostProcs.end(), proc) == gdkLostProcs.end()) {
+        gdkLostProcs.push_back(proc);
+    }
+}
+
 static void GdkConnectionLost(void) {
     if (gdkLost) {
         return;
@@ -255,6 +263,9 @@ static void GdkConnectionLost(void) {
     gdkLost = true;
     lostGdkDisplay = gdkXDisplay;
     gdkXDisplay = NULL;
+    for (LumoVex_GdkLostProc *proc : gdkLostProcs) {
+        proc();
+    }
 }
 
 /*

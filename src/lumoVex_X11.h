@@ -38,6 +38,13 @@ void LumoVex_X11LeaveThisThread(void);
  * then gone for good in this process. */
 int LumoVex_X11GdkLost(void);
 
+/* Registers `proc` to be told, in the thread that notices it, once GDK's
+ * connection is lost; it runs inside Xlib's handler for the broken
+ * connection, so it may only note things for later.  Registering one
+ * twice is harmless. */
+typedef void (LumoVex_GdkLostProc)(void);
+void LumoVex_X11OnGdkLost(LumoVex_GdkLostProc *proc);
+
 /* Marks the requests made on `display` from serial `first` up to now as
  * the package's own: an X error for one of them is swallowed (a failed
  * copy never ends the host application). */
