@@ -7,6 +7,7 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 #include "lumoVex_WithoutGtk.h"
+#include "lumoVex_X11.h"
 
 #include <ttkDecls.h>
 
@@ -142,6 +143,10 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     /* Before anything is made: a load refused here leaves the interpreter
      * as it was. */
     if (LumoVex_ClaimGtk(interp) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    if (LumoVex_X11CheckTkScreen(interp, Tk_MainWindow(interp)) != TCL_OK) {
+        LumoVex_DropUnusedClaim(interp);
         return TCL_ERROR;
     }
     Ttk_Theme theme = PackageTheme(interp);

@@ -362,6 +362,37 @@ int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv) {
     return started;
 }
 
+/* Pixels of one visual read the same in the other: the same depth and,
+ * where pixels hold colours rather than colour map cells, the same masks. */
+static bool SamePixelFormat(GdkVisual *gdkVisual, Visual *tkVisual, int tkDepth) {
+    if (gdkVisual->depth != tkDepth) {
+        return false;
+    }
+    if (gdkVisual->type != GDK_VISUAL_TRUE_COLOR && gdkVisual->type != GDK_VISUAL_DIRECT_COLOR) {
+        return true;
+    }
+    return gdkVisual->red_mask == tkVisual->red_mask &&
+           gdkVisual->green_mask == tkVisual->green_mask &&
+           gdkVisual->blue_mask == tkVisual->blue_mask;
+}
+
+int LumoVex_X11CheckTkScreen(Tcl_Interp *interp, Tk_Window tkwin) {
+    if (gdkXDisplay == NULL || tkwin == NULL) {
+        return TCL_OK;
+    }
+    GdkDisplay *display = gdk_display_get_default();
+    GdkVisual *visual =
+        display ? gdk_screen_get_system_visual(gdk_display_get_default_screen(display)) : NULL;
+    if (visual == NULL || SamePixelFormat(visual, Tk_Visual(tkwin), Tk_Depth(tkwin))) {
+        return TCL_OK;
+    }
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("lumovex: GTK paints for the %d-bit screen it was "
+                                           "started on and cannot paint for this %d-bit one",
+                                           visual->depth, Tk_Depth(tkwin)));
+    Tcl_SetErrorCode(interp, "LUMOVEX", "DEPTH", NULL);
+    return TCL_ERROR;
+}
+
 Display *LumoVex_X11GdkDisplay(void) {
     return gdkXDisplay;
 }

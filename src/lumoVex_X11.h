@@ -22,6 +22,15 @@
  */
 int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv);
 
+/*
+ * GTK+ 2 opens one display, on the screen of the Tk that started it, and
+ * paints pixmaps of that screen's depth; it cannot open another.  Returns
+ * TCL_OK when `tkwin`'s screen takes those pixels as they are (or GTK is
+ * not up yet, and will open tkwin's own display); otherwise leaves an
+ * error with the code {LUMOVEX DEPTH} in `interp`'s result.
+ */
+int LumoVex_X11CheckTkScreen(Tcl_Interp *interp, Tk_Window tkwin);
+
 /* GDK's Xlib connection; null before GTK started and once it is lost. */
 Display *LumoVex_X11GdkDisplay(void);
 
