@@ -11,8 +11,8 @@
  *   copies of the parent's, made by Ttk's own [ttk::style element create
  *   NAME from THEME].  Themes derived from "lumovex" find them there too.
  *   Re-using the current theme then makes every widget build its layout
- *   again.  The GTK elements move to a theme of their own, so that each
- *   element is still freed once, with its theme.
+ *   again.  The GTK elements stay in the table under other names, so that
+ *   each element is still freed once, with the theme.
  */
 #include "lumoVex_WithoutGtk.h"
 #include "lumoVex_X11.h"
@@ -40,7 +40,7 @@ static std::vector<GtkElements *> records;
 /*
  * Ttk's stubs can add elements to a theme but never replace one.  A
  * theme's element table is the member that follows the pointer to its
- * parent (ttkTheme.c's Theme, unchanged since Tk 8.5); it is used only
+ * parent (ttkTheme.c's Theme in Tk 8.6); it is used only
  * when it reads as a table of string keys.
  */
 static Tcl_HashTable *ElementTable(Ttk_Theme theme) {
@@ -49,32 +49,22 @@ static Tcl_HashTable *ElementTable(Ttk_Theme theme) {
     return table->keyType == TCL_STRING_KEYS ? table : NULL;
 }
 
-static void SwapElements(Ttk_Theme theme, Ttk_Theme keeper, const std::vector<std::string> &names) {
-    Tcl_HashTable *ours = ElementTable(theme);
-    Tcl_HashTable *kept = ElementTable(keeper);
-    if (ours == NULL || kept == NULL) {
-        return;
-    }
+/* The name a GTK element keeps once handed over: one no layout asks for,
+ * and no generic lookup reaches (Ttk strips leading words up to a dot). */
+static std::string KeptName(const std::string &name) {
+    return "gtk:" + name;
+}
+
+static void SwapElements(Tcl_HashTable *table, const std::vector<std::string> &names) {
     for (const std::string &name : names) {
-        Tcl_HashEntry *gtk = Tcl_FindHashEntry(ours, name.c_str());
-        Tcl_HashEntry *parent = Tcl_FindHashEntry(kept, name.c_str());
+        Tcl_HashEntry *gtk = Tcl_FindHashEntry(table, name.c_str());
+        Tcl_HashEntry *parent = Tcl_FindHashEntry(table, KeptName(name).c_str());
         if (gtk && parent) {
             ClientData element = Tcl_GetHashValue(gtk);
             Tcl_SetHashValue(gtk, Tcl_GetHashValue(parent));
             Tcl_SetHashValue(parent, element);
         }
     }
-}
-
-/* The theme that receives the parent's copies, then keeps the GTK
- * elements; null when the name is taken (an application's theme). */
-static Ttk_Theme KeeperTheme(Tcl_Interp *interp) {
-    if (Ttk_GetTheme(interp, LUMOVEX_GTK_THEME) != NULL) {
-        return NULL;
-    }
-    Tcl_ResetResult(interp);
-    Ttk_Theme parent = Ttk_GetTheme(interp, LUMOVEX_PARENT_THEME);
-    return parent ? Ttk_CreateTheme(interp, LUMOVEX_GTK_THEME, parent) : NULL;
 }
 
 static Tcl_Obj *ListOf(std::initializer_list<const char *> words) {
@@ -91,11 +81,14 @@ static void EvalList(Tcl_Interp *interp, Tcl_Obj *script) {
     Tcl_DecrRefCount(script);
 }
 
+/* Copies of the parent's elements, made by Ttk's lookup (which falls back
+ * to generic names, "Button.border" to "border"), under the kept names. */
 static void CopyParentElements(Tcl_Interp *interp, const std::vector<std::string> &names) {
     for (const std::string &name : names) {
-        Tcl_Obj *create = ListOf({"ttk::style", "element", "create", name.c_str(), "from",
-                                  LUMOVEX_PARENT_THEME});
-        Tcl_Obj *script = ListOf({"ttk::style", "theme", "settings", LUMOVEX_GTK_THEME});
+        std::string kept = KeptName(name);
+        Tcl_Obj *create = ListOf({"ttk::style", "element", "create", kept.c_str(), "from",
+                                  LUMOVEX_PARENT_THEME, name.c_str()});
+        Tcl_Obj *script = ListOf({"ttk::style", "theme", "settings", "lumovex"});
         Tcl_ListObjAppendElement(NULL, script, create);
         EvalList(interp, script);
     }
@@ -103,12 +96,12 @@ static void CopyParentElements(Tcl_Interp *interp, const std::vector<std::string
 
 static bool HandOverElements(Tcl_Interp *interp, const std::vector<std::string> &names) {
     Ttk_Theme theme = Ttk_GetTheme(interp, "lumovex");
-    Ttk_Theme keeper = theme ? KeeperTheme(interp) : NULL;
-    if (keeper == NULL || ElementTable(theme) == NULL || names.empty()) {
+    Tcl_HashTable *table = theme ? ElementTable(theme) : NULL;
+    if (table == NULL || names.empty()) {
         return false;
     }
     CopyParentElements(interp, names);
-    SwapElements(theme, keeper, names);
+    SwapElements(table, names);
     /* Ttk resolves elements when a widget builds its layout: re-using the
      * current theme has every widget build it again and redraw. */
     Tcl_EvalEx(interp, "ttk::style theme use [ttk::style theme use]", -1, TCL_EVAL_GLOBAL);

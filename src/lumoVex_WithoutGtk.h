@@ -14,9 +14,6 @@
  * GTK's once GTK is gone. */
 #define LUMOVEX_PARENT_THEME "default"
 
-/* The theme that keeps the GTK elements once they were handed over. */
-#define LUMOVEX_GTK_THEME "lumovex-gtk"
-
 /* Notes the elements just registered in `theme` (the interpreter's
  * "lumovex") as those GTK paints.  When GDK's connection is lost, or is
  * lost already, they are handed over when the interpreter is next idle. */
