@@ -237,8 +237,9 @@ static void StopPumpingGdkEvents(void) {
  * process as it always did.  GDK's connection alone may break while Tk's
  * lives on (another client killed it, as xkill does): then GTK is gone for
  * good, the elements hand over to the parent theme's (lumoVex_WithoutGtk),
- * the commands answer as without GTK, and the application goes on.  Where libX11 cannot survive a broken
- * connection (before 1.7), GDK's handler stays in charge of GDK's.
+ * the commands answer as without GTK, and the application goes on.  Where
+ * libX11 cannot survive a broken connection (before 1.7), GDK's handler
+ * stays in charge of GDK's.
  * --------------------------------------------------------------------- */
 
 static XIOErrorHandler tkIOErrorHandler = NULL;
