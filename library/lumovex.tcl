@@ -1389,6 +1389,16 @@ proc ttk::theme::lumovex::priv::Step {args} {
     }
 }
 
+# GDK's connection to the X server was lost: GTK paints nothing more.  The
+# package had the theme's elements drawn by those of theme `parent` ("" when
+# it could not).
+proc ttk::theme::lumovex::priv::GtkLost {parent} {
+    variable problems
+    set how [expr {$parent eq "" ? "nothing draws the theme's elements"
+        : "theme \"$parent\" draws the theme's elements"}]
+    lappend problems [list GtkLost "GDK's connection to the X server was lost; $how"]
+}
+
 proc ttk::theme::lumovex::init {} {
     variable problems {}
     if {$priv::initialised} {

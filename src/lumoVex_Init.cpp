@@ -6,6 +6,8 @@
 #include "lumoVex_Init.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
+#include "lumoVex_WithoutGtk.h"
+#include "lumoVex_X11.h"
 
 #include <ttkDecls.h>
 
@@ -122,7 +124,7 @@ static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
         return theme;
     }
     Tcl_ResetResult(interp);
-    return Ttk_CreateTheme(interp, "lumovex", NULL);
+    return Ttk_CreateTheme(interp, "lumovex", Ttk_GetTheme(interp, LUMOVEX_PARENT_THEME));
 }
 
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
@@ -143,6 +145,10 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (LumoVex_ClaimGtk(interp) != TCL_OK) {
         return TCL_ERROR;
     }
+    if (LumoVex_X11CheckTkScreen(interp, Tk_MainWindow(interp)) != TCL_OK) {
+        LumoVex_DropUnusedClaim(interp);
+        return TCL_ERROR;
+    }
     Ttk_Theme theme = PackageTheme(interp);
     if (theme == NULL) {
         return TCL_ERROR;
@@ -160,6 +166,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
         for (LumoVex_ModuleInit *init : moduleInits) {
             init(interp, cachePair, theme);
         }
+        LumoVex_NoteGtkElements(interp, theme);
         Tcl_SetAssocData(interp, ELEMENTS_KEY, NULL, theme);
         Tcl_CreateExitHandler(LumoVex_ExitProc, NULL);
     }

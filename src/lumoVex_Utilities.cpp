@@ -6,6 +6,8 @@
 #include "lumoVex_Utilities.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_X11Copy.h"
+#include "lumoVex_WithoutGtk.h"
+#include "lumoVex_X11.h"
 
 #include <algorithm>
 #include <climits>
@@ -473,6 +475,12 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
                          Ttk_State state, const LumoVex_ElementLook &element,
                          const LumoVex_FrameCopies *given) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
+    if (LumoVex_X11GdkLost()) {
+        /* GTK cannot paint again: the parent theme's elements take over
+         * when the interpreter is next idle and every widget redraws. */
+        LumoVex_DrawWithoutGtk(cache ? cache->interp : NULL);
+        return;
+    }
     if (!LumoVex_GtkInitialised() || cache == NULL || tkwin == NULL) {
         return;
     }

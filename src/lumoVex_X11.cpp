@@ -236,9 +236,10 @@ static void StopPumpingGdkEvents(void) {
  * before (Tk's, or Xlib's own, whose message Tk users know), which ends the
  * process as it always did.  GDK's connection alone may break while Tk's
  * lives on (another client killed it, as xkill does): then GTK is gone for
- * good, the elements draw nothing more, the commands answer as without
- * GTK, and the application goes on.  Where libX11 cannot survive a broken
- * connection (before 1.7), GDK's handler stays in charge of GDK's.
+ * good, the elements hand over to the parent theme's (lumoVex_WithoutGtk),
+ * the commands answer as without GTK, and the application goes on.  Where
+ * libX11 cannot survive a broken connection (before 1.7), GDK's handler
+ * stays in charge of GDK's.
  * --------------------------------------------------------------------- */
 
 static XIOErrorHandler tkIOErrorHandler = NULL;
@@ -246,6 +247,14 @@ static XIOErrorHandler gdkIOErrorHandler = NULL;
 static Display *lostGdkDisplay = NULL;  /* Xlib may report it again */
 
 static void StopPumpingGdkEvents(void);
+
+static std::vector<LumoVex_GdkLostProc *> gdkLostProcs;
+
+void LumoVex_X11OnGdkLost(LumoVex_GdkLostProc *proc) {
+    if (std::find(gdkLostProcs.begin(), gdkLostProcs.end(), proc) == gdkLostProcs.end()) {
+        gdkLostProcs.push_back(proc);
+    }
+}
 
 static void GdkConnectionLost(void) {
     if (gdkLost) {
@@ -255,6 +264,9 @@ static void GdkConnectionLost(void) {
     gdkLost = true;
     lostGdkDisplay = gdkXDisplay;
     gdkXDisplay = NULL;
+    for (LumoVex_GdkLostProc *proc : gdkLostProcs) {
+        proc();
+    }
 }
 
 /*
@@ -349,6 +361,37 @@ int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv) {
     RouteIOErrors(ioErrorHandler);
     PumpGdkEvents();
     return started;
+}
+
+/* Pixels of one visual read the same in the other: the same depth and,
+ * where pixels hold colours rather than colour map cells, the same masks. */
+static bool SamePixelFormat(GdkVisual *gdkVisual, Visual *tkVisual, int tkDepth) {
+    if (gdkVisual->depth != tkDepth) {
+        return false;
+    }
+    if (gdkVisual->type != GDK_VISUAL_TRUE_COLOR && gdkVisual->type != GDK_VISUAL_DIRECT_COLOR) {
+        return true;
+    }
+    return gdkVisual->red_mask == tkVisual->red_mask &&
+           gdkVisual->green_mask == tkVisual->green_mask &&
+           gdkVisual->blue_mask == tkVisual->blue_mask;
+}
+
+int LumoVex_X11CheckTkScreen(Tcl_Interp *interp, Tk_Window tkwin) {
+    if (gdkXDisplay == NULL || tkwin == NULL) {
+        return TCL_OK;
+    }
+    GdkDisplay *display = gdk_display_get_default();
+    GdkVisual *visual =
+        display ? gdk_screen_get_system_visual(gdk_display_get_default_screen(display)) : NULL;
+    if (visual == NULL || SamePixelFormat(visual, Tk_Visual(tkwin), Tk_Depth(tkwin))) {
+        return TCL_OK;
+    }
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("lumovex: GTK paints for the %d-bit screen it was "
+                                           "started on and cannot paint for this %d-bit one",
+                                           visual->depth, Tk_Depth(tkwin)));
+    Tcl_SetErrorCode(interp, "LUMOVEX", "DEPTH", NULL);
+    return TCL_ERROR;
 }
 
 Display *LumoVex_X11GdkDisplay(void) {

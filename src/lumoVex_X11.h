@@ -22,6 +22,15 @@
  */
 int LumoVex_X11StartGtk(Display *tkDisplay, int *argc, char ***argv);
 
+/*
+ * GTK+ 2 opens one display, on the screen of the Tk that started it, and
+ * paints pixmaps of that screen's depth; it cannot open another.  Returns
+ * TCL_OK when `tkwin`'s screen takes those pixels as they are (or GTK is
+ * not up yet, and will open tkwin's own display); otherwise leaves an
+ * error with the code {LUMOVEX DEPTH} in `interp`'s result.
+ */
+int LumoVex_X11CheckTkScreen(Tcl_Interp *interp, Tk_Window tkwin);
+
 /* GDK's Xlib connection; null before GTK started and once it is lost. */
 Display *LumoVex_X11GdkDisplay(void);
 
@@ -37,6 +46,13 @@ void LumoVex_X11LeaveThisThread(void);
 /* Nonzero once GDK's connection has broken while Tk's may live on: GTK is
  * then gone for good in this process. */
 int LumoVex_X11GdkLost(void);
+
+/* Registers `proc` to be told, in the thread that notices it, once GDK's
+ * connection is lost; it runs inside Xlib's handler for the broken
+ * connection, so it may only note things for later.  Registering one
+ * twice is harmless. */
+typedef void (LumoVex_GdkLostProc)(void);
+void LumoVex_X11OnGdkLost(LumoVex_GdkLostProc *proc);
 
 /* Marks the requests made on `display` from serial `first` up to now as
  * the package's own: an X error for one of them is swallowed (a failed

@@ -92,4 +92,26 @@ proc lumovex_child {script {envPairs {}} {timeout {}}} {
     list $status $out $err
 }
 
+# Starts a private X server with the given screens; returns {pid display}.
+proc start_xvfb {args} {
+    # -displayfd: the server picks a free display and writes its number
+    set file [file join [tcltest::temporaryDirectory] xvfb-[clock microseconds]]
+    set pid [exec Xvfb -displayfd 1 -nolisten tcp -noreset {*}$args > $file 2> /dev/null &]
+    for {set i 0} {$i < 200 && [string trim [lumovex_read_file $file]] eq ""} {incr i} {
+        after 50
+    }
+    set num [string trim [lumovex_read_file $file]]
+    file delete $file
+    if {$num eq ""} { error "Xvfb did not start" }
+    list $pid :$num
+}
+
+# Stops a server that start_xvfb started, with the scripts' own stop (TERM
+# repeated while the server lives; see tests/stop-xvfb.sh).  The server is
+# this interpreter's child, so Tcl reaps it.
+proc stop_xvfb {pid} {
+    exec bash -c {. "$0"; stop_xvfb "$1"} \
+        [file join $::lumovex_test::source tests stop-xvfb.sh] $pid
+}
+
 source [file join [file dirname [info script]] draw.tcl]
