@@ -34,6 +34,10 @@ set build [file normalize $opt(-build)]
 set probe [file join $build tests liblumovexprobe[info sharedlibextension]]
 set churner [file join $build tests lumovex_rootchurn]
 
+# An installed copy of the same version whose index Tk's start read
+# would load otherwise: forgotten, the indexes are read again and
+# the first directory on auto_path wins.
+package forget ttk::theme::lumovex lumovex
 set ::auto_path [linsert $::auto_path 0 $build]
 package require ttk::theme::lumovex
 load $probe Lumovexprobe
