@@ -16,6 +16,10 @@ namespace eval ::lumovex_test {
 # A private HOME keeps the user's ~/.gtkrc-2.0 and ~/.themes out of the tests.
 set ::env(HOME) [file join [tcltest::temporaryDirectory] lumovex-home-[pid]]
 file mkdir $::env(HOME)
+# The themes the fixture resource files name, installed empty: a theme GTK
+# 2 cannot find is a fallback the library explains in `problems`.
+catch {file link -symbolic [file join $::env(HOME) .themes] \
+    [file join $::lumovex_test::fixtures suite-themes]}
 if {![info exists ::env(GTK2_RC_FILES)]} {
     set ::env(GTK2_RC_FILES) [file join $::lumovex_test::fixtures lumovex-test.gtkrc]
 }
