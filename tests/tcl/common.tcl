@@ -37,7 +37,10 @@ if {![info exists ::env(GTK2_RC_FILES)]} {
 # indexes its own first require reads give the build tree's scripts too.
 proc lumovex_prefer_build_script {build} {
     string map [list @BUILD@ [list $build]] {
-        package forget ttk::theme::lumovex lumovex
+        # a package already loaded (Tk's start loads it for *TkTheme) stays
+        foreach name {ttk::theme::lumovex lumovex} {
+            if {[package provide $name] eq ""} { package forget $name }
+        }
         set ::auto_path [linsert $::auto_path 0 @BUILD@]
     }
 }
