@@ -53,6 +53,12 @@ foreach {k v} $argv {
 dict with opts {}
 set build [file normalize ${-build}]
 set benchlib [file normalize ${-benchlib}]
+# An installed copy of the same version whose index Tk's start read
+# would load otherwise: forgotten, the indexes are read again and
+# the first directory on auto_path wins (a loaded package stays).
+foreach name {ttk::theme::lumovex lumovex} {
+    if {[package provide $name] eq ""} { package forget $name }
+}
 set auto_path [linsert $auto_path 0 $build]
 
 proc median {values} {

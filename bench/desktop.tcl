@@ -56,6 +56,12 @@ for {set i 0} {$i < 250} {incr i} {
 
 package require Tk
 wm geometry . 500x300+0+0
+# An installed copy of the same version whose index Tk's start read
+# would load otherwise: forgotten, the indexes are read again and
+# the first directory on auto_path wins (a loaded package stays).
+foreach name {ttk::theme::lumovex lumovex} {
+    if {[package provide $name] eq ""} { package forget $name }
+}
 set auto_path [linsert $auto_path 0 [dict get $options -build]]
 package require ttk::theme::lumovex
 load [dict get $options -helper] Lumovextest

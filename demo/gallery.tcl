@@ -107,6 +107,12 @@ proc gallery::loadPackage {} {
     if {$build eq ""} {
         set build [file join [file dirname [file dirname $script]] build]
     }
+    # An installed copy of the same version whose index Tk's start read
+    # would load otherwise: forgotten, the indexes are read again and
+    # the first directory on auto_path wins (a loaded package stays).
+    foreach name {ttk::theme::lumovex lumovex} {
+        if {[package provide $name] eq ""} { package forget $name }
+    }
     set ::auto_path [linsert $::auto_path 0 [file normalize $build]]
     if {[catch {package require ttk::theme::lumovex} message]} {
         puts stderr "gallery: cannot load lumovex from $build: $message"

@@ -12,6 +12,7 @@
 #include <ttkDecls.h>
 
 static int LumoVex_GtkAppCreated = 0;
+int LumoVex_Init_Diagnose(Tcl_Interp *interp);  /* lumoVex_Diagnose.cpp */
 
 static const char initScript[] =
     "namespace eval lumovex { };"
@@ -173,6 +174,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     for (const CommandEntry &command : commands) {
         Tcl_CreateObjCommand(interp, command.name, command.proc, cachePair, NULL);
     }
+    LumoVex_Init_Diagnose(interp);
 
     if (PublishThemeName(interp) != TCL_OK) {
         return TCL_ERROR;

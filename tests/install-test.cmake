@@ -1,4 +1,7 @@
 # Installs the package under a scratch prefix and loads it from there.
+# With SUITES (tcltest files), runs them next with that copy on TCLLIBPATH,
+# as on a machine where the package is installed: they must still test the
+# build tree's package.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -27,4 +30,17 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env GTK2_RC_FILES=${FIXTURE}
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "0.2\n${PREFIX}/lib/tcltk/lumovex0.2\n")
   message(FATAL_ERROR "loading the installed package gave (${rc}): ${out}")
 endif()
+set(failed)
+foreach(suite ${SUITES})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TCLLIBPATH=${PREFIX}/lib/tcltk
+                          LUMOVEX_SHADOW=${PREFIX}/lib/tcltk
+                  ${WITH_XVFB} --screens 2 ${TCLSH} ${RUNNER} ${suite}
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    list(APPEND failed ${suite})
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})
+if(failed)
+  message(FATAL_ERROR "with the package installed on TCLLIBPATH these suites failed: ${failed}")
+endif()

@@ -13,7 +13,9 @@ def main():
     root = tk.Tk()
     root.geometry("200x100+0+0")
     # The build tree goes first: an installed copy of the same version
-    # further along auto_path must not be the one loaded.
+    # further along auto_path must not be the one loaded, even when Tk's
+    # start read its index already (forgotten, the indexes are read again).
+    root.tk.call("package", "forget", "ttk::theme::lumovex", "lumovex")
     root.tk.call("set", "auto_path", (build,) + root.tk.splitlist(root.tk.call("set", "auto_path")))
 
     # The two lines a tkinter user writes.
@@ -36,6 +38,10 @@ def main():
     gtk_top = root.tk.splitlist(gtk)[:360]
 
     print("version", version)
+    loaded = [root.tk.splitlist(entry)[0]
+              for entry in root.tk.splitlist(root.tk.call("info", "loaded", ""))
+              if root.tk.splitlist(entry)[1] == "Lumovex"]
+    print("library", " ".join(str(root.tk.call("file", "normalize", f)) for f in loaded))
     print("theme", style.theme_use())
     print("foreground", style.lookup("TButton", "foreground"))
     print("font", root.tk.call("font", "configure", "TkDefaultFont", "-family"))

@@ -34,6 +34,12 @@ set build [file normalize $opt(-build)]
 set probe [file join $build tests liblumovexprobe[info sharedlibextension]]
 set churner [file join $build tests lumovex_rootchurn]
 
+# An installed copy of the same version whose index Tk's start read
+# would load otherwise: forgotten, the indexes are read again and
+# the first directory on auto_path wins (a loaded package stays).
+foreach name {ttk::theme::lumovex lumovex} {
+    if {[package provide $name] eq ""} { package forget $name }
+}
 set ::auto_path [linsert $::auto_path 0 $build]
 package require ttk::theme::lumovex
 load $probe Lumovexprobe

@@ -16,11 +16,48 @@ namespace eval ::lumovex_test {
 # A private HOME keeps the user's ~/.gtkrc-2.0 and ~/.themes out of the tests.
 set ::env(HOME) [file join [tcltest::temporaryDirectory] lumovex-home-[pid]]
 file mkdir $::env(HOME)
+# The themes the fixture resource files name, installed empty: a theme GTK
+# 2 cannot find is a fallback the library explains in `problems`.
+catch {file link -symbolic [file join $::env(HOME) .themes] \
+    [file join $::lumovex_test::fixtures suite-themes]}
 if {![info exists ::env(GTK2_RC_FILES)]} {
     set ::env(GTK2_RC_FILES) [file join $::lumovex_test::fixtures lumovex-test.gtkrc]
 }
-# The build tree comes first, before any installed copy of the package.
-set ::auto_path [linsert $::auto_path 0 $::lumovex_test::build]
+# The build tree's package, never an installed copy of the same version
+# (the Debian package's /usr/lib/tcltk/..., cmake --install's
+# /usr/local/lib/tcltk, a directory on TCLLIBPATH).  Tcl reads every index
+# on auto_path at the first [package require] it cannot satisfy (run.tcl's
+# Tk, a child's Tk) and keeps the ifneeded scripts it saw, so an installed
+# copy read then would load, wherever the build tree goes on auto_path
+# afterwards.  Forgetting them makes the next require read the indexes
+# again, and of two scripts for one version the first directory on
+# auto_path gives the one kept.  Children run the same script, and every
+# process a suite starts (tclsh, wish, python3 with tkinter) has the build
+# tree first on auto_path from its start, through TCLLIBPATH, so that the
+# indexes its own first require reads give the build tree's scripts too.
+proc lumovex_prefer_build_script {build} {
+    string map [list @BUILD@ [list $build]] {
+        # a package already loaded (Tk's start loads it for *TkTheme) stays
+        foreach name {ttk::theme::lumovex lumovex} {
+            if {[package provide $name] eq ""} { package forget $name }
+        }
+        set ::auto_path [linsert $::auto_path 0 @BUILD@]
+    }
+}
+eval [lumovex_prefer_build_script $::lumovex_test::build]
+set ::env(TCLLIBPATH) [linsert [expr {[info exists ::env(TCLLIBPATH)] ?
+    $::env(TCLLIBPATH) : {}}] 0 $::lumovex_test::build]
+
+# auto_path without the directories that hold a lumovex package (the build
+# tree, an installed copy): for a child that loads a copy of its own and
+# must find no lumovex.tcl anywhere else, as tcl_findLibrary looks along
+# auto_path.
+proc lumovex_auto_path_without_package {} {
+    lmap dir $::auto_path {
+        if {[llength [glob -nocomplain -directory $dir lumovex*/lumovex.tcl]]} continue
+        set dir
+    }
+}
 
 proc lumovex_read_file {name} {
     if {![file exists $name]} { return "" }
@@ -57,7 +94,9 @@ proc lumovex_child {script {envPairs {}} {timeout {}}} {
     set file [tcltest::makeFile [join [list \
         "package require Tk" \
         "wm withdraw ." \
-        [list set auto_path [linsert $::auto_path 0 $::lumovex_test::build]] \
+        [lumovex_prefer_build_script $::lumovex_test::build] \
+        [list proc lumovex_auto_path_without_package {} \
+            [info body lumovex_auto_path_without_package]] \
         [list set ::lumovex_helper $::lumovex_test::helper] \
         [list set ::lumovex_build $::lumovex_test::build] \
         [list source [file join $::lumovex_test::source tests tcl draw.tcl]] \

@@ -8,6 +8,12 @@ lassign $argv testsDir file theme
 set argv {}
 package require Tk
 if {$theme eq "lumovex"} {
+    # An installed copy of the same version whose index Tk's start read
+    # would load otherwise: forgotten, the indexes are read again and
+    # the first directory on auto_path wins (a loaded package stays).
+    foreach name {ttk::theme::lumovex lumovex} {
+        if {[package provide $name] eq ""} { package forget $name }
+    }
     set auto_path [linsert $auto_path 0 $env(LUMOVEX_BUILD)]
     package require lumovex
 }
