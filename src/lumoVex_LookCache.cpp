@@ -127,8 +127,35 @@ static void DisplayClosed(Display *display) {
     }
 }
 
+/* Pictures of looks from before a bump can never be asked for again. */
+static void ForgetStale(void) {
+    if (keptGeneration != lookGeneration) {
+        ForgetAll();
+        keptGeneration = lookGeneration;
+    }
+}
+
+/*
+ * After a theme switch the old looks' pictures must leave the server even
+ * when nothing is drawn again (an application in the background, a window
+ * withdrawn), or each switch would leave up to the whole budget behind.
+ * They go once Tcl is idle, not in the signal itself: GTK emits it in the
+ * middle of its restyling, and a draw that makes a hidden widget can emit
+ * one too.
+ */
+static bool staleFlushQueued = false;
+
+static void ForgetStaleWhenIdle(ClientData) {
+    staleFlushQueued = false;
+    ForgetStale();
+}
+
 static void LooksChanged(void) {
     lookGeneration++;
+    if (!staleFlushQueued) {
+        staleFlushQueued = true;
+        Tcl_DoWhenIdle(ForgetStaleWhenIdle, NULL);
+    }
 }
 
 static void StyleSet(GtkWidget *, GtkStyle *, gpointer) {
@@ -288,10 +315,7 @@ void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
 }
 
 int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p) {
-    if (keptGeneration != lookGeneration) {
-        ForgetAll();
-        keptGeneration = lookGeneration;
-    }
+    ForgetStale();
     auto found = keptByHash.find(HashOf(look));
     if (found == keptByHash.end() || memcmp(&found->second->look, look, sizeof(*look)) != 0) {
         lookCounts.misses++;

@@ -353,9 +353,57 @@ static GdkWindow *NewTileWindow(GdkWindow *like, GdkWindow *parent, int x, int y
     GdkWindow *window = gdk_window_new(parent ? parent : root, &attributes,
                                        GDK_WA_X | GDK_WA_Y | GDK_WA_VISUAL | GDK_WA_COLORMAP);
     if (window) {
+        /* No background: nothing of GDK's own clears the tile. */
+        gdk_window_set_back_pixmap(window, NULL, FALSE);
         gdk_window_show(window);
     }
     return window;
+}
+
+/*
+ * Every GC paint into an offscreen window queues a GDK_DAMAGE event on
+ * GDK's display, each holding a reference on the window, and showing the
+ * window and hiding its children put it on GDK's list of windows to
+ * repaint, another reference.  A GTK main loop takes both off again; none
+ * runs here, and Tcl's event loop drains GDK's queue only when X events
+ * arrive, so every draw would leave its tile window, and with it a
+ * tile-sized pixmap on the server, alive.  Damage events are for embedders,
+ * and no one embeds these windows: the tile window's own are taken off
+ * GDK's queue.  (GdkDisplay's queue fields are in GTK 2's public header;
+ * GTK 2's layout no longer changes.)
+ */
+static void DropDamageEvents(GdkWindow *window) {
+    GdkDisplay *display = gdk_drawable_get_display(window);
+    GList *link = display->queued_events;
+    while (link != NULL) {
+        GList *next = link->next;
+        GdkEvent *event = (GdkEvent *)link->data;
+        if (event->type == GDK_DAMAGE && event->expose.window == window) {
+            if (link->prev) {
+                link->prev->next = link->next;
+            } else {
+                display->queued_events = link->next;
+            }
+            if (link->next) {
+                link->next->prev = link->prev;
+            } else {
+                display->queued_tail = link->prev;
+            }
+            g_list_free_1(link);
+            gdk_event_free(event);
+        }
+        link = next;
+    }
+}
+
+/* Hidden first, the window has nothing left to repaint: processing its
+ * updates only takes it off GDK's list.  Its last reference then goes,
+ * and its pixmap with it. */
+static void DestroyTileWindow(GdkWindow *tiles) {
+    gdk_window_hide(tiles);
+    gdk_window_process_updates(tiles, FALSE);
+    DropDamageEvents(tiles);
+    gdk_window_destroy(tiles);
 }
 
 /*
@@ -385,7 +433,7 @@ static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow,
     GdkPixmap *pixels = tiles ? gdk_offscreen_window_get_pixmap(tiles) : NULL;
     if (pixels == NULL) {
         if (tiles) {
-            gdk_window_destroy(tiles);
+            DestroyTileWindow(tiles);
         }
         return;
     }
@@ -409,7 +457,7 @@ static void PaintInTiles(LumoVex_Paint &p, GdkWindow *gdkWindow,
         }
     }
     p.pixmap = NULL;
-    gdk_window_destroy(tiles);
+    DestroyTileWindow(tiles);
 }
 
 static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow,
