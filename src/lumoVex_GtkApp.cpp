@@ -6,6 +6,8 @@
 #include "lumoVex_GtkApp.h"
 #include "lumoVex_X11.h"
 
+#include <pango/pangocairo.h>
+
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -40,7 +42,8 @@ static const char LUMOVEX_CLAIM_KEY[] = "lumovex::gtkClaim";
  * layer takes its event handlers out of that thread's notifier and
  * unhooks its Tk connections), and the mutex orders its last use before
  * the new owner's first.  What GTK keeps per thread (Pango's default font
- * map) the new owner simply makes afresh.
+ * map) the old owner drops before it lets go, and the new owner makes
+ * afresh.
  * --------------------------------------------------------------------- */
 
 static Tcl_Mutex gtkOwnerMutex;
@@ -321,9 +324,21 @@ static void DestroyPair(LumoVex_WidgetCache **cachePair) {
     FreePair(cachePair);
 }
 
+/*
+ * Pango keeps a default font map per thread, which GTK's widgets measure
+ * and shape text with, and GLib unrefs it only when the thread itself
+ * ends: by then another thread may own GTK, and the map's finalization
+ * (its fonts, cairo's font faces, fontconfig patterns) would run beside
+ * that owner's Pango.  The owner lets go of its map while GTK is still its
+ * own; the next owner's first text makes a fresh one.
+ */
+static void DropThreadFontMap(void) {
+    pango_cairo_font_map_set_default(NULL);
+}
+
 /* The interpreter's hidden widgets go first; the last interpreter of the
- * owning thread then stops its thread's use of GDK's connection before the
- * record lets another thread in. */
+ * owning thread then drops what GTK keeps for the thread and stops its use
+ * of GDK's connection before the record lets another thread in. */
 static void ReleaseClaim(ClientData clientData, Tcl_Interp *) {
     InterpClaim *claim = (InterpClaim *)clientData;
     if (claim->cachePair != NULL) {
@@ -334,6 +349,9 @@ static void ReleaseClaim(ClientData clientData, Tcl_Interp *) {
     bool last = gtkOwnerInterps == 1;
     Tcl_MutexUnlock(&gtkOwnerMutex);
     if (last) {
+        if (LumoVex_GtkInitialisedFlag) {
+            DropThreadFontMap();
+        }
         LumoVex_X11LeaveThisThread();
     }
     Tcl_MutexLock(&gtkOwnerMutex);
