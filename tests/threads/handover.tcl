@@ -8,7 +8,7 @@
 # as k is told to go, and with lumovex retries its load while GTK is still
 # the previous thread's.  Every thread loads Tk before the first takes over.  The last thread is released the same way when
 # ENDING is "release" (the default); with "exit" the main thread calls
-# [exit] while the last worker still holds Tk.  Prints "ok" and exits 0
+# [exit] while the last worker still holds Tk and draws.  Prints "ok" and exits 0
 # when every thread did its share; a crash or a hang shows to the caller
 # (tests/threads/crash-rate) as the exit status.
 #
@@ -73,25 +73,26 @@ for {set k 0} {$k < $count} {incr k} {
     thread::send $t [list wm geometry . 240x160+[expr {($k % 4) * 250}]+[expr {($k / 4) * 190}]]
     lappend threads $t
 }
-set previous {}
+# Thread k+1 takes over and draws while thread k's release and exit go on;
+# all are joined at the end.
 for {set k 0} {$k < $count} {incr k} {
     set t [lindex $threads $k]
-    if {[catch {thread::send $t takeOver} message]} {
+    if {[catch {thread::send $t {takeOver; draw 3}} message]} {
         puts "thread $k: $message"
         exit 3
     }
-    # The previous owner is gone only now, at the latest: the next waits.
-    if {$previous ne ""} {
-        thread::join $previous
-    }
-    thread::send $t {draw 3}
     if {$k < $count - 1 || $ending eq "release"} {
         thread::release $t
-        set previous $t
+        lappend released $t
     }
 }
-if {$ending eq "release" && $previous ne ""} {
-    thread::join $previous
+foreach t $released {
+    thread::join $t
+}
+if {$ending eq "exit"} {
+    # the last worker is still drawing when the process exits
+    thread::send -async [lindex $threads end] {draw 100}
+    after 300
 }
 puts ok
 exit 0
