@@ -1,30 +1,41 @@
 # Threads taking the theme over in turn, each with its own Tk.
 #
-#   tclsh handover.tcl THEME THREADS ?ENDING?
+#   tclsh handover.tcl THEME THREADS ?LETGO? ?ENDING?
 #
-# THEME is lumovex or a theme of Tk's own (clam), the control.  Thread k
-# loads Tk and the theme, makes and redraws widgets, then is released
-# (its interpreter deleted, the thread gone); thread k+1 takes over as soon
-# as k is told to go, and with lumovex retries its load while GTK is still
-# the previous thread's.  Every thread loads Tk before the first takes over.  The last thread is released the same way when
-# ENDING is "release" (the default); with "exit" the main thread calls
-# [exit] while the last worker still holds Tk and draws.  Prints "ok" and exits 0
-# when every thread did its share; a crash or a hang shows to the caller
-# (tests/threads/crash-rate) as the exit status.
+# THEME is lumovex or a theme of Tk's own (clam), the control.  Every
+# thread loads Tk first (Tk itself is not safe against a display opened
+# while another thread draws).  Then, in turn, thread k loads the theme,
+# makes and redraws widgets and lets go; thread k+1 takes over as soon as k
+# is told to let go, and with lumovex retries its load while GTK is still
+# the previous thread's, for up to 20 s.  How a thread lets go is LETGO:
+#   thread  the thread is released: its interpreter is deleted and the
+#           thread ends while the next one draws (the default);
+#   interp  its Tk lives in a child interpreter, which is deleted; the
+#           thread lives on until every thread is released at the end.
+# With ENDING "release" (the default) the last thread lets go as well;
+# with "exit" the main thread calls [exit] while the last worker still
+# holds Tk and draws.  Prints "ok" and exits 0 when every thread did its
+# share; a crash or a hang shows to the caller (tests/threads/crash-rate)
+# as the exit status.
 #
 # LUMOVEX_BUILD names the build tree whose package is loaded.
 package require Thread
 
-lassign $argv theme count ending
+lassign $argv theme count letGo ending
+if {$letGo eq ""} {
+    set letGo thread
+}
 if {$ending eq ""} {
     set ending release
 }
 
-set workerScript [string map [list @BUILD@ [list $env(LUMOVEX_BUILD)] \
+# What a Tk interpreter of a worker defines.
+set tkScript [string map [list @BUILD@ [list $env(LUMOVEX_BUILD)] \
     @THEME@ [list $theme]] {
     set auto_path [linsert $auto_path 0 @BUILD@]
-    # Loads Tk and the theme, waiting up to 20 s for the previous owner's
-    # release; returns how many refusals it took.
+    package require Tk
+    # Loads the theme, waiting for the previous owner's release; returns
+    # how many refusals it took.
     proc takeOver {} {
         set refusals 0
         if {[list @THEME@] eq "lumovex"} {
@@ -62,28 +73,51 @@ set workerScript [string map [list @BUILD@ [list $env(LUMOVEX_BUILD)] \
         }
         return drawn
     }
+}]
+
+# A worker evaluates in its Tk interpreter through [inTk], and lets go with
+# [letGo] when its Tk is a child's; a released thread lets go by ending.
+set workerScript [string map [list @TK@ [list $tkScript] @LETGO@ $letGo] {
+    if {"@LETGO@" eq "interp"} {
+        interp create tk
+        proc inTk {script} { tk eval $script }
+        proc letGo {} { interp delete tk }
+    } else {
+        proc inTk {script} { uplevel #0 $script }
+    }
+    inTk @TK@
     thread::wait
 }]
 
-# Every thread's Tk opens its display before any thread draws: Tk itself is
-# not safe against a display opened while another thread draws.
 for {set k 0} {$k < $count} {incr k} {
     set t [thread::create -joinable $workerScript]
-    thread::send $t [list package require Tk]
-    thread::send $t [list wm geometry . 240x160+[expr {($k % 4) * 250}]+[expr {($k / 4) * 190}]]
+    thread::send $t [list inTk [list wm geometry . \
+        240x160+[expr {($k % 4) * 250}]+[expr {($k / 4) * 190}]]]
     lappend threads $t
 }
-# Thread k+1 takes over and draws while thread k's release and exit go on;
-# all are joined at the end.
-for {set k 0} {$k < $count} {incr k} {
-    set t [lindex $threads $k]
-    if {[catch {thread::send $t {takeOver; draw 3}} message]} {
-        puts "thread $k: $message"
+set last [lindex $threads end]
+foreach t $threads {
+    if {[catch {thread::send $t {inTk {takeOver; draw 3}}} message]} {
+        puts "thread [lsearch $threads $t]: $message"
         exit 3
     }
-    if {$k < $count - 1 || $ending eq "release"} {
+    if {$t eq $last && $ending eq "exit"} {
+        break
+    }
+    # asynchronous: the next thread takes over while this one lets go
+    if {$letGo eq "interp"} {
+        thread::send -async $t letGo
+    } else {
         thread::release $t
         lappend released $t
+    }
+}
+if {$letGo eq "interp"} {
+    foreach t $threads {
+        if {$t ne $last || $ending ne "exit"} {
+            thread::release $t
+            lappend released $t
+        }
     }
 }
 foreach t $released {
@@ -91,7 +125,7 @@ foreach t $released {
 }
 if {$ending eq "exit"} {
     # the last worker is still drawing when the process exits
-    thread::send -async [lindex $threads end] {draw 100}
+    thread::send -async $last {inTk {draw 100}}
     after 300
 }
 puts ok
