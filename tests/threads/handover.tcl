@@ -11,7 +11,9 @@
 #   thread  the thread is released: its interpreter is deleted and the
 #           thread ends while the next one draws (the default);
 #   interp  its Tk lives in a child interpreter, which is deleted; the
-#           thread lives on until every thread is released at the end.
+#           thread lives on until every thread is released at the end;
+#   exit    the thread ends itself with [thread::exit], its interpreter
+#           left alive.
 # With ENDING "release" (the default) the last thread lets go as well;
 # with "exit" the main thread calls [exit] while the last worker still
 # holds Tk and draws.  Prints "ok" and exits 0 when every thread did its
@@ -107,6 +109,9 @@ foreach t $threads {
     # asynchronous: the next thread takes over while this one lets go
     if {$letGo eq "interp"} {
         thread::send -async $t letGo
+    } elseif {$letGo eq "exit"} {
+        thread::send -async $t thread::exit
+        lappend released $t
     } else {
         thread::release $t
         lappend released $t
