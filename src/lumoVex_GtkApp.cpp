@@ -6,11 +6,17 @@
 #include "lumoVex_GtkApp.h"
 #include "lumoVex_X11.h"
 
+#include <pango/pangocairo.h>
+
+#include <atomic>
 #include <clocale>
 #include <cstring>
 #include <string>
 
 static int LumoVex_GtkInitialisedFlag = 0;
+/* Set once the package's last interpreter count ran out (the process's exit
+ * handlers, or the last unload): GTK is not to be handed on after that. */
+static bool gtkGivenUp = false;
 
 /* The interpreter's cache pair, for tools that draw elements directly. */
 static const char LUMOVEX_ASSOC_KEY[] = "lumovex::cachePair";
@@ -25,8 +31,8 @@ static const char LUMOVEX_CLAIM_KEY[] = "lumovex::gtkClaim";
  * to the first thread that loads the package and stays its own while any
  * interpreter of that thread holds the package; a load in any other
  * thread meanwhile fails before it makes anything.  Once the owner's last
- * such interpreter is gone, with its hidden widgets destroyed, another
- * thread may take GTK over.
+ * such interpreter is gone, or the owner ends, with its hidden widgets
+ * destroyed, another thread may take GTK over.
  *
  * GTK is never shut down (GTK+ 2 cannot be started twice), so the new
  * owner inherits what the first one made: GDK's display and its X
@@ -40,17 +46,25 @@ static const char LUMOVEX_CLAIM_KEY[] = "lumovex::gtkClaim";
  * layer takes its event handlers out of that thread's notifier and
  * unhooks its Tk connections), and the mutex orders its last use before
  * the new owner's first.  What GTK keeps per thread (Pango's default font
- * map) the new owner simply makes afresh.
+ * map) the old owner drops before it lets go, and the new owner makes
+ * afresh.
  * --------------------------------------------------------------------- */
 
 static Tcl_Mutex gtkOwnerMutex;
 static Tcl_ThreadId gtkOwner;
 static int gtkOwnerInterps = 0;  /* the owner's interpreters holding GTK */
+/* The owner while it holds GTK, null between owners: elements and commands
+ * in any other thread find GTK not there, and touch nothing of it. */
+static std::atomic<Tcl_ThreadId> gtkThread{nullptr};
 
 struct InterpClaim {
     bool pairAsked;                   /* LumoVex_CreateGtkApp was called */
     LumoVex_WidgetCache **cachePair;  /* null until made, or when GTK failed */
+    bool threadEnded;                 /* let go of as its thread ended */
+    InterpClaim *next;                /* the owner's other live claims */
 };
+/* The owner's live claims; only the owner reads or changes the list. */
+static InterpClaim *ownerClaims = NULL;
 
 /*
  * gtk_set_locale() and gtk_init() both call setlocale(LC_ALL, ""), which in
@@ -304,41 +318,117 @@ static LumoVex_WidgetCache **MakePair(Tcl_Interp *interp) {
     return cachePair;
 }
 
-static void DestroyPair(LumoVex_WidgetCache **cachePair) {
+/* Lets go of every GTK object the pair holds; the pair's records are left
+ * empty. */
+static void EmptyPair(LumoVex_WidgetCache **cachePair) {
     LumoVex_WidgetCache *cache = cachePair[0];
-    if (cache) {
-        StopFollowing(cachePair);
-    }
-    if (cache && cache->gtkWindow) {
+    StopFollowing(cachePair);
+    if (cache->gtkWindow) {
         gtk_widget_destroy(cache->gtkWindow);
     }
-    if (cache && cache->paintStyle) {
+    if (cache->paintStyle) {
         gtk_style_detach(cache->paintStyle);
     }
-    if (cache && cache->gtkStyle) {
+    if (cache->gtkStyle) {
         g_object_unref(cache->gtkStyle);
     }
+    for (int i = 0; i < 2; i++) {
+        Tcl_Interp *interp = cachePair[i]->interp;
+        memset(cachePair[i], 0, sizeof(LumoVex_WidgetCache));
+        cachePair[i]->interp = interp;
+    }
+}
+
+static void DestroyPair(LumoVex_WidgetCache **cachePair) {
+    EmptyPair(cachePair);
     FreePair(cachePair);
 }
 
+/*
+ * Pango keeps a default font map per thread, which GTK's widgets measure
+ * and shape text with, and GLib unrefs it only when the thread itself
+ * ends: by then another thread may own GTK, and the map's finalization
+ * (its fonts, cairo's font faces, fontconfig patterns) would run beside
+ * that owner's Pango.  The owner lets go of its map while GTK is still its
+ * own; the next owner's first text makes a fresh one.
+ */
+static void DropThreadFontMap(void) {
+    pango_cairo_font_map_set_default(NULL);
+}
+
+static void OwnerThreadEnds(ClientData);
+
+/* The owner's last use of GTK before another thread may take it: what GTK
+ * keeps for the thread goes, GDK's connection is no longer served here,
+ * and the record lets another thread in. */
+static void LetGtkGo(void) {
+    if (LumoVex_GtkInitialisedFlag) {
+        DropThreadFontMap();
+    }
+    LumoVex_X11LeaveThisThread();
+    gtkThread.store(nullptr);
+    Tcl_MutexLock(&gtkOwnerMutex);
+    gtkOwnerInterps = 0;
+    Tcl_MutexUnlock(&gtkOwnerMutex);
+}
+
+static void UnlinkClaim(InterpClaim *claim) {
+    for (InterpClaim **link = &ownerClaims; *link != NULL; link = &(*link)->next) {
+        if (*link == claim) {
+            *link = claim->next;
+            return;
+        }
+    }
+}
+
 /* The interpreter's hidden widgets go first; the last interpreter of the
- * owning thread then stops its thread's use of GDK's connection before the
- * record lets another thread in. */
+ * owning thread then lets GTK go. */
 static void ReleaseClaim(ClientData clientData, Tcl_Interp *) {
     InterpClaim *claim = (InterpClaim *)clientData;
+    if (claim->threadEnded) {
+        Tcl_Free((char *)claim);  /* GTK went with the thread */
+        return;
+    }
+    UnlinkClaim(claim);
     if (claim->cachePair != NULL) {
         DestroyPair(claim->cachePair);
     }
     Tcl_Free((char *)claim);
-    Tcl_MutexLock(&gtkOwnerMutex);
-    bool last = gtkOwnerInterps == 1;
-    Tcl_MutexUnlock(&gtkOwnerMutex);
-    if (last) {
-        LumoVex_X11LeaveThisThread();
+    if (ownerClaims == NULL) {
+        Tcl_DeleteThreadExitHandler(OwnerThreadEnds, NULL);
+        LetGtkGo();
+    } else {
+        Tcl_MutexLock(&gtkOwnerMutex);
+        gtkOwnerInterps--;
+        Tcl_MutexUnlock(&gtkOwnerMutex);
     }
-    Tcl_MutexLock(&gtkOwnerMutex);
-    gtkOwnerInterps--;
-    Tcl_MutexUnlock(&gtkOwnerMutex);
+}
+
+/*
+ * A thread may end with its interpreters alive ([thread::exit] does not
+ * delete them): GTK must not stay with a thread that is gone.  Tcl runs
+ * thread exit handlers last registered first, so this one comes before
+ * Tk's, which closes the thread's displays: the hidden widgets and GDK's
+ * service go while the thread still owns GTK and its Tk connections are
+ * open.  The pairs' emptied records stay, as the interpreters that name
+ * them may outlive the thread; nothing reads them, as GTK is no longer
+ * this thread's.
+ */
+static void OwnerThreadEnds(ClientData) {
+    /* At the process's exit GTK has already been given up (the exit
+     * handlers ran first): no other thread will take it, and nothing of
+     * GTK is worth tearing down now. */
+    bool processEnds = gtkGivenUp;
+    for (InterpClaim *claim = ownerClaims; claim != NULL; claim = claim->next) {
+        if (claim->cachePair != NULL && !processEnds) {
+            EmptyPair(claim->cachePair);
+        }
+        claim->threadEnded = true;
+    }
+    ownerClaims = NULL;
+    if (!processEnds) {
+        LetGtkGo();
+    }
 }
 
 int LumoVex_ClaimGtk(Tcl_Interp *interp) {
@@ -348,11 +438,16 @@ int LumoVex_ClaimGtk(Tcl_Interp *interp) {
     Tcl_ThreadId self = Tcl_GetCurrentThread();
     Tcl_MutexLock(&gtkOwnerMutex);
     bool refused = gtkOwnerInterps > 0 && gtkOwner != self;
+    bool first = gtkOwnerInterps == 0;
     if (!refused) {
         gtkOwner = self;
         gtkOwnerInterps++;
     }
     Tcl_MutexUnlock(&gtkOwnerMutex);
+    if (first) {
+        gtkThread.store(self);
+        Tcl_CreateThreadExitHandler(OwnerThreadEnds, NULL);
+    }
     if (refused) {
         Tcl_SetResult(interp, const_cast<char *>(LUMOVEX_GTK_IN_USE), TCL_STATIC);
         Tcl_SetErrorCode(interp, "LUMOVEX", "THREAD", NULL);
@@ -361,6 +456,9 @@ int LumoVex_ClaimGtk(Tcl_Interp *interp) {
     InterpClaim *claim = (InterpClaim *)Tcl_Alloc(sizeof(InterpClaim));
     claim->pairAsked = false;
     claim->cachePair = NULL;
+    claim->threadEnded = false;
+    claim->next = ownerClaims;
+    ownerClaims = claim;
     Tcl_SetAssocData(interp, LUMOVEX_CLAIM_KEY, ReleaseClaim, claim);
     return TCL_OK;
 }
@@ -389,11 +487,14 @@ LumoVex_WidgetCache **LumoVex_CreateGtkApp(Tcl_Interp *interp) {
 
 void LumoVex_DestroyGtkApp(void) {
     LumoVex_GtkInitialisedFlag = 0;
+    gtkGivenUp = true;
 }
 
-/* GTK counts as gone for good once GDK's connection broke. */
+/* GTK counts as gone for good once GDK's connection broke, and as not
+ * there in any thread but its owner's. */
 int LumoVex_GtkInitialised(void) {
-    return LumoVex_GtkInitialisedFlag && !LumoVex_X11GdkLost();
+    return LumoVex_GtkInitialisedFlag && !LumoVex_X11GdkLost() &&
+           gtkThread.load(std::memory_order_relaxed) == Tcl_GetCurrentThread();
 }
 
 GtkStyle *LumoVex_GetGtkWindowStyle(GtkWidget *widget) {

@@ -46,7 +46,7 @@ typedef struct LumoVex_WidgetCache {
 /* The refusal of a load in a thread other than GTK's owner. */
 #define LUMOVEX_GTK_IN_USE "lumovex: GTK is in use by another thread"
 
-/* Makes GTK this thread's for as long as `interp` lives, or leaves
+/* Makes GTK this thread's for as long as `interp` and the thread live, or leaves
  * LUMOVEX_GTK_IN_USE in its result while another thread owns GTK.  An
  * interpreter holds one claim however often it loads. */
 int LumoVex_ClaimGtk(Tcl_Interp *interp);

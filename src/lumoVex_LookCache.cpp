@@ -39,15 +39,18 @@ struct Kept {
     long pixels;
     uint64_t hash;  /* HashOf(&look) */
 };
-static std::list<Kept> kept;  /* most recently used first */
-static std::unordered_map<uint64_t, std::list<Kept>::iterator> keptByHash;
+/* The kept pictures and their index are never destroyed: [exit] runs C++
+ * static destructors while a worker thread that owns GTK may still draw. */
+static std::list<Kept> &kept = *new std::list<Kept>;  /* most recently used first */
+static std::unordered_map<uint64_t, std::list<Kept>::iterator> &keptByHash =
+    *new std::unordered_map<uint64_t, std::list<Kept>::iterator>;
 
 /* Kept area per display. */
 struct DisplayArea {
     Display *display;
     long pixels;
 };
-static std::vector<DisplayArea> areas;
+static std::vector<DisplayArea> &areas = *new std::vector<DisplayArea>;
 
 static bool CacheOn(void) {
     if (lookCacheSwitch < 0) {

@@ -52,7 +52,9 @@ struct OwnRange {
     unsigned long first;
     unsigned long last;
 };
-static std::vector<OwnRange> ownRanges;
+/* Never destroyed, as every record the drawing thread uses: [exit] runs C++
+ * static destructors while a worker thread that owns GTK may still draw. */
+static std::vector<OwnRange> &ownRanges = *new std::vector<OwnRange>;
 /* Size at which processed ranges are next looked for: doubled past what is
  * still unread, so remembering stays linear in the number of copies even
  * while a connection is not read for a long time. */
@@ -426,8 +428,9 @@ struct WatchedDisplay {
     Display *tkDisplay;
     XExtCodes *codes;
 };
-static std::vector<WatchedDisplay> watchedDisplays;
-static std::vector<LumoVex_DisplayClosedProc *> closedProcs;
+static std::vector<WatchedDisplay> &watchedDisplays = *new std::vector<WatchedDisplay>;
+static std::vector<LumoVex_DisplayClosedProc *> &closedProcs =
+    *new std::vector<LumoVex_DisplayClosedProc *>;
 
 void LumoVex_X11OnDisplayClosed(LumoVex_DisplayClosedProc *proc) {
     if (std::find(closedProcs.begin(), closedProcs.end(), proc) == closedProcs.end()) {

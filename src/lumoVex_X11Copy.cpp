@@ -80,7 +80,9 @@ struct CopyTarget {
     XSyncCounter copied;   /* Tk counts it up after copies GDK paints over */
     uint64_t copies;
 };
-static std::vector<CopyTarget> copyTargets;
+/* Never destroyed, as every record of a draw: [exit] runs C++ static
+ * destructors while a worker thread that owns GTK may still draw. */
+static std::vector<CopyTarget> &copyTargets = *new std::vector<CopyTarget>;
 
 /* The GC of each Tk connection, screen and depth that copies go through. */
 struct CopyGC {
@@ -89,7 +91,7 @@ struct CopyGC {
     int depth;
     GC gc;
 };
-static std::vector<CopyGC> copyGCs;
+static std::vector<CopyGC> &copyGCs = *new std::vector<CopyGC>;
 
 /* The pixmap of the draw in progress when it was made for a counter-ordered
  * copy: made over GDK's connection, freed over Tk's once Tk has copied it.

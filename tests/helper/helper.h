@@ -33,5 +33,6 @@ void Helper_InitButtons(Tcl_Interp *interp);
 void Helper_InitRanges(Tcl_Interp *interp);
 void Helper_InitDesktop(Tcl_Interp *interp);
 void Helper_InitServer(Tcl_Interp *interp);
+void Helper_InitThreads(Tcl_Interp *interp);
 
 #endif

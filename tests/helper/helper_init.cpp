@@ -13,5 +13,6 @@ extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Inter
     Helper_InitRanges(interp);
     Helper_InitDesktop(interp);
     Helper_InitServer(interp);
+    Helper_InitThreads(interp);
     return Tcl_PkgProvide(interp, "lumovextest", "0.1");
 }
