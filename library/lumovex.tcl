@@ -1360,7 +1360,8 @@ proc ttk::theme::lumovex::priv::Refresh {} {
 #   without it is configured then, in whatever it does not set itself.
 proc ttk::theme::lumovex::configureTheme {name} {
     if {$name ni [::ttk::style theme names]} {
-        return -code error "theme \"$name\" doesn't exist"
+        return -code error -errorcode [list LUMOVEX LOOKUP THEME $name] \
+            "theme \"$name\" doesn't exist"
     }
     priv::ConfigureTheme $name overwrite
     return

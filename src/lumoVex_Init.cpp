@@ -11,14 +11,53 @@
 
 #include <ttkDecls.h>
 
+#include <cstring>
+
 static int LumoVex_GtkAppCreated = 0;
 int LumoVex_Init_Diagnose(Tcl_Interp *interp);  /* lumoVex_Diagnose.cpp */
 
+/*
+ * Sources lumovex.tcl.  A directory in LUMOVEX_LIBRARY is tried first, on
+ * every load, so that a script mended there is read again by the next
+ * [package require]; when its script is missing or fails, the search goes
+ * on as tcl_findLibrary's without it and ::lumovex::libraryProblem says
+ * why.  tcl_findLibrary itself sources from the directory of an earlier
+ * load if there was one, else searches; an environment variable named ""
+ * cannot exist, which keeps it from trying LUMOVEX_LIBRARY a second time.
+ */
 static const char initScript[] =
-    "namespace eval lumovex { };"
+    "namespace eval lumovex { variable libraryProblem {} };"
     "namespace eval ttk::theme::lumovex { variable version " LUMOVEX_VERSION " };"
-    "tcl_findLibrary lumovex $ttk::theme::lumovex::version $ttk::theme::lumovex::version "
-    "lumovex.tcl LUMOVEX_LIBRARY lumovex::library;";
+    "apply {{version} {\n"
+    "    upvar #0 ::lumovex::library library ::lumovex::libraryProblem problem\n"
+    "    if {[info exists ::env(LUMOVEX_LIBRARY)] && $::env(LUMOVEX_LIBRARY) ne {}} {\n"
+    "        set dir $::env(LUMOVEX_LIBRARY)\n"
+    "        set file [file join $dir lumovex.tcl]\n"
+    "        if {![file exists $file]} {\n"
+    "            set problem \"$file does not exist\"\n"
+    "        } elseif {[catch {uplevel #0 [list source $file]} message]} {\n"
+    "            set problem \"$file: $message\"\n"
+    "        } else {\n"
+    "            set library $dir\n"
+    "            return\n"
+    "        }\n"
+    "        if {[info exists library] && $library eq $dir} { unset library }\n"
+    "    }\n"
+    "    if {[catch {tcl_findLibrary lumovex $version $version lumovex.tcl {} ::lumovex::library}"
+    "            message options]} {\n"
+    "        if {$problem ne {}} { append message \"\\nLUMOVEX_LIBRARY: $problem\" }\n"
+    "        return -options $options $message\n"
+    "    }\n"
+    "}} $ttk::theme::lumovex::version";
+
+/* Once init has run (it empties the list), notes in the library's problems
+ * that LUMOVEX_LIBRARY was passed over, and which script was read instead. */
+static const char noteLibraryProblem[] =
+    "if {$::lumovex::libraryProblem ne {}} {"
+    "    lappend ::ttk::theme::lumovex::problems [list LUMOVEX_LIBRARY"
+    "        \"$::lumovex::libraryProblem; read [file join $::lumovex::library lumovex.tcl]"
+    " instead\"]"
+    "}";
 
 static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Background,
@@ -128,6 +167,26 @@ static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
     return Ttk_CreateTheme(interp, "lumovex", Ttk_GetTheme(interp, LUMOVEX_PARENT_THEME));
 }
 
+/*
+ * A load that failed keeps the error code it came with when there is one
+ * (the library's init may raise its own); an error without one, such as
+ * Tk's or a script's plain [error], gets {LUMOVEX LOAD stage}.
+ */
+static int LoadFailed(Tcl_Interp *interp, const char *stage) {
+    Tcl_Obj *options = Tcl_GetReturnOptions(interp, TCL_ERROR);
+    Tcl_Obj *key = Tcl_NewStringObj("-errorcode", -1);
+    Tcl_Obj *code = NULL;
+    Tcl_IncrRefCount(options);
+    Tcl_IncrRefCount(key);
+    Tcl_DictObjGet(NULL, options, key, &code);
+    if (code == NULL || strcmp(Tcl_GetString(code), "NONE") == 0) {
+        Tcl_SetErrorCode(interp, "LUMOVEX", "LOAD", stage, NULL);
+    }
+    Tcl_DecrRefCount(key);
+    Tcl_DecrRefCount(options);
+    return TCL_ERROR;
+}
+
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
         return TCL_ERROR;
@@ -139,7 +198,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
         return TCL_ERROR;
     }
     if (Tk_MainWindow(interp) == NULL) {
-        return TCL_ERROR;
+        return LoadFailed(interp, "TK");
     }
     /* Before anything is made: a load refused here leaves the interpreter
      * as it was. */
@@ -158,7 +217,7 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
                          Lumovex_InitialiseLibrary, NULL, NULL);
     if (FindLibrary(interp) != TCL_OK) {
         LumoVex_DropUnusedClaim(interp);
-        return TCL_ERROR;
+        return LoadFailed(interp, "LIBRARY");
     }
 
     LumoVex_WidgetCache **cachePair = LumoVex_CreateGtkApp(interp);
@@ -177,10 +236,13 @@ LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
     LumoVex_Init_Diagnose(interp);
 
     if (PublishThemeName(interp) != TCL_OK) {
-        return TCL_ERROR;
+        return LoadFailed(interp, "THEME");
     }
-    if (Tcl_Eval(interp, "ttk::theme::lumovex::init") != TCL_OK) {
-        return TCL_ERROR;
+    /* A failed init leaves the theme registered, as Ttk cannot delete a
+     * theme; the next load sources the library again and completes it. */
+    if (Tcl_Eval(interp, "ttk::theme::lumovex::init") != TCL_OK ||
+        Tcl_Eval(interp, noteLibraryProblem) != TCL_OK) {
+        return LoadFailed(interp, "INIT");
     }
     Tcl_PkgProvide(interp, "ttk::theme::lumovex", LUMOVEX_VERSION);
     Tcl_PkgProvide(interp, "lumovex", LUMOVEX_VERSION);
@@ -209,6 +271,12 @@ void LumoVex_ExitProc(ClientData) {
  * Helpers shared by the command procedures.
  * --------------------------------------------------------------------- */
 
+/*
+ * Every error of the package carries an -errorcode that starts with
+ * LUMOVEX, then the kind of fault and the offending value, so that a
+ * script can tell them apart without parsing messages.
+ */
+
 /* Fixed messages are literals that outlive the interpreter result. */
 static int StaticError(Tcl_Interp *interp, const char *message) {
     Tcl_SetResult(interp, const_cast<char *>(message), TCL_STATIC);
@@ -217,6 +285,41 @@ static int StaticError(Tcl_Interp *interp, const char *message) {
 
 static int WrongArgs(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *message) {
     Tcl_WrongNumArgs(interp, 1, objv, message);
+    Tcl_SetErrorCode(interp, "LUMOVEX", "WRONGARGS", NULL);
+    return TCL_ERROR;
+}
+
+/* Sets the error code {LUMOVEX kind detail value}, the value as the
+ * script gave it (it may hold any character, a null included). */
+static void SetValueErrorCode(Tcl_Interp *interp, const char *kind, const char *detail,
+                              Tcl_Obj *value) {
+    Tcl_Obj *code = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj("LUMOVEX", -1));
+    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(kind, -1));
+    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(detail, -1));
+    Tcl_ListObjAppendElement(NULL, code, value);
+    Tcl_SetObjErrorCode(interp, code);
+}
+
+/*
+ * Tcl_GetIndexFromObj, whose "bad what" and "ambiguous what" messages name
+ * the allowed keywords and which takes unique prefixes, with the error
+ * code {LUMOVEX LOOKUP detail word}.
+ */
+static int GetKeyword(Tcl_Interp *interp, Tcl_Obj *word, const char *const *table,
+                      const char *what, const char *detail, int *index) {
+    if (Tcl_GetIndexFromObj(interp, word, table, what, 0, index) == TCL_OK) {
+        return TCL_OK;
+    }
+    SetValueErrorCode(interp, "LOOKUP", detail, word);
+    return TCL_ERROR;
+}
+
+/* The hidden widgets or their style are missing: the display refused GTK,
+ * or the count of initialisations is back at zero. */
+static int GtkUnavailable(Tcl_Interp *interp) {
+    StaticError(interp, "GTK is not available in this interpreter");
+    Tcl_SetErrorCode(interp, "LUMOVEX", "GTK", "UNAVAILABLE", NULL);
     return TCL_ERROR;
 }
 
@@ -259,6 +362,8 @@ static int TypeMismatch(Tcl_Interp *interp, GParamSpec *pspec, int type) {
     Tcl_SetObjResult(interp, Tcl_ObjPrintf("cannot read property \"%s\" of type %s as %s",
                                            pspec->name, g_type_name(pspec->value_type),
                                            valueTypeNames[type]));
+    Tcl_SetErrorCode(interp, "LUMOVEX", "PROPERTY", "TYPE", pspec->name, valueTypeNames[type],
+                     NULL);
     return TCL_ERROR;
 }
 
@@ -277,6 +382,7 @@ static int SetIntegerResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue 
         if (!(value > (double)G_MININT - 1.0 && value < (double)G_MAXINT + 1.0)) {
             Tcl_SetObjResult(interp, Tcl_ObjPrintf("value %.15g of property \"%s\" does not fit an integer",
                                                    value, pspec->name));
+            SetValueErrorCode(interp, "PROPERTY", "RANGE", Tcl_NewStringObj(pspec->name, -1));
             return TCL_ERROR;
         }
         Tcl_SetObjResult(interp, Tcl_NewIntObj((int)value));
@@ -340,6 +446,7 @@ static int ReadObjectProperty(Tcl_Interp *interp, GObject *object, const char *n
     if (!(pspec->flags & G_PARAM_READABLE)) {
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("property \"%s\" of %s is not readable",
                                                pspec->name, G_OBJECT_TYPE_NAME(object)));
+        Tcl_SetErrorCode(interp, "LUMOVEX", "PROPERTY", "UNREADABLE", pspec->name, NULL);
         return TCL_ERROR;
     }
     GValue own = G_VALUE_INIT;
@@ -380,13 +487,11 @@ int Lumovex_ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
 }
 
 int Lumovex_SettingsProperty(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    const char *const *Methods = valueTypeNames;
     if (objc < 2 || objc > 3) {
         return WrongArgs(interp, objv, "property ?integer|boolean|string?");
     }
     int type = VALUE_STRING;
-    if (objc == 3 &&
-        Tcl_GetIndexFromObj(interp, objv[2], Methods, "method", 0, &type) != TCL_OK) {
+    if (objc == 3 && GetKeyword(interp, objv[2], valueTypeNames, "type", "TYPE", &type) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkSettings *settings = DefaultSettings();
@@ -411,22 +516,20 @@ static int Lumovex_GetProperty(ClientData clientData, Tcl_Interp *interp, int ob
                                Tcl_Obj *const objv[], int kind) {
     static const char *const Widgets[] = {"GtkHScrollbar", "GtkVScrollbar", "GtkNotebook",
                                           NULL};
-    const char *const *Methods = valueTypeNames;
     LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
     if (cachePair == NULL || cachePair[0] == NULL) {
-        return StaticError(interp, "empty wc_array!");
+        return GtkUnavailable(interp);
     }
     if (objc < 3 || objc > 4) {
         return WrongArgs(interp, objv, "widget property ?integer|boolean|string?");
     }
     int keyword;
-    if (Tcl_GetIndexFromObj(interp, objv[1], Widgets, "widget", 0, &keyword) != TCL_OK) {
+    if (GetKeyword(interp, objv[1], Widgets, "widget", "WIDGET", &keyword) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkWidget *widget = WidgetOfKeyword(cachePair[0], keyword);
     int type = VALUE_STRING;
-    if (objc == 4 &&
-        Tcl_GetIndexFromObj(interp, objv[3], Methods, "method", 0, &type) != TCL_OK) {
+    if (objc == 4 && GetKeyword(interp, objv[3], valueTypeNames, "type", "TYPE", &type) != TCL_OK) {
         return TCL_ERROR;
     }
     if (widget == NULL) {
@@ -450,19 +553,28 @@ int Lumovex_WidgetStyleProperty(ClientData clientData, Tcl_Interp *interp, int o
 }
 
 int Lumovex_GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const Methods[] = {"GtkPositionType", NULL};
+    static const char *const Enumerations[] = {"GtkPositionType", NULL};
     static const char *const positionNames[] = {"GTK_POS_LEFT", "GTK_POS_RIGHT", "GTK_POS_TOP",
                                                 "GTK_POS_BOTTOM"};
+    const int count = (int)G_N_ELEMENTS(positionNames);
     if (objc != 3) {
-        return WrongArgs(interp, objv, "gtk_enum_type value");
+        return WrongArgs(interp, objv, "enumeration value");
     }
     int enumeration, value;
-    if (Tcl_GetIndexFromObj(interp, objv[1], Methods, "gtk_enum_type", 0, &enumeration) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[2], &value) != TCL_OK) {
+    if (GetKeyword(interp, objv[1], Enumerations, "enumeration", "ENUM", &enumeration) != TCL_OK) {
         return TCL_ERROR;
     }
-    if (value < 0 || value >= (int)G_N_ELEMENTS(positionNames)) {
-        return StaticError(interp, "value out of range");
+    if (Tcl_GetIntFromObj(interp, objv[2], &value) != TCL_OK) {
+        SetValueErrorCode(interp, "VALUE", "INTEGER", objv[2]);
+        return TCL_ERROR;
+    }
+    /* Tcl reads 4294967295 as -1: the message quotes the script's text. */
+    if (value < 0 || value >= count) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("value \"%s\" is out of range for %s: must be 0 to %d",
+                                               Tcl_GetString(objv[2]), Enumerations[enumeration],
+                                               count - 1));
+        SetValueErrorCode(interp, "VALUE", "RANGE", objv[2]);
+        return TCL_ERROR;
     }
     Tcl_SetResult(interp, const_cast<char *>(positionNames[value]), TCL_STATIC);
     return TCL_OK;
@@ -472,15 +584,11 @@ int Lumovex_GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
  * Theme colour queries.
  * --------------------------------------------------------------------- */
 
-/* The style of entry [0] of the pair, or null with the error message set. */
+/* The style of the hidden window, or null with the error set. */
 static GtkStyle *StyleOfPair(Tcl_Interp *interp, ClientData clientData) {
     LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
-    if (cachePair == NULL) {
-        StaticError(interp, "empty wc!");
-        return NULL;
-    }
-    if (cachePair[0] == NULL || cachePair[0]->gtkStyle == NULL) {
-        StaticError(interp, "empty wc[0]->gtkStyle!");
+    if (cachePair == NULL || cachePair[0] == NULL || cachePair[0]->gtkStyle == NULL) {
+        GtkUnavailable(interp);
         return NULL;
     }
     return cachePair[0]->gtkStyle;
@@ -499,7 +607,7 @@ static GdkColor *StyleColourArray(GtkStyle *style, int group) {
  * a group of keys is not GtkStateType's, so each key maps to its slot here.
  */
 static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
-    static const char *const Methods[] = {
+    static const char *const colourKeys[] = {
         "fg(NORMAL)",      "fg(PRELIGHT)",      "fg(ACTIVE)",      "fg(SELECTED)",
         "fg(INSENSITIVE)", "bg(NORMAL)",        "bg(PRELIGHT)",    "bg(ACTIVE)",
         "bg(SELECTED)",    "bg(INSENSITIVE)",   "base(NORMAL)",    "base(PRELIGHT)",
@@ -517,7 +625,7 @@ static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
     int index;
     /* No interpreter: a failed key lookup falls through to the named colours
      * and its message must not reach the result. */
-    if (Tcl_GetIndexFromObj(NULL, colour, Methods, "method", 0, &index) == TCL_OK) {
+    if (Tcl_GetIndexFromObj(NULL, colour, colourKeys, "colour", 0, &index) == TCL_OK) {
         return gdk_color_to_string(&StyleColourArray(style, index / 5)[keyStates[index % 5]]);
     }
     GdkColor named;
@@ -546,12 +654,12 @@ static GtkStyle *LabelStyleIn(Tcl_Interp *interp, Tcl_Obj *container) {
         "GtkWindow.GtkFixed.GtkNotebook.GtkLabel",
     };
     int index;
-    if (Tcl_GetIndexFromObj(interp, container, containers, "widget", 0, &index) != TCL_OK) {
+    if (GetKeyword(interp, container, containers, "widget", "WIDGET", &index) != TCL_OK) {
         return NULL;
     }
     GtkSettings *settings = DefaultSettings();
     if (settings == NULL) {
-        StaticError(interp, "GTK is not initialised");
+        GtkUnavailable(interp);
         return NULL;
     }
     /* A "<GtkButton>" rule matches a path's class by its type, which GTK
@@ -597,7 +705,10 @@ int Lumovex_ThemeColour(ClientData clientData, Tcl_Interp *interp, int objc,
     }
     gchar *text = ColourText(style, objv[1]);
     if (text == NULL) {
-        Tcl_SetObjResult(interp, Tcl_ObjPrintf("colour not found: %s", Tcl_GetString(objv[1])));
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("unknown colour \"%s\": must be a key such as"
+                                               " bg(NORMAL) or a colour the GTK theme defines",
+                                               Tcl_GetString(objv[1])));
+        SetValueErrorCode(interp, "LOOKUP", "COLOUR", objv[1]);
         return TCL_ERROR;
     }
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
@@ -666,7 +777,7 @@ int Lumovex_FrameThickness(ClientData clientData, Tcl_Interp *interp, int objc,
     }
     LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
     if (cachePair == NULL || cachePair[0] == NULL) {
-        return StaticError(interp, "empty wc_array!");
+        return GtkUnavailable(interp);
     }
     GtkWidget *frame = LumoVex_SizingWidget(cachePair[0], LumoVex_GetFrame);
     if (frame == NULL || frame->style == NULL) {
@@ -697,13 +808,44 @@ static Tcl_Obj *PathFromSystem(const char *native) {
     return path;
 }
 
+/*
+ * GTK 2.24 keeps its default resource files in an array that starts with
+ * room for ten pointers and grows by ten only when a name lands in the
+ * last slot, but it writes the terminating null after every name added:
+ * the tenth name puts that null one past the end of the heap block, and
+ * later reads of the list (gtk_rc_reparse_all_for_settings) run over it.
+ * gtk_rc_set_default_files empties the array first, so whatever GTK
+ * itself put there at start-up does not count; nine names are always safe.
+ */
+enum { MAX_DEFAULT_FILES = 9 };
+
+static int TooManyFiles(Tcl_Interp *interp, int count) {
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("too many resource files: GTK 2 holds at most %d,"
+                                           " got %d", MAX_DEFAULT_FILES, count));
+    SetValueErrorCode(interp, "LIMIT", "FILES", Tcl_NewIntObj(count));
+    return TCL_ERROR;
+}
+
+/* A C string cannot hold a null: GTK would read a shorter name, another
+ * file. */
+static int NulInFileName(Tcl_Interp *interp, Tcl_Obj *name) {
+    StaticError(interp, "a resource file name contains a null character");
+    SetValueErrorCode(interp, "VALUE", "FILENAME", name);
+    return TCL_ERROR;
+}
+
 /* The list of paths as a null-terminated array of system-encoded copies,
  * freed with g_strfreev; null with the error left in the interpreter when
- * `list` is no list. */
+ * `list` is no list, too long for GTK, or holds a name GTK cannot take. */
 static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
     int count;
     Tcl_Obj **elements;
     if (Tcl_ListObjGetElements(interp, list, &count, &elements) != TCL_OK) {
+        SetValueErrorCode(interp, "VALUE", "LIST", list);
+        return NULL;
+    }
+    if (count > MAX_DEFAULT_FILES) {
+        TooManyFiles(interp, count);
         return NULL;
     }
     gchar **files = (gchar **)g_malloc0((count + 1) * sizeof(gchar *));
@@ -712,6 +854,12 @@ static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
         const char *utf = Tcl_GetStringFromObj(elements[i], &length);
         Tcl_DString native;
         Tcl_UtfToExternalDString(NULL, utf, length, &native);
+        if (memchr(Tcl_DStringValue(&native), '\0', Tcl_DStringLength(&native)) != NULL) {
+            Tcl_DStringFree(&native);
+            g_strfreev(files);
+            NulInFileName(interp, elements[i]);
+            return NULL;
+        }
         files[i] = g_strndup(Tcl_DStringValue(&native), Tcl_DStringLength(&native));
         Tcl_DStringFree(&native);
     }
@@ -719,14 +867,13 @@ static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
 }
 
 int Lumovex_GtkDirectory(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const Methods[] = {"theme", "default_files", NULL};
+    static const char *const categories[] = {"theme", "default_files", NULL};
     enum { THEME, DEFAULT_FILES };
     int index;
     if (objc < 2 || objc > 3) {
-        Tcl_WrongNumArgs(interp, 1, objv, "category ?value?");
-        return TCL_ERROR;
+        return WrongArgs(interp, objv, "category ?value?");
     }
-    if (Tcl_GetIndexFromObj(interp, objv[1], Methods, "method", 0, &index) != TCL_OK) {
+    if (GetKeyword(interp, objv[1], categories, "category", "CATEGORY", &index) != TCL_OK) {
         return TCL_ERROR;
     }
     if (index == THEME) {
@@ -756,15 +903,14 @@ int Lumovex_GtkDirectory(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *cons
 }
 
 int Lumovex_gtk_method(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const Methods[] = {"gtk_rc_reparse_all_for_settings",
+    static const char *const methods[] = {"gtk_rc_reparse_all_for_settings",
                                           "gtk_rc_reset_styles", NULL};
     enum { REPARSE_ALL, RESET_STYLES };
     int index;
     if (objc != 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "method");
-        return TCL_ERROR;
+        return WrongArgs(interp, objv, "method");
     }
-    if (Tcl_GetIndexFromObj(interp, objv[1], Methods, "method", 0, &index) != TCL_OK) {
+    if (GetKeyword(interp, objv[1], methods, "method", "METHOD", &index) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkSettings *settings = LumoVex_GtkInitialised() ? gtk_settings_get_default() : NULL;
@@ -781,15 +927,14 @@ int Lumovex_gtk_method(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
 
 int Lumovex_InitialiseLibrary(ClientData, Tcl_Interp *interp, int objc,
                               Tcl_Obj *const objv[]) {
-    static const char *const Methods[] = {"required", "gdk", "gdk_pixbuf", "gdk_pixbuf_xlib",
-                                          "glib", "gobject", "gtk", NULL};
+    static const char *const keywords[] = {"required", "gdk", "gdk_pixbuf", "gdk_pixbuf_xlib",
+                                           "glib", "gobject", "gtk", NULL};
     enum { REQUIRED };
     int index;
     if (objc < 2 || objc > 3) {
-        Tcl_WrongNumArgs(interp, 1, objv, "required|library ?filename?");
-        return TCL_ERROR;
+        return WrongArgs(interp, objv, "required|library ?filename?");
     }
-    if (Tcl_GetIndexFromObj(interp, objv[1], Methods, "method", 0, &index) != TCL_OK) {
+    if (GetKeyword(interp, objv[1], keywords, "keyword", "KEYWORD", &index) != TCL_OK) {
         return TCL_ERROR;
     }
     if (index == REQUIRED) {
@@ -800,8 +945,7 @@ int Lumovex_InitialiseLibrary(ClientData, Tcl_Interp *interp, int objc,
 
 int Lumovex_SetStyle(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     if (objc != 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "style");
-        return TCL_ERROR;
+        return WrongArgs(interp, objv, "style");
     }
     return TCL_OK;
 }

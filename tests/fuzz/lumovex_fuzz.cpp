@@ -12,6 +12,7 @@
  *
  *   - the command returned TCL_OK or TCL_ERROR, nothing else;
  *   - an error came with a message (not empty, not just blanks);
+ *   - an error came with an error code whose first word is LUMOVEX;
  *   - GLib, GTK, GDK and friends logged no critical and no error.
  *
  * A failed check aborts, which libFuzzer reports as a crash with the input
@@ -263,6 +264,21 @@ static void Fail(const char *what, Tcl_Obj *const objv[], int objc) {
     abort();
 }
 
+/* Whether the error in the interpreter has a code {LUMOVEX ...}. */
+static bool HasPackageErrorCode(void) {
+    Tcl_Obj *options = Tcl_GetReturnOptions(interp, TCL_ERROR);
+    Tcl_Obj *key = Tcl_NewStringObj("-errorcode", -1);
+    Tcl_IncrRefCount(options);
+    Tcl_IncrRefCount(key);
+    Tcl_Obj *code = NULL, *first = NULL;
+    bool ours = Tcl_DictObjGet(NULL, options, key, &code) == TCL_OK && code != NULL &&
+                Tcl_ListObjIndex(NULL, code, 0, &first) == TCL_OK && first != NULL &&
+                strcmp(Tcl_GetString(first), "LUMOVEX") == 0;
+    Tcl_DecrRefCount(key);
+    Tcl_DecrRefCount(options);
+    return ours;
+}
+
 static void CallCommand(Reader &in) {
     int command = in.byte() % COMMAND_COUNT;
     int argc = in.byte() % 6;
@@ -297,6 +313,9 @@ static void CallCommand(Reader &in) {
         errorCalls++;
         if (result[strspn(result, " \t\n")] == '\0') {
             Fail("TCL_ERROR without a message", objv, objc);
+        }
+        if (!HasPackageErrorCode()) {
+            Fail("TCL_ERROR without a LUMOVEX error code", objv, objc);
         }
     } else {
         Fail("a return code other than TCL_OK or TCL_ERROR", objv, objc);
