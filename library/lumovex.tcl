@@ -1159,7 +1159,8 @@ proc ttk::theme::lumovex::priv::Enter {w arguments} {
     set named {}
     if {!$tkDialog} {
         foreach {option value} $arguments {
-            if {![catch {$w configure $option} spec] && [llength $spec] == 5} {
+            if {![catch {$w configure $option} spec] && [llength $spec] == 5
+                    && [lindex $spec 1] in [ClassicOptionNames]} {
                 lappend named [lindex $spec 0]
             }
         }
@@ -1172,8 +1173,9 @@ proc ttk::theme::lumovex::priv::Enter {w arguments} {
     }
     set given($w) $ours
     # A Tk dialog is made while the theme is in use: its named colours
-    # give way to the theme's at once.
-    if {$tkDialog && $active && [dict size $ours]} {
+    # give way to the theme's at once.  A widget made with some colours of
+    # its own has the database's others kept readable on them.
+    if {$active && [dict size $ours] && ($tkDialog || [llength $named])} {
         Finish [Plan $w]
     }
 }
@@ -1393,17 +1395,23 @@ proc ttk::theme::lumovex::priv::RestoreOptions {} {
     SetEntries $entries
 }
 
-# Tk's file dialogs list files in an icon list, which paints a file it
-# deselects black whatever the list's background: in a dark list that text
-# would vanish.  A mixin gives the deselected names the list's text colour
-# from the database again.
+# Tk's file dialogs list files in an icon list, which paints a name it
+# deselects black whatever the list's background (and, having replaced the
+# tags of a selected name, no longer finds it by its "text" tag): in a dark
+# list that name would vanish.  A mixin gives every name that is not
+# selected the list's text colour from the database again.
 oo::class create ttk::theme::lumovex::priv::IconListText {
     method DrawSelection {} {
         set result [next]
         my variable canvas
         set fill [option get $canvas foreground Foreground]
         if {$fill ne ""} {
-            $canvas itemconfigure {text && !selectionText} -fill $fill
+            foreach item [$canvas find all] {
+                if {[$canvas type $item] eq "text"
+                        && "selectionText" ni [$canvas gettags $item]} {
+                    $canvas itemconfigure $item -fill $fill
+                }
+            }
         }
         return $result
     }
@@ -1698,8 +1706,13 @@ proc ttk::theme::lumovex::priv::TellChange {} {
         catch {{*}[interp bgerror {}] $message $options}
     }
     foreach w [Widgets .] {
+        # A toplevel that has never been mapped has no X window yet, and
+        # Tk drops events for it: [winfo id] makes the window.
         if {[winfo exists $w] && [winfo toplevel $w] eq $w} {
-            catch {event generate $w <<LumovexChanged>>}
+            catch {
+                winfo id $w
+                event generate $w <<LumovexChanged>>
+            }
         }
     }
 }
