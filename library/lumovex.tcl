@@ -1066,15 +1066,19 @@ proc ttk::theme::lumovex::priv::SameColour {a b} {
 # ---------------------------------------------------------------------------
 
 namespace eval ttk::theme::lumovex::priv {
-    # Per widget, a dictionary of its colour options that are the
-    # library's, each with the value it holds while it stays so.  A widget
-    # made while the package is loaded is entered as it is made, without
-    # the options its creation command named; one made before is entered
-    # when the library first meets it.
+    # Per widget the library has recoloured, a dictionary of its colour
+    # options that are the library's, each with the value it holds while
+    # it stays so.
     variable given
     array set given {}
 
-    # When `given` is this big, destroyed widgets are swept out of it.
+    # Per widget made since the package loaded and not yet recoloured:
+    # the colour options its creation command named.
+    variable pending
+    array set pending {}
+
+    # When `given` and `pending` hold this many widgets, destroyed ones
+    # are swept out.
     variable sweepAt 256
 
     # The commands that make classic widgets.
@@ -1117,20 +1121,78 @@ proc ttk::theme::lumovex::priv::ClassicOptionNames {} {
     return $classicOptionNames
 }
 
+namespace eval ttk::theme::lumovex::priv {
+    # Per widget class: its colour options, each with its database name,
+    # class and Tk's default, and the names by which they can be given
+    # (full names and synonyms such as -bg).
+    variable colourSpecs
+    variable colourAliases
+    array set colourSpecs {}
+    array set colourAliases {}
+}
+
+proc ttk::theme::lumovex::priv::LearnClass {w class} {
+    variable colourSpecs
+    variable colourAliases
+    set names [ClassicOptionNames]
+    set specs {}
+    set aliases {}
+    set all [$w configure]
+    foreach spec $all {
+        if {[llength $spec] == 5 && [lindex $spec 1] in $names} {
+            lappend specs {*}[lrange $spec 0 3]
+            dict set aliases [lindex $spec 0] [lindex $spec 0]
+        }
+    }
+    foreach spec $all {
+        if {[llength $spec] == 2 && [dict exists $aliases [lindex $spec 1]]} {
+            dict set aliases [lindex $spec 0] [lindex $spec 1]
+        }
+    }
+    set colourSpecs($class) $specs
+    set colourAliases($class) $aliases
+}
+
 # $w's colour options: a dictionary from option to {dbName dbClass default
 # value}; empty when $w is not a widget that has any.
 proc ttk::theme::lumovex::priv::ColourOptions {w} {
-    set names [ClassicOptionNames]
+    variable colourSpecs
     set out {}
-    if {[catch {$w configure} specs]} {
+    if {[catch {winfo class $w} class]} {
         return $out
     }
-    foreach spec $specs {
-        if {[llength $spec] == 5 && [lindex $spec 1] in $names} {
-            dict set out [lindex $spec 0] [lrange $spec 1 end]
+    if {![info exists colourSpecs($class)] && [catch {LearnClass $w $class}]} {
+        return $out
+    }
+    foreach {option dbName dbClass default} $colourSpecs($class) {
+        if {![catch {$w cget $option} value]} {
+            dict set out $option [list $dbName $dbClass $default $value]
         }
     }
     return $out
+}
+
+# The colour options among the options of a creation command, by their
+# full names.  Tk also takes unique abbreviations, which [configure]
+# resolves.
+proc ttk::theme::lumovex::priv::NamedColours {w arguments} {
+    variable colourAliases
+    set class [winfo class $w]
+    if {![info exists colourAliases($class)] && [catch {LearnClass $w $class}]} {
+        return {}
+    }
+    set aliases $colourAliases($class)
+    set named {}
+    foreach {option value} $arguments {
+        if {[dict exists $aliases $option]} {
+            lappend named [dict get $aliases $option]
+        } elseif {[llength [dict filter $aliases key $option*]]
+                && ![catch {$w configure $option} spec] && [llength $spec] == 5
+                && [dict exists $aliases [lindex $spec 0]]} {
+            lappend named [lindex $spec 0]
+        }
+    }
+    return $named
 }
 
 proc ttk::theme::lumovex::priv::InTkDialog {w} {
@@ -1150,45 +1212,62 @@ proc ttk::theme::lumovex::priv::WidgetMade {command code result op} {
 
 proc ttk::theme::lumovex::priv::Enter {w arguments} {
     variable given
+    variable pending
     variable active
     variable sweepAt
-    if {[array size given] >= $sweepAt} {
+    if {[array size given] + [array size pending] >= $sweepAt} {
         Sweep
     }
-    set tkDialog [InTkDialog $w]
-    set named {}
-    if {!$tkDialog} {
-        foreach {option value} $arguments {
-            if {![catch {$w configure $option} spec] && [llength $spec] == 5
-                    && [lindex $spec 1] in [ClassicOptionNames]} {
-                lappend named [lindex $spec 0]
-            }
+    unset -nocomplain given($w) pending($w)
+    if {[InTkDialog $w]} {
+        # A Tk dialog may be made under another theme and shown again
+        # later: what its script named is taken as the library's now.
+        set options [ColourOptions $w]
+        set ours {}
+        dict for {option spec} $options {
+            dict set ours $option [lindex $spec 3]
         }
+        set given($w) $ours
+        if {$active} {
+            Finish [list $w $options $ours]
+        }
+        return
     }
+    # Which options were named is all there is to keep now; the others
+    # are weighed when the library first recolours the widget.
+    set named {}
+    if {[llength $arguments]} {
+        set named [NamedColours $w $arguments]
+    }
+    if {!$active || ![llength $named]} {
+        set pending($w) $named
+        return
+    }
+    # A widget made with some colours of its own has the database's
+    # others, which it holds now, kept readable on them.
+    set options [ColourOptions $w]
     set ours {}
-    dict for {option spec} [ColourOptions $w] {
+    dict for {option spec} $options {
         if {$option ni $named} {
             dict set ours $option [lindex $spec 3]
         }
     }
     set given($w) $ours
-    # A Tk dialog is made while the theme is in use: its named colours
-    # give way to the theme's at once.  A widget made with some colours of
-    # its own has the database's others kept readable on them.
-    if {$active && [dict size $ours] && ($tkDialog || [llength $named])} {
-        Finish [Plan $w]
-    }
+    Finish [list $w $options $ours] current
 }
 
 proc ttk::theme::lumovex::priv::Sweep {} {
     variable given
+    variable pending
     variable sweepAt
-    foreach w [array names given] {
-        if {![winfo exists $w]} {
-            unset given($w)
+    foreach name {given pending} {
+        foreach w [array names $name] {
+            if {![winfo exists $w]} {
+                unset ${name}($w)
+            }
         }
     }
-    set sweepAt [expr {max(256, 2 * [array size given])}]
+    set sweepAt [expr {max(256, 2 * ([array size given] + [array size pending]))}]
 }
 
 proc ttk::theme::lumovex::priv::WatchWidgetCreation {} {
@@ -1214,15 +1293,16 @@ proc ttk::theme::lumovex::priv::DatabaseValue {w spec} {
     return $value
 }
 
-# A widget the library meets for the first time was made before the
-# package loaded: which options were named then cannot be told, and one
-# that holds what the database or Tk gives is taken as unset.
-proc ttk::theme::lumovex::priv::Adopt {w options} {
+# The first time the library recolours a widget, its options that hold
+# what the database or Tk gives are the library's, except those its
+# creation command named.  For a widget made before the package loaded,
+# which options were named cannot be told.
+proc ttk::theme::lumovex::priv::Adopt {w options named} {
     variable given
     set ours {}
     dict for {option spec} $options {
         set value [lindex $spec 3]
-        if {[SameColour $value [DatabaseValue $w $spec]]} {
+        if {$option ni $named && [SameColour $value [DatabaseValue $w $spec]]} {
             dict set ours $option $value
         }
     }
@@ -1235,9 +1315,13 @@ proc ttk::theme::lumovex::priv::Adopt {w options} {
 # now on.
 proc ttk::theme::lumovex::priv::Plan {w} {
     variable given
+    variable pending
     set options [ColourOptions $w]
-    if {![info exists given($w)]} {
-        Adopt $w $options
+    if {[info exists pending($w)]} {
+        Adopt $w $options $pending($w)
+        unset pending($w)
+    } elseif {![info exists given($w)]} {
+        Adopt $w $options {}
     }
     set ours {}
     dict for {option value} $given($w) {
@@ -1251,9 +1335,10 @@ proc ttk::theme::lumovex::priv::Plan {w} {
 }
 
 # After the database changed: the library's options of a planned widget
-# take what the database gives now, kept readable against the
-# application's colours, and are remembered as the library's.
-proc ttk::theme::lumovex::priv::Finish {plan} {
+# take what the database gives now (or keep what they hold, `from`
+# current), kept readable against the application's colours, and are
+# remembered as the library's.
+proc ttk::theme::lumovex::priv::Finish {plan {from database}} {
     variable given
     lassign $plan w options ours
     if {![winfo exists $w] || ![dict size $ours]} {
@@ -1263,7 +1348,7 @@ proc ttk::theme::lumovex::priv::Finish {plan} {
     set target {}
     dict for {option spec} $options {
         dict set current $option [lindex $spec 3]
-        if {[dict exists $ours $option]} {
+        if {$from eq "database" && [dict exists $ours $option]} {
             dict set target $option [DatabaseValue $w $spec]
         } else {
             dict set target $option [lindex $spec 3]
@@ -1295,13 +1380,6 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
     variable colourPairs
     variable entryValues
     set final $target
-    set fixed {}
-    dict for {option spec} $options {
-        set value [NormaliseColour [dict get $target $option]]
-        dict set fixed $option [expr {![dict exists $ours $option]
-            || ([dict exists $entryValues [lindex $spec 0]]
-                && $value ni [dict get $entryValues [lindex $spec 0]])}]
-    }
     foreach {a b minimum} $colourPairs {
         if {![dict exists $final $a] || ![dict exists $final $b]} {
             continue
@@ -1311,8 +1389,8 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
         if {!$aOurs && !$bOurs} {
             continue
         }
-        set aFixed [dict get $fixed $a]
-        set bFixed [dict get $fixed $b]
+        set aFixed [expr {!$aOurs || [FromOtherEntry $options $target $a]}]
+        set bFixed [expr {!$bOurs || [FromOtherEntry $options $target $b]}]
         if {!$aFixed && !$bFixed} {
             continue
         }
@@ -1335,6 +1413,15 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
         dict set final $m [Readable [NormaliseColour [dict get $final $m]] $on $kept $minimum]
     }
     return $final
+}
+
+# Whether the database gives $option a value that none of the library's
+# entries for it holds: an entry of the application's.
+proc ttk::theme::lumovex::priv::FromOtherEntry {options target option} {
+    variable entryValues
+    set dbName [lindex [dict get $options $option] 0]
+    expr {[dict exists $entryValues $dbName]
+        && [NormaliseColour [dict get $target $option]] ni [dict get $entryValues $dbName]}
 }
 
 # Changes the option database with $script and brings the classic widgets
