@@ -1487,7 +1487,11 @@ proc ttk::theme::lumovex::priv::RestoreOptions {} {
 # tags of a selected name, no longer finds it by its "text" tag): in a dark
 # list that name would vanish.  A mixin gives every name that is not
 # selected the list's text colour from the database again.
-oo::class create ttk::theme::lumovex::priv::IconListText {
+# The library may be sourced again into the same interpreter.
+if {![info object isa class ::ttk::theme::lumovex::priv::IconListText]} {
+    oo::class create ::ttk::theme::lumovex::priv::IconListText
+}
+oo::define ::ttk::theme::lumovex::priv::IconListText {
     method DrawSelection {} {
         set result [next]
         my variable canvas
@@ -1779,8 +1783,12 @@ proc ttk::theme::lumovex::priv::Refresh {} {
 }
 
 namespace eval ttk::theme::lumovex::priv {
-    # The application's script run after each change GTK made.
-    variable onChange {}
+    # The application's script run after each change GTK made; kept when
+    # the library is sourced again.
+    variable onChange
+    if {![info exists onChange]} {
+        set onChange {}
+    }
 }
 
 # After the theme followed a change of GTK's: the application's own script
