@@ -1663,7 +1663,17 @@ proc ttk::theme::lumovex::priv::LumovexElements {} {
 proc ttk::theme::lumovex::priv::InTheme {theme mode script} {
     variable configuring
     set configuring [list $theme $mode]
+    # The trace that watches for new themes would run on each of the
+    # hundreds of style commands of a configuration, a third of its time.
+    set handler ::ttk::theme::lumovex::priv::ThemeCreated
+    set watched [expr {[list leave $handler] in [trace info execution ::ttk::style]}]
+    if {$watched} {
+        trace remove execution ::ttk::style leave $handler
+    }
     catch {uplevel 1 [list ::ttk::style theme settings $theme $script]} result options
+    if {$watched} {
+        trace add execution ::ttk::style leave $handler
+    }
     set configuring {}
     return -options $options $result
 }
