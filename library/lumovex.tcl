@@ -1420,8 +1420,12 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
 proc ttk::theme::lumovex::priv::FromOtherEntry {options target option} {
     variable entryValues
     set dbName [lindex [dict get $options $option] 0]
-    expr {[dict exists $entryValues $dbName]
-        && [NormaliseColour [dict get $target $option]] ni [dict get $entryValues $dbName]}
+    if {![dict exists $entryValues $dbName]} {
+        return 0
+    }
+    set values [dict get $entryValues $dbName]
+    set value [dict get $target $option]
+    expr {$value ni $values && [NormaliseColour $value] ni $values}
 }
 
 # Changes the option database with $script and brings the classic widgets
