@@ -999,7 +999,6 @@ proc ttk::theme::lumovex::priv::TkDefault {pattern class} {
     BuiltinDefault $class [lindex [split $pattern .*] end]
 }
 
-
 namespace eval ttk::theme::lumovex::priv {
     # Tk's built-in default of each (class, option), learnt from a
     # throw-away widget.
@@ -1088,10 +1087,12 @@ namespace eval ttk::theme::lumovex::priv {
         text toplevel
     }
 
-    # The toplevel classes of Tk's own dialogs, whose scripts name colours
-    # (the file dialogs' white icon list, a message box's background) as
-    # defaults rather than as choices an application made.
-    variable tkDialogClasses {TkFDialog TkChooseDir TkColorDialog Dialog}
+    # The toplevel classes of Tk's own file and colour dialogs, whose
+    # scripts name colours (the file dialogs' white icon list) as defaults
+    # rather than as choices an application made.  Tk's message boxes are
+    # of the class Dialog, which applications use for their own dialogs
+    # too; they name only the theme's own background.
+    variable tkDialogClasses {TkFDialog TkChooseDir TkColorDialog}
 
     # Pairs of options of which one is drawn on the other, with the
     # contrast the pair must keep when the application chose one of them.
