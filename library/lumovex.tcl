@@ -1376,10 +1376,10 @@ proc ttk::theme::lumovex::priv::Finish {plan {from database}} {
 # of the application's in the database: a value none of the library's
 # entries for that option holds) and the target does not read on it.
 # Then the option keeps its value if that reads, else takes black or
-# white.  A pair of the library's own colours is left as GTK gives it.
+# white.  A pair of the library's own colours is left as GTK gives it, and
+# a pair of the application's as the application made it.
 proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
     variable colourPairs
-    variable entryValues
     set final $target
     foreach {a b minimum} $colourPairs {
         if {![dict exists $final $a] || ![dict exists $final $b]} {
@@ -1392,7 +1392,8 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
         }
         set aFixed [expr {!$aOurs || [FromOtherEntry $options $target $a]}]
         set bFixed [expr {!$bOurs || [FromOtherEntry $options $target $b]}]
-        if {!$aFixed && !$bFixed} {
+        # Two of GTK's colours, or two of the application's.
+        if {$aFixed == $bFixed} {
             continue
         }
         set colourA [NormaliseColour [dict get $final $a]]
@@ -1400,15 +1401,10 @@ proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
         if {$colourA eq "" || $colourB eq "" || [Contrast $colourA $colourB] >= $minimum} {
             continue
         }
-        # The text colour gives way first.
-        if {$bOurs && !$bFixed} {
-            set m $b; set on $colourA
-        } elseif {$aOurs && !$aFixed} {
+        if {$bFixed} {
             set m $a; set on $colourB
-        } elseif {$bOurs} {
-            set m $b; set on $colourA
         } else {
-            set m $a; set on $colourB
+            set m $b; set on $colourA
         }
         set kept [NormaliseColour [dict get $current $m]]
         dict set final $m [Readable [NormaliseColour [dict get $final $m]] $on $kept $minimum]
