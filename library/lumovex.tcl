@@ -67,10 +67,13 @@ namespace eval ttk::theme::lumovex::priv {
     variable fontsAtLoad
     array set fontsAtLoad {}
 
-    # The option database priority of the colours for classic widgets: one
-    # below widgetDefault, so that whatever the application or Tk itself
-    # puts in the database, at any priority, still wins.
-    variable optionPriority 19
+    # The option database priority of the colours for classic widgets:
+    # above widgetDefault, where Tk's own scripts put theirs (the combobox's
+    # white drop-down list), below startupFile, userDefault and interactive,
+    # where applications, X resources and [option add] put theirs.  Tk
+    # weighs priority before how closely a pattern matches, so a generic
+    # entry of ours beats a specific one of Tk's.
+    variable optionPriority 30
 }
 
 # ---------------------------------------------------------------------------
@@ -936,6 +939,10 @@ proc ttk::theme::lumovex::priv::ClassicOptions {} {
     set hoverBg $c(bg,PRELIGHT)
     set hoverFg [Readable $c(fg,PRELIGHT) $hoverBg $fg]
     set menuActiveFg [Readable $c(fg,SELECTED) $c(bg,SELECTED) $c(text,SELECTED)]
+    # Tk 8.6's text widget draws an unfocused selection in the focused
+    # selection's text colour: GTK's unfocused base must read under it.
+    set inactiveSelectBg [expr {[Contrast $c(base,ACTIVE) $c(text,SELECTED)] >= 3
+        ? $c(base,ACTIVE) : $c(base,SELECTED)}]
     list \
         *background            Frame       $bg \
         *foreground            Label       $fg \
@@ -953,7 +960,7 @@ proc ttk::theme::lumovex::priv::ClassicOptions {} {
         *Listbox.disabledForeground Listbox $c(disabledFieldText) \
         *Text.background       Text        $base \
         *Text.foreground       Text        $text \
-        *Text.inactiveSelectBackground Text $c(base,ACTIVE) \
+        *Text.inactiveSelectBackground Text $inactiveSelectBg \
         *Entry.background      Entry       $base \
         *Entry.foreground      Entry       $text \
         *Entry.disabledBackground Entry    $c(base,INSENSITIVE) \
@@ -973,16 +980,23 @@ proc ttk::theme::lumovex::priv::ClassicOptions {} {
         *TCombobox*Listbox.background Listbox $base \
         *TCombobox*Listbox.foreground Listbox $text \
         *TCombobox*Listbox.selectBackground Listbox $c(base,SELECTED) \
-        *TCombobox*Listbox.selectForeground Listbox $c(text,SELECTED)
+        *TCombobox*Listbox.selectForeground Listbox $c(text,SELECTED) \
+        *TkFDialog*Canvas.background Canvas $base \
+        *TkFDialog*Canvas.foreground Canvas $text \
+        *TkChooseDir*Canvas.background Canvas $base \
+        *TkChooseDir*Canvas.foreground Canvas $text
 }
 
-# The option database names of the colour options that follow the palette.
-proc ttk::theme::lumovex::priv::ClassicOptionNames {} {
-    set names {}
-    foreach {pattern class value} [ClassicOptions] {
-        lappend names [lindex [split $pattern .*] end]
+# What Tk itself gives where the built-in default of a pattern's class is
+# not what a widget there gets: Tk's combobox script puts a white
+# drop-down list in the database, and the file dialogs' icon lists are
+# white canvases that read their text colour from the database.
+proc ttk::theme::lumovex::priv::TkDefault {pattern class} {
+    switch -glob -- $pattern {
+        *TCombobox*Listbox.background - *Canvas.background { return white }
+        *Canvas.foreground { return black }
     }
-    lsort -unique $names
+    BuiltinDefault $class [lindex [split $pattern .*] end]
 }
 
 namespace eval ttk::theme::lumovex::priv {
@@ -1044,71 +1058,465 @@ proc ttk::theme::lumovex::priv::SameColour {a b} {
     expr {![catch {winfo rgb . $a} ra] && ![catch {winfo rgb . $b} rb] && $ra eq $rb}
 }
 
-# Changes the option database with $script and brings existing classic
-# widgets along: an option that held what the database gave it before the
-# change gets what the database gives now; one the application configured
-# to something else keeps its value.
-proc ttk::theme::lumovex::priv::RecolourAround {script} {
-    set names [ClassicOptionNames]
-    set before {}
-    foreach w [Widgets .] {
-        if {[catch {$w configure} specs]} {
-            continue
-        }
-        foreach spec $specs {
-            if {[llength $spec] != 5} {
-                continue
-            }
-            lassign $spec option dbName dbClass default current
-            if {$dbName ni $names} {
-                continue
-            }
-            set was [option get $w $dbName $dbClass]
-            if {$was eq ""} {
-                set was $default
-            }
-            if {[SameColour $current $was]} {
-                lappend before $w $option $dbName $dbClass $default
-            }
-        }
+# ---------------------------------------------------------------------------
+# Whose colour is it.  The library changes a classic widget's colour option
+# only while it holds the value that the library or the option database
+# put there; everything else is the application's, whatever its value.
+# ---------------------------------------------------------------------------
+
+namespace eval ttk::theme::lumovex::priv {
+    # Per widget the library has recoloured, a dictionary of its colour
+    # options that are the library's, each with the value it holds while
+    # it stays so.
+    variable given
+    array set given {}
+
+    # Per widget made since the package loaded and not yet recoloured:
+    # the colour options its creation command named.
+    variable pending
+    array set pending {}
+
+    # When `given` and `pending` hold this many widgets, destroyed ones
+    # are swept out.
+    variable sweepAt 256
+
+    # The commands that make classic widgets.
+    variable classicCommands {
+        button canvas checkbutton entry frame label labelframe listbox menu
+        menubutton message panedwindow radiobutton scale scrollbar spinbox
+        text toplevel
     }
-    uplevel 1 $script
-    foreach {w option dbName dbClass default} $before {
-        if {![winfo exists $w]} {
-            continue
-        }
-        set now [option get $w $dbName $dbClass]
-        if {$now eq ""} {
-            set now $default
-        }
-        catch {$w configure $option $now}
+
+    # The toplevel classes of Tk's own file and colour dialogs, whose
+    # scripts name colours (the file dialogs' white icon list) as defaults
+    # rather than as choices an application made.  Tk's message boxes are
+    # of the class Dialog, which applications use for their own dialogs
+    # too; they name only the theme's own background.
+    variable tkDialogClasses {TkFDialog TkChooseDir TkColorDialog}
+
+    # Pairs of options of which one is drawn on the other, with the
+    # contrast the pair must keep when the application chose one of them.
+    # Disabled text is meant to read faintly.
+    variable colourPairs {
+        -background -foreground 3.0
+        -background -insertbackground 3.0
+        -background -disabledforeground 1.5
+        -activebackground -activeforeground 3.0
+        -selectbackground -selectforeground 3.0
+        -inactiveselectbackground -selectforeground 3.0
+        -readonlybackground -foreground 3.0
+        -disabledbackground -disabledforeground 1.5
     }
 }
 
-proc ttk::theme::lumovex::priv::ApplyOptions {} {
-    variable optionPriority
-    RecolourAround {
+# The option database names of the colour options that follow the palette.
+proc ttk::theme::lumovex::priv::ClassicOptionNames {} {
+    variable classicOptionNames
+    if {![info exists classicOptionNames]} {
+        set names {}
         foreach {pattern class value} [ClassicOptions] {
+            lappend names [lindex [split $pattern .*] end]
+        }
+        set classicOptionNames [lsort -unique $names]
+    }
+    return $classicOptionNames
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # Per widget class: its colour options, each with its database name,
+    # class and Tk's default, and the names by which they can be given
+    # (full names and synonyms such as -bg).
+    variable colourSpecs
+    variable colourAliases
+    array set colourSpecs {}
+    array set colourAliases {}
+}
+
+proc ttk::theme::lumovex::priv::LearnClass {w class} {
+    variable colourSpecs
+    variable colourAliases
+    set names [ClassicOptionNames]
+    set specs {}
+    set aliases {}
+    set all [$w configure]
+    foreach spec $all {
+        if {[llength $spec] == 5 && [lindex $spec 1] in $names} {
+            lappend specs {*}[lrange $spec 0 3]
+            dict set aliases [lindex $spec 0] [lindex $spec 0]
+        }
+    }
+    foreach spec $all {
+        if {[llength $spec] == 2 && [dict exists $aliases [lindex $spec 1]]} {
+            dict set aliases [lindex $spec 0] [lindex $spec 1]
+        }
+    }
+    set colourSpecs($class) $specs
+    set colourAliases($class) $aliases
+}
+
+# $w's colour options: a dictionary from option to {dbName dbClass default
+# value}; empty when $w is not a widget that has any.
+proc ttk::theme::lumovex::priv::ColourOptions {w} {
+    variable colourSpecs
+    set out {}
+    if {[catch {winfo class $w} class]} {
+        return $out
+    }
+    if {![info exists colourSpecs($class)] && [catch {LearnClass $w $class}]} {
+        return $out
+    }
+    foreach {option dbName dbClass default} $colourSpecs($class) {
+        if {![catch {$w cget $option} value]} {
+            dict set out $option [list $dbName $dbClass $default $value]
+        }
+    }
+    return $out
+}
+
+# The colour options among the options of a creation command, by their
+# full names.  Tk also takes unique abbreviations, which [configure]
+# resolves.
+proc ttk::theme::lumovex::priv::NamedColours {w arguments} {
+    variable colourAliases
+    set class [winfo class $w]
+    if {![info exists colourAliases($class)] && [catch {LearnClass $w $class}]} {
+        return {}
+    }
+    set aliases $colourAliases($class)
+    set named {}
+    foreach {option value} $arguments {
+        if {[dict exists $aliases $option]} {
+            lappend named [dict get $aliases $option]
+        } elseif {[llength [dict filter $aliases key $option*]]
+                && ![catch {$w configure $option} spec] && [llength $spec] == 5
+                && [dict exists $aliases [lindex $spec 0]]} {
+            lappend named [lindex $spec 0]
+        }
+    }
+    return $named
+}
+
+proc ttk::theme::lumovex::priv::InTkDialog {w} {
+    variable tkDialogClasses
+    expr {![catch {winfo class [winfo toplevel $w]} class] && $class in $tkDialogClasses}
+}
+
+# Runs as each classic widget is made: every colour option its creation
+# command did not name came from the database or Tk's defaults, and is the
+# library's to change.
+proc ttk::theme::lumovex::priv::WidgetMade {command code result op} {
+    if {$code != 0 || [catch {winfo exists $result} exists] || !$exists} {
+        return
+    }
+    catch {Enter $result [lrange $command 2 end]}
+}
+
+proc ttk::theme::lumovex::priv::Enter {w arguments} {
+    variable given
+    variable pending
+    variable active
+    variable sweepAt
+    if {[array size given] + [array size pending] >= $sweepAt} {
+        Sweep
+    }
+    unset -nocomplain given($w) pending($w)
+    if {[InTkDialog $w]} {
+        # A Tk dialog may be made under another theme and shown again
+        # later: what its script named is taken as the library's now.
+        set options [ColourOptions $w]
+        set ours {}
+        dict for {option spec} $options {
+            dict set ours $option [lindex $spec 3]
+        }
+        set given($w) $ours
+        if {$active} {
+            Finish [list $w $options $ours]
+        }
+        return
+    }
+    # Which options were named is all there is to keep now; the others
+    # are weighed when the library first recolours the widget.
+    set named {}
+    if {[llength $arguments]} {
+        set named [NamedColours $w $arguments]
+    }
+    if {!$active || ![llength $named]} {
+        set pending($w) $named
+        return
+    }
+    # A widget made with some colours of its own has the database's
+    # others, which it holds now, kept readable on them.
+    set options [ColourOptions $w]
+    set ours {}
+    dict for {option spec} $options {
+        if {$option ni $named} {
+            dict set ours $option [lindex $spec 3]
+        }
+    }
+    set given($w) $ours
+    Finish [list $w $options $ours] current
+}
+
+proc ttk::theme::lumovex::priv::Sweep {} {
+    variable given
+    variable pending
+    variable sweepAt
+    foreach name {given pending} {
+        foreach w [array names $name] {
+            if {![winfo exists $w]} {
+                unset ${name}($w)
+            }
+        }
+    }
+    set sweepAt [expr {max(256, 2 * ([array size given] + [array size pending]))}]
+}
+
+proc ttk::theme::lumovex::priv::WatchWidgetCreation {} {
+    variable classicCommands
+    set handler ::ttk::theme::lumovex::priv::WidgetMade
+    foreach command $classicCommands {
+        if {[namespace which -command ::$command] eq ""} {
+            continue
+        }
+        if {[lsearch -exact [trace info execution ::$command] [list leave $handler]] < 0} {
+            trace add execution ::$command leave $handler
+        }
+    }
+}
+
+# What the database gives $w's option now, or Tk's default.
+proc ttk::theme::lumovex::priv::DatabaseValue {w spec} {
+    lassign $spec dbName dbClass default
+    set value [option get $w $dbName $dbClass]
+    if {$value eq ""} {
+        return $default
+    }
+    return $value
+}
+
+# The first time the library recolours a widget, its options that hold
+# what the database or Tk gives are the library's, except those its
+# creation command named.  For a widget made before the package loaded,
+# which options were named cannot be told.
+proc ttk::theme::lumovex::priv::Adopt {w options named} {
+    variable given
+    set ours {}
+    dict for {option spec} $options {
+        set value [lindex $spec 3]
+        if {$option ni $named && [SameColour $value [DatabaseValue $w $spec]]} {
+            dict set ours $option $value
+        }
+    }
+    set given($w) $ours
+}
+
+# Before the database changes: $w, its colour options, and which of them
+# are still the library's.  An option that no longer holds the value the
+# library left there was changed by the application, and is its own from
+# now on.
+proc ttk::theme::lumovex::priv::Plan {w} {
+    variable given
+    variable pending
+    set options [ColourOptions $w]
+    if {[info exists pending($w)]} {
+        Adopt $w $options $pending($w)
+        unset pending($w)
+    } elseif {![info exists given($w)]} {
+        Adopt $w $options {}
+    }
+    set ours {}
+    dict for {option value} $given($w) {
+        if {[dict exists $options $option]
+                && [SameColour [lindex [dict get $options $option] 3] $value]} {
+            dict set ours $option $value
+        }
+    }
+    set given($w) $ours
+    list $w $options $ours
+}
+
+# After the database changed: the library's options of a planned widget
+# take what the database gives now (or keep what they hold, `from`
+# current), kept readable against the application's colours, and are
+# remembered as the library's.
+proc ttk::theme::lumovex::priv::Finish {plan {from database}} {
+    variable given
+    lassign $plan w options ours
+    if {![winfo exists $w] || ![dict size $ours]} {
+        return
+    }
+    set current {}
+    set target {}
+    dict for {option spec} $options {
+        dict set current $option [lindex $spec 3]
+        if {$from eq "database" && [dict exists $ours $option]} {
+            dict set target $option [DatabaseValue $w $spec]
+        } else {
+            dict set target $option [lindex $spec 3]
+        }
+    }
+    set final [ReadablePairs $options $current $target $ours]
+    set changes {}
+    dict for {option value} $ours {
+        set new [dict get $final $option]
+        if {$new ne [dict get $current $option]} {
+            lappend changes $option $new
+        }
+        dict set ours $option $new
+    }
+    if {[llength $changes] && [catch {$w configure {*}$changes}]} {
+        # A value the widget refuses: leave every option as it was.
+        return
+    }
+    set given($w) $ours
+}
+
+# The values the library's options end with: their targets, except where
+# a pair's other colour is fixed (the application's, or given by an entry
+# of the application's in the database: a value none of the library's
+# entries for that option holds) and the target does not read on it.
+# Then the option keeps its value if that reads, else takes black or
+# white.  A pair of the library's own colours is left as GTK gives it, and
+# a pair of the application's as the application made it.
+proc ttk::theme::lumovex::priv::ReadablePairs {options current target ours} {
+    variable colourPairs
+    set final $target
+    foreach {a b minimum} $colourPairs {
+        if {![dict exists $final $a] || ![dict exists $final $b]} {
+            continue
+        }
+        set aOurs [dict exists $ours $a]
+        set bOurs [dict exists $ours $b]
+        if {!$aOurs && !$bOurs} {
+            continue
+        }
+        set aFixed [expr {!$aOurs || [FromOtherEntry $options $target $a]}]
+        set bFixed [expr {!$bOurs || [FromOtherEntry $options $target $b]}]
+        # Two of GTK's colours, or two of the application's.
+        if {$aFixed == $bFixed} {
+            continue
+        }
+        set colourA [NormaliseColour [dict get $final $a]]
+        set colourB [NormaliseColour [dict get $final $b]]
+        if {$colourA eq "" || $colourB eq "" || [Contrast $colourA $colourB] >= $minimum} {
+            continue
+        }
+        if {$bFixed} {
+            set m $a; set on $colourB
+        } else {
+            set m $b; set on $colourA
+        }
+        set kept [NormaliseColour [dict get $current $m]]
+        dict set final $m [Readable [NormaliseColour [dict get $final $m]] $on $kept $minimum]
+    }
+    return $final
+}
+
+# Whether the database gives $option a value that none of the library's
+# entries for it holds: an entry of the application's.
+proc ttk::theme::lumovex::priv::FromOtherEntry {options target option} {
+    variable entryValues
+    set dbName [lindex [dict get $options $option] 0]
+    if {![dict exists $entryValues $dbName]} {
+        return 0
+    }
+    set values [dict get $entryValues $dbName]
+    set value [dict get $target $option]
+    expr {$value ni $values && [NormaliseColour $value] ni $values}
+}
+
+# Changes the option database with $script and brings the classic widgets
+# along.
+proc ttk::theme::lumovex::priv::RecolourAround {script} {
+    set plans {}
+    foreach w [Widgets .] {
+        lappend plans [Plan $w]
+    }
+    uplevel 1 $script
+    foreach plan $plans {
+        Finish $plan
+    }
+    Sweep
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # The values of the library's own database entries, by option name.
+    variable entryValues {}
+}
+
+# Puts the entries {pattern value ...} in the database and brings the
+# classic widgets along.
+proc ttk::theme::lumovex::priv::SetEntries {entries} {
+    variable optionPriority
+    variable entryValues
+    set values {}
+    foreach {pattern value} $entries {
+        dict lappend values [lindex [split $pattern .*] end] [NormaliseColour $value]
+    }
+    RecolourAround {
+        set entryValues $values
+        foreach {pattern value} $entries {
             option add $pattern $value $optionPriority
         }
     }
 }
 
-# Puts Tk's built-in defaults back in front of the theme's entries.
+proc ttk::theme::lumovex::priv::ApplyOptions {} {
+    set entries {}
+    foreach {pattern class value} [ClassicOptions] {
+        lappend entries $pattern $value
+    }
+    SetEntries $entries
+    Step FollowIconLists
+}
+
+# Puts Tk's own defaults back in front of the theme's entries: the
+# database has no way to take an entry out again.
 proc ttk::theme::lumovex::priv::RestoreOptions {} {
-    variable optionPriority
-    RecolourAround {
-        foreach {pattern class value} [ClassicOptions] {
-            set dbName [lindex [split $pattern .*] end]
-            set default [BuiltinDefault $class $dbName]
-            if {$pattern eq "*TCombobox*Listbox.background"} {
-                # What Tk's combobox script puts there on X11.
-                set default white
-            }
-            if {$default ne ""} {
-                option add $pattern $default $optionPriority
+    set entries {}
+    foreach {pattern class value} [ClassicOptions] {
+        set default [TkDefault $pattern $class]
+        if {$default ne ""} {
+            lappend entries $pattern $default
+        }
+    }
+    SetEntries $entries
+}
+
+# Tk's file dialogs list files in an icon list, which paints a name it
+# deselects black whatever the list's background (and, having replaced the
+# tags of a selected name, no longer finds it by its "text" tag): in a dark
+# list that name would vanish.  A mixin gives every name that is not
+# selected the list's text colour from the database again.
+# The library may be sourced again into the same interpreter.
+if {![info object isa class ::ttk::theme::lumovex::priv::IconListText]} {
+    oo::class create ::ttk::theme::lumovex::priv::IconListText
+}
+oo::define ::ttk::theme::lumovex::priv::IconListText {
+    method DrawSelection {} {
+        set result [next]
+        my variable canvas
+        set fill [option get $canvas foreground Foreground]
+        if {$fill ne ""} {
+            foreach item [$canvas find all] {
+                if {[$canvas type $item] eq "text"
+                        && "selectionText" ni [$canvas gettags $item]} {
+                    $canvas itemconfigure $item -fill $fill
+                }
             }
         }
+        return $result
+    }
+}
+
+proc ttk::theme::lumovex::priv::FollowIconLists {} {
+    set mixin ::ttk::theme::lumovex::priv::IconListText
+    if {[info commands ::tk::IconList] eq ""} {
+        catch {auto_load ::tk::IconList}
+    }
+    if {[info commands ::tk::IconList] ne ""
+            && $mixin ni [info class mixins ::tk::IconList]} {
+        oo::define ::tk::IconList mixin -append $mixin
     }
 }
 
@@ -1140,7 +1548,32 @@ proc ttk::theme::lumovex::priv::ThemeChanged {args} {
     }
 }
 
+# A theme made with [ttk::style theme create NAME -parent P] where P is
+# lumovex or derives from it gets GTK's settings at once, in whatever its
+# -settings script left unset: Ttk looks style settings up in the theme
+# itself, never in its parent, and an application that reads them right
+# after [ttk::style theme use] would otherwise find them empty until idle.
+proc ttk::theme::lumovex::priv::ThemeCreated {command code result op} {
+    if {$code != 0 || [catch {lrange $command 1 3} words]
+            || [lrange $words 0 1] ne {theme create}} {
+        return
+    }
+    set theme [lindex $words 2]
+    if {[IsLumovexTheme $theme] && $theme ni [ConfiguredThemes]} {
+        Step ConfigureTheme $theme keep
+    }
+}
+
+proc ttk::theme::lumovex::priv::WatchThemeCreation {} {
+    set handler ::ttk::theme::lumovex::priv::ThemeCreated
+    if {[lsearch -exact [trace info execution ::ttk::style] [list leave $handler]] < 0} {
+        trace add execution ::ttk::style leave $handler
+    }
+}
+
 proc ttk::theme::lumovex::priv::WatchThemeChanges {} {
+    WatchThemeCreation
+    WatchWidgetCreation
     # Ttk's own hook is a procedure run on every theme change, also when
     # no window exists yet to receive <<ThemeChanged>>.
     if {[info procs ::ttk::ThemeChanged] ne ""} {
@@ -1231,7 +1664,17 @@ proc ttk::theme::lumovex::priv::LumovexElements {} {
 proc ttk::theme::lumovex::priv::InTheme {theme mode script} {
     variable configuring
     set configuring [list $theme $mode]
+    # The trace that watches for new themes would run on each of the
+    # hundreds of style commands of a configuration, a third of its time.
+    set handler ::ttk::theme::lumovex::priv::ThemeCreated
+    set watched [expr {[list leave $handler] in [trace info execution ::ttk::style]}]
+    if {$watched} {
+        trace remove execution ::ttk::style leave $handler
+    }
     catch {uplevel 1 [list ::ttk::style theme settings $theme $script]} result options
+    if {$watched} {
+        trace add execution ::ttk::style leave $handler
+    }
     set configuring {}
     return -options $options $result
 }
@@ -1348,6 +1791,37 @@ proc ttk::theme::lumovex::priv::Refresh {} {
         Step ApplyOptions
     }
     Step RedrawWidgets
+    Step TellChange
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # The application's script run after each change GTK made; kept when
+    # the library is sourced again.
+    variable onChange
+    if {![info exists onChange]} {
+        set onChange {}
+    }
+}
+
+# After the theme followed a change of GTK's: the application's own script
+# runs, and every toplevel gets <<LumovexChanged>>, so that colours and
+# styles the application derives from the theme's can follow too.  A
+# failing script is reported as a background error.
+proc ttk::theme::lumovex::priv::TellChange {} {
+    variable onChange
+    if {$onChange ne "" && [catch {uplevel #0 $onChange} message options]} {
+        catch {{*}[interp bgerror {}] $message $options}
+    }
+    foreach w [Widgets .] {
+        # A toplevel that has never been mapped has no X window yet, and
+        # Tk drops events for it: [winfo id] makes the window.
+        if {[winfo exists $w] && [winfo toplevel $w] eq $w} {
+            catch {
+                winfo id $w
+                event generate $w <<LumovexChanged>>
+            }
+        }
+    }
 }
 
 # ttk::theme::lumovex::configureTheme NAME --
@@ -1365,6 +1839,44 @@ proc ttk::theme::lumovex::configureTheme {name} {
     }
     priv::ConfigureTheme $name overwrite
     return
+}
+
+# ttk::theme::lumovex::onChange ?SCRIPT? --
+#
+#   Sets the script run at global level after each change GTK made
+#   (theme, font, resolution, colour scheme) has been followed; a script
+#   that starts with "+" is added to the one there.  Without SCRIPT,
+#   returns the script.
+proc ttk::theme::lumovex::onChange {args} {
+    if {[llength $args] > 1} {
+        return -code error -errorcode {TCL WRONGARGS} \
+            "wrong # args: should be \"ttk::theme::lumovex::onChange ?script?\""
+    }
+    if {[llength $args]} {
+        set script [lindex $args 0]
+        if {[string index $script 0] eq "+"} {
+            set script [string range $script 1 end]
+            if {$priv::onChange ne ""} {
+                set script "$priv::onChange\n$script"
+            }
+        }
+        set priv::onChange $script
+    }
+    return $priv::onChange
+}
+
+# ttk::theme::lumovex::isDark --
+#
+#   1 when the GTK theme is a dark one, 0 otherwise: when its window
+#   background is darker (by relative luminance) than its text.  The
+#   painted colours decide, not the theme's name or GTK 3's
+#   gtk-application-prefer-dark-theme, which GTK 2 themes do not follow.
+proc ttk::theme::lumovex::isDark {} {
+    variable colours
+    if {![info exists colours(bg,NORMAL)] || ![info exists colours(fg,NORMAL)]} {
+        return 0
+    }
+    expr {[priv::Luminance $colours(bg,NORMAL)] < [priv::Luminance $colours(fg,NORMAL)]}
 }
 
 # ttk::theme::lumovex::refresh --
