@@ -1779,6 +1779,7 @@ proc ttk::theme::lumovex::priv::Refresh {} {
     variable luminanceOf
     array unset luminanceOf
     set ::ttk::theme::lumovex::theme [Ask "" currentThemeName]
+    NoteGtkLost
     Step ExplainFallback
     Step ReadColours
     Step ReadFont
@@ -2016,9 +2017,20 @@ proc ttk::theme::lumovex::priv::Step {args} {
 # it could not).
 proc ttk::theme::lumovex::priv::GtkLost {parent} {
     variable problems
+    variable lostNote
     set how [expr {$parent eq "" ? "nothing draws the theme's elements"
         : "theme \"$parent\" draws the theme's elements"}]
-    lappend problems [list GtkLost "GDK's connection to the X server was lost; $how"]
+    set lostNote [list GtkLost "GDK's connection to the X server was lost; $how"]
+    lappend problems $lostNote
+}
+
+# The loss is for good: a refresh, which makes the list again, keeps it.
+proc ttk::theme::lumovex::priv::NoteGtkLost {} {
+    variable problems
+    variable lostNote
+    if {[info exists lostNote]} {
+        lappend problems $lostNote
+    }
 }
 
 proc ttk::theme::lumovex::init {} {
