@@ -165,7 +165,8 @@ static void RunIdle(void) {
 }
 
 static int RedrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    int count, n, sync = 1;
+    int count, sync = 1;
+    Tcl_Size n;
     Tcl_Obj **elems;
     if (objc != 3 && objc != 4) {
         return Usage(interp, objv, "count windows ?sync?");
@@ -1014,7 +1015,7 @@ static int SyncCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 }
 
 BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL || Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "lumovexbench::redraw", RedrawCmd, NULL, NULL);

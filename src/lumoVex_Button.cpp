@@ -30,17 +30,20 @@ static Ttk_ElementOptionSpec ButtonElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* Ttk's names, in the order of Ttk_ButtonDefaultState. */
+/* Ttk's names and their states: Tk 9 reordered Ttk_ButtonDefaultState
+ * (active, disabled, normal), so a name's index is not its state. */
 static const char *const defaultStateNames[] = {"normal", "active", "disabled", NULL};
+static const int defaultStates[] = {TTK_BUTTON_DEFAULT_NORMAL, TTK_BUTTON_DEFAULT_ACTIVE,
+                                    TTK_BUTTON_DEFAULT_DISABLED};
 
 static int DefaultState(const ButtonElement *element) {
-    int defaultState = TTK_BUTTON_DEFAULT_NORMAL;
-    if (element->defaultStateObj != NULL &&
-        Tcl_GetIndexFromObj(NULL, element->defaultStateObj, defaultStateNames, "", 0,
-                            &defaultState) != TCL_OK) {
-        defaultState = TTK_BUTTON_DEFAULT_NORMAL;
+    int index;
+    if (element->defaultStateObj == NULL ||
+        Tcl_GetIndexFromObj(NULL, element->defaultStateObj, defaultStateNames, "", 0, &index) !=
+            TCL_OK) {
+        return TTK_BUTTON_DEFAULT_NORMAL;
     }
-    return defaultState;
+    return defaultStates[index];
 }
 
 static bool Sunken(const ButtonElement *element) {

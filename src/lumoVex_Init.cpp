@@ -126,13 +126,14 @@ static Ttk_Theme PackageTheme(Tcl_Interp *interp) {
 }
 
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
+    /* A range: Tcl 9 refuses "8.6" alone, which means 8.6 up to but not 9. */
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
-    if (Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
-    if (TtkInitializeStubs(interp, "8.5", 0, 31) == NULL) {
+    if (TtkInitializeStubs(interp, "8.6-", TTK_STUBS_EPOCH, TTK_STUBS_REVISION) == NULL) {
         return TCL_ERROR;
     }
     if (Tk_MainWindow(interp) == NULL) {
@@ -692,14 +693,14 @@ static Tcl_Obj *PathFromSystem(const char *native) {
  * freed with g_strfreev; null with the error left in the interpreter when
  * `list` is no list. */
 static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
-    int count;
+    Tcl_Size count;
     Tcl_Obj **elements;
     if (Tcl_ListObjGetElements(interp, list, &count, &elements) != TCL_OK) {
         return NULL;
     }
     gchar **files = (gchar **)g_malloc0((count + 1) * sizeof(gchar *));
-    for (int i = 0; i < count; i++) {
-        int length;
+    for (Tcl_Size i = 0; i < count; i++) {
+        Tcl_Size length;
         const char *utf = Tcl_GetStringFromObj(elements[i], &length);
         Tcl_DString native;
         Tcl_UtfToExternalDString(NULL, utf, length, &native);
