@@ -233,10 +233,16 @@ static bool FindLumovexLibrary(LoadedLibrary &lib) {
             offset != 0) {
             continue;
         }
-        /* The package's library is liblumovexVERSION.so, not this one. */
+        /* The package's library is liblumovexVERSION.so (libtcl9lumovex
+         * for Tcl 9), not this one. */
         const char *base = strrchr(path, '/');
         base = base ? base + 1 : path;
-        if (strncmp(base, "liblumovex", 10) == 0 && base[10] >= '0' && base[10] <= '9') {
+        if (strncmp(base, "libtcl9", 7) == 0) {
+            base += 7;
+        } else if (strncmp(base, "lib", 3) == 0) {
+            base += 3;
+        }
+        if (strncmp(base, "lumovex", 7) == 0 && base[7] >= '0' && base[7] <= '9') {
             lib.path = path;
             lib.base = start;
             found = true;
