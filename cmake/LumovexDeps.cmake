@@ -8,8 +8,13 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../VERSION LUMOVEX_VERSION LIMIT_COUNT 1)
 add_compile_definitions(LUMOVEX_VERSION="${LUMOVEX_VERSION}")
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(TCL REQUIRED tcl>=8.6)
-pkg_check_modules(TK REQUIRED tk>=8.6)
+# Debian 13 names its Tcl/Tk 9 modules tcl9.0 and tk9.0 beside the default
+# tcl and tk; a Tcl/Tk in a prefix of its own is found through
+# CMAKE_PREFIX_PATH (or PKG_CONFIG_PATH) under the plain names.
+set(LUMOVEX_TCL_MODULE tcl CACHE STRING "pkg-config module of the Tcl to build against")
+set(LUMOVEX_TK_MODULE tk CACHE STRING "pkg-config module of the Tk to build against")
+pkg_check_modules(TCL REQUIRED ${LUMOVEX_TCL_MODULE}>=8.6)
+pkg_check_modules(TK REQUIRED ${LUMOVEX_TK_MODULE}>=8.6)
 pkg_check_modules(GTK2 REQUIRED gtk+-2.0)
 pkg_check_modules(X11 REQUIRED x11 xext)
 
