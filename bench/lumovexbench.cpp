@@ -165,7 +165,8 @@ static void RunIdle(void) {
 }
 
 static int RedrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    int count, n, sync = 1;
+    int count, sync = 1;
+    Tcl_Size n;
     Tcl_Obj **elems;
     if (objc != 3 && objc != 4) {
         return Usage(interp, objv, "count windows ?sync?");
@@ -232,10 +233,16 @@ static bool FindLumovexLibrary(LoadedLibrary &lib) {
             offset != 0) {
             continue;
         }
-        /* The package's library is liblumovexVERSION.so, not this one. */
+        /* The package's library is liblumovexVERSION.so (libtcl9lumovex
+         * for Tcl 9), not this one. */
         const char *base = strrchr(path, '/');
         base = base ? base + 1 : path;
-        if (strncmp(base, "liblumovex", 10) == 0 && base[10] >= '0' && base[10] <= '9') {
+        if (strncmp(base, "libtcl9", 7) == 0) {
+            base += 7;
+        } else if (strncmp(base, "lib", 3) == 0) {
+            base += 3;
+        }
+        if (strncmp(base, "lumovex", 7) == 0 && base[7] >= '0' && base[7] <= '9') {
             lib.path = path;
             lib.base = start;
             found = true;
@@ -1014,7 +1021,7 @@ static int SyncCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 }
 
 BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL || Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "lumovexbench::redraw", RedrawCmd, NULL, NULL);

@@ -8,8 +8,13 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../VERSION LUMOVEX_VERSION LIMIT_COUNT 1)
 add_compile_definitions(LUMOVEX_VERSION="${LUMOVEX_VERSION}")
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(TCL REQUIRED tcl>=8.5)
-pkg_check_modules(TK REQUIRED tk>=8.5)
+# Debian 13 names its Tcl/Tk 9 modules tcl9.0 and tk9.0 beside the default
+# tcl and tk; a Tcl/Tk in a prefix of its own is found through
+# CMAKE_PREFIX_PATH (or PKG_CONFIG_PATH) under the plain names.
+set(LUMOVEX_TCL_MODULE tcl CACHE STRING "pkg-config module of the Tcl to build against")
+set(LUMOVEX_TK_MODULE tk CACHE STRING "pkg-config module of the Tk to build against")
+pkg_check_modules(TCL REQUIRED ${LUMOVEX_TCL_MODULE}>=8.6)
+pkg_check_modules(TK REQUIRED ${LUMOVEX_TK_MODULE}>=8.6)
 pkg_check_modules(GTK2 REQUIRED gtk+-2.0)
 pkg_check_modules(X11 REQUIRED x11 xext)
 
@@ -23,10 +28,30 @@ if(NOT TTK_INCLUDE_DIR)
 endif()
 
 # Stub libraries only: the package must never bind to libtcl or libtk directly.
-find_library(TCL_STUB_LIB NAMES tclstub${TCL_VERSION} tclstub8.6 tclstub8.5 tclstub
+# NAMES_PER_DIR: the stub library beside the Tcl that pkg-config found wins
+# over a differently named one of another Tcl in the system directories
+# (Tcl 9 installs libtclstub.a, Debian's 8.6 libtclstub8.6.a).
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" TCL_MAJOR_MINOR "${TCL_VERSION}")
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" TK_MAJOR_MINOR "${TK_VERSION}")
+find_library(TCL_STUB_LIB NAMES tclstub${TCL_MAJOR_MINOR} tclstub NAMES_PER_DIR
   HINTS ${TCL_LIBRARY_DIRS} PATHS /usr/lib/x86_64-linux-gnu /usr/lib /usr/local/lib)
-find_library(TK_STUB_LIB NAMES tkstub${TK_VERSION} tkstub8.6 tkstub8.5 tkstub
+find_library(TK_STUB_LIB NAMES tkstub${TK_MAJOR_MINOR} tkstub NAMES_PER_DIR
   HINTS ${TK_LIBRARY_DIRS} PATHS /usr/lib/x86_64-linux-gnu /usr/lib /usr/local/lib)
 if(NOT TCL_STUB_LIB OR NOT TK_STUB_LIB)
   message(FATAL_ERROR "Tcl/Tk stub libraries not found")
 endif()
+if(NOT TCL_MAJOR_MINOR STREQUAL TK_MAJOR_MINOR)
+  message(FATAL_ERROR "Tcl ${TCL_VERSION} and Tk ${TK_VERSION} do not match")
+endif()
+
+# Tcl 9 (TIP 595) names an extension's library libtcl9NAME, so that one
+# package directory can hold a library for Tcl 8.6 and one for Tcl 9; its
+# [load] strips the "tcl9" when it guesses the init function's prefix.
+if(TCL_MAJOR_MINOR VERSION_GREATER_EQUAL 9)
+  set(LUMOVEX_LIBRARY_PREFIX tcl9)
+  # Nothing that Tcl and Tk 9.0 deprecate: they may go in 9.1.
+  add_compile_definitions(TCL_NO_DEPRECATED TK_NO_DEPRECATED)
+else()
+  set(LUMOVEX_LIBRARY_PREFIX "")
+endif()
+message(STATUS "Building against Tcl ${TCL_VERSION} and Tk ${TK_VERSION} (${TCL_STUB_LIB}, ${TTK_INCLUDE_DIR})")

@@ -30,15 +30,17 @@ static Ttk_ElementOptionSpec ButtonElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* Ttk's names, in the order of Ttk_ButtonDefaultState. */
+/* -default, in the order of its names here.  Not Ttk_ButtonDefaultState:
+ * Tk 9 reordered that enum (active, disabled, normal). */
+enum ButtonDefault { DEFAULT_NORMAL, DEFAULT_ACTIVE, DEFAULT_DISABLED };
 static const char *const defaultStateNames[] = {"normal", "active", "disabled", NULL};
 
 static int DefaultState(const ButtonElement *element) {
-    int defaultState = TTK_BUTTON_DEFAULT_NORMAL;
+    int defaultState = DEFAULT_NORMAL;
     if (element->defaultStateObj != NULL &&
         Tcl_GetIndexFromObj(NULL, element->defaultStateObj, defaultStateNames, "", 0,
                             &defaultState) != TCL_OK) {
-        defaultState = TTK_BUTTON_DEFAULT_NORMAL;
+        defaultState = DEFAULT_NORMAL;
     }
     return defaultState;
 }
@@ -60,7 +62,7 @@ static void ButtonElementGeometry(void *clientData, void *elementRecord, Tk_Wind
     }
     const ButtonElement *element = (const ButtonElement *)elementRecord;
     *paddingPtr = LumoVex_ButtonChildPadding(
-        LumoVex_GetButtonMetrics(button), DefaultState(element) != TTK_BUTTON_DEFAULT_DISABLED,
+        LumoVex_GetButtonMetrics(button), DefaultState(element) != DEFAULT_DISABLED,
         false, Sunken(element));
 }
 
@@ -88,16 +90,16 @@ static void SetFlag(GtkWidget *widget, int flag, bool on) {
  * a real button's parent shows at rounded corners.
  */
 static void PaintButton(LumoVex_Paint &p, int defaultState) {
-    SetFlag(p.widget, GTK_CAN_DEFAULT, defaultState != TTK_BUTTON_DEFAULT_DISABLED);
-    SetFlag(p.widget, GTK_HAS_DEFAULT, defaultState == TTK_BUTTON_DEFAULT_ACTIVE);
+    SetFlag(p.widget, GTK_CAN_DEFAULT, defaultState != DEFAULT_DISABLED);
+    SetFlag(p.widget, GTK_HAS_DEFAULT, defaultState == DEFAULT_ACTIVE);
     const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(p.widget);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     GdkRectangle r = {0, 0, p.width, p.height};
-    if (defaultState == TTK_BUTTON_DEFAULT_ACTIVE) {
+    if (defaultState == DEFAULT_ACTIVE) {
         gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget,
                       "buttondefault", r.x, r.y, r.width, r.height);
         Inset(r, m->defaultBorder);
-    } else if (defaultState == TTK_BUTTON_DEFAULT_NORMAL) {
+    } else if (defaultState == DEFAULT_NORMAL) {
         Inset(r, m->defaultOutsideBorder);
     }
     LumoVex_PaintButtonFace(p, style, m, r,
@@ -106,16 +108,16 @@ static void PaintButton(LumoVex_Paint &p, int defaultState) {
 }
 
 static void PaintDefaultButton(LumoVex_Paint &p) {
-    PaintButton(p, TTK_BUTTON_DEFAULT_ACTIVE);
+    PaintButton(p, DEFAULT_ACTIVE);
 }
 static void PaintDefaultableButton(LumoVex_Paint &p) {
-    PaintButton(p, TTK_BUTTON_DEFAULT_NORMAL);
+    PaintButton(p, DEFAULT_NORMAL);
 }
 static void PaintPlainButton(LumoVex_Paint &p) {
-    PaintButton(p, TTK_BUTTON_DEFAULT_DISABLED);
+    PaintButton(p, DEFAULT_DISABLED);
 }
 
-/* One look per -default, in the order of Ttk_ButtonDefaultState. */
+/* One look per -default, in the order of ButtonDefault. */
 #define BUTTON_LOOK(paint)                                                                 \
     {LumoVex_GetButton, paint, LumoVex_DescribeNothing,                                   \
      LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS}

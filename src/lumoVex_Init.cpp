@@ -188,13 +188,14 @@ static int LoadFailed(Tcl_Interp *interp, const char *stage) {
 }
 
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL) {
+    /* A range: Tcl 9 refuses "8.6" alone, which means 8.6 up to but not 9. */
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
-    if (Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
-    if (TtkInitializeStubs(interp, "8.5", 0, 31) == NULL) {
+    if (TtkInitializeStubs(interp, "8.6-", TTK_STUBS_EPOCH, TTK_STUBS_REVISION) == NULL) {
         return TCL_ERROR;
     }
     if (Tk_MainWindow(interp) == NULL) {
@@ -838,7 +839,7 @@ static int NulInFileName(Tcl_Interp *interp, Tcl_Obj *name) {
  * freed with g_strfreev; null with the error left in the interpreter when
  * `list` is no list, too long for GTK, or holds a name GTK cannot take. */
 static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
-    int count;
+    Tcl_Size count;
     Tcl_Obj **elements;
     if (Tcl_ListObjGetElements(interp, list, &count, &elements) != TCL_OK) {
         SetValueErrorCode(interp, "VALUE", "LIST", list);
@@ -849,8 +850,8 @@ static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
         return NULL;
     }
     gchar **files = (gchar **)g_malloc0((count + 1) * sizeof(gchar *));
-    for (int i = 0; i < count; i++) {
-        int length;
+    for (Tcl_Size i = 0; i < count; i++) {
+        Tcl_Size length;
         const char *utf = Tcl_GetStringFromObj(elements[i], &length);
         Tcl_DString native;
         Tcl_UtfToExternalDString(NULL, utf, length, &native);

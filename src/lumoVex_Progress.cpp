@@ -210,9 +210,14 @@ static Ttk_ElementSpec ProgressBarElementSpec = {
     ProgressBarElementGeometry, ProgressBarElementDraw
 };
 
+/* Tk 9's -text: centred over the whole trough, bar and all, as GTK paints
+ * a progress bar's text; it comes after the trough, so it is drawn last. */
 TTK_BEGIN_LAYOUT(HorizontalProgressBarLayout)
     TTK_GROUP("Horizontal.Progressbar.trough", TTK_FILL_BOTH,
         TTK_NODE("Horizontal.Progressbar.pbar", TTK_PACK_LEFT | TTK_STICK_N | TTK_STICK_S))
+#if TK_MAJOR_VERSION >= 9
+    TTK_NODE("Horizontal.Progressbar.ctext", 0)
+#endif
 TTK_END_LAYOUT
 
 TTK_BEGIN_LAYOUT(VerticalProgressBarLayout)

@@ -58,7 +58,7 @@ static ThumbPlace ScrollbarFractions(Tk_Window tkwin) {
         return place;
     }
     Tcl_Obj **values;
-    int count;
+    Tcl_Size count;
     if (Tcl_ListObjGetElements(NULL, view, &count, &values) == TCL_OK && count == 2 &&
         Tcl_GetDoubleFromObj(NULL, values[0], &place.first) == TCL_OK &&
         Tcl_GetDoubleFromObj(NULL, values[1], &place.last) == TCL_OK) {

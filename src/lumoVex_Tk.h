@@ -11,6 +11,11 @@
 #include <tk.h>
 #include <ttkTheme.h>
 
+/* Tcl 9 counts list elements and string bytes in Tcl_Size; Tcl 8.6 in int. */
+#ifndef TCL_SIZE_MAX
+typedef int Tcl_Size;
+#endif
+
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
 

@@ -146,5 +146,8 @@ int LumoVex_Init_ToolButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
     Ttk_RegisterElement(interp, theme, "Toolbutton.border", &ToolButtonElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TToolbutton", ToolbuttonLayout);
+    /* Tk 9's default theme puts a focus ring inside Toolbutton, which
+     * GTK's tool buttons do not have. */
+    Ttk_RegisterLayout(theme, "Toolbutton", ToolbuttonLayout);
     return TCL_OK;
 }

@@ -33,6 +33,9 @@
  */
 #include <tcl.h>
 #include <tk.h>
+#ifndef TCL_SIZE_MAX
+typedef int Tcl_Size; /* Tcl 8.6 counts in int */
+#endif
 #include <glib.h>
 
 #include <chrono>
@@ -231,7 +234,7 @@ static Tcl_Obj *DecodeWord(Reader &in, int depth) {
  * to parse; values that are not lists are passed unchanged (the command
  * must refuse them). */
 static Tcl_Obj *SafeDefaultFiles(Reader &in, Tcl_Obj *value) {
-    int count;
+    Tcl_Size count;
     Tcl_Obj **elements;
     if (Tcl_ListObjGetElements(NULL, value, &count, &elements) != TCL_OK) {
         return value;

@@ -129,7 +129,7 @@ static GtkWidget *NewArrow(GtkStateType state, GtkShadowType shadow) {
 /* The `size` x `size` square at (x, y) of a `width`-wide list of pixels. */
 static Tcl_Obj *CropPixels(Tcl_Obj *pixels, int width, int x, int y, int size) {
     Tcl_Obj **words;
-    int count;
+    Tcl_Size count;
     Tcl_ListObjGetElements(NULL, pixels, &count, &words);
     Tcl_Obj *square = Tcl_NewListObj(0, NULL);
     for (int j = y; j < y + size; j++) {
@@ -379,7 +379,8 @@ static int WidgetCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     static const char *const conditionNames[] = {"prelight", "pressed", "on", "inconsistent",
                                                  "insensitive", "focus", "candefault",
                                                  "default", NULL};
-    int kind, imageWidth, imageHeight, count;
+    int kind, imageWidth, imageHeight;
+    Tcl_Size count;
     Tcl_Obj **words;
     if (objc != 5) {
         Tcl_WrongNumArgs(interp, 1, objv, "kind conditions imageWidth imageHeight");
@@ -483,7 +484,7 @@ static void FindToggle(GtkWidget *widget, gpointer data) {
 static int ComboCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     static const char *const conditionNames[] = {"prelight", "pressed", "focus", "insensitive",
                                                  NULL};
-    int count;
+    Tcl_Size count;
     Tcl_Obj **words;
     if (objc != 3) {
         Tcl_WrongNumArgs(interp, 1, objv, "text conditions");

@@ -298,7 +298,9 @@ static int CallInitCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
         return TCL_ERROR;
     }
     void *lib = dlopen(Tcl_GetString(objv[1]), RTLD_NOW | RTLD_NOLOAD);
-    Tcl_PackageInitProc *init = lib ? (Tcl_PackageInitProc *)dlsym(lib, "Lumovex_Init") : NULL;
+    /* Tcl 9 renamed Tcl_PackageInitProc; the signature is the same. */
+    typedef int InitProc(Tcl_Interp *);
+    InitProc *init = lib ? (InitProc *)dlsym(lib, "Lumovex_Init") : NULL;
     if (init == NULL) {
         Tcl_SetResult(interp, (char *)"library not loaded", TCL_STATIC);
         return TCL_ERROR;

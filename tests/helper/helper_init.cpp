@@ -4,7 +4,7 @@
 #include "helper.h"
 
 extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL || Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
     Tcl_Eval(interp, "namespace eval lumovextest {}");

@@ -148,7 +148,8 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
     enum { BG, ENTRY, BOX, FLAT, SHADOW, SLIDER, HANDLE, ARROW, EXTENSION, STATUSGRIP };
     static const int arity[] = {2, 2, 8, 8, 8, 9, 9, 9, 9, 2};
     Tcl_Obj **w;
-    int n, kind, state, shadow = 0, extra = 0, r[4];
+    Tcl_Size n;
+    int kind, state, shadow = 0, extra = 0, r[4];
     if (Tcl_ListObjGetElements(interp, op, &n, &w) != TCL_OK || n < 2 ||
         Tcl_GetIndexFromObj(interp, w[0], kinds, "paint", 0, &kind) != TCL_OK) {
         return TCL_ERROR;
@@ -265,7 +266,8 @@ static GtkWidget *NewShownWidget(const char *typeName, GtkWidget **windowPtr) {
 }
 
 static int GtkPaintCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    int w, h, n;
+    int w, h;
+    Tcl_Size n;
     Tcl_Obj **ops;
     if (objc != 5 || Tcl_GetIntFromObj(interp, objv[2], &w) != TCL_OK ||
         Tcl_GetIntFromObj(interp, objv[3], &h) != TCL_OK ||
@@ -333,7 +335,7 @@ struct RenderOptions {
 
 /* -pagesize {width height}: the size of a notebook's pages. */
 static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
-    int n;
+    Tcl_Size n;
     Tcl_Obj **sizes;
     if (Tcl_ListObjGetElements(interp, value, &n, &sizes) != TCL_OK || n != 2 ||
         Tcl_GetIntFromObj(interp, sizes[0], &o.pageWidth) != TCL_OK ||

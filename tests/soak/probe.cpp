@@ -48,7 +48,9 @@ static bool FromPackage(void *address) {
     if (address == NULL || dladdr(address, &info) == 0 || info.dli_fname == NULL) {
         return false;
     }
-    return strstr(info.dli_fname, "liblumovex") != NULL;
+    /* Tcl 9's build of the package is libtcl9lumovexVERSION.so. */
+    return strstr(info.dli_fname, "liblumovex") != NULL ||
+           strstr(info.dli_fname, "libtcl9lumovex") != NULL;
 }
 
 /* GDK is not in the global scope when it came with a library loaded locally
@@ -100,8 +102,10 @@ static int syncMajor = -1;
 /*
  * Whether an error can come from the package's drawing: anything on GDK's
  * connection (GTK paints there), and on Tk's the requests of the copy
- * (CopyArea, PutImage, GetImage, SYNC, the FreePixmap of a copied pixmap)
- * and of the Tk GC it takes.  Other errors on Tk's connection are Tk's own business (its window
+ * (CopyArea, PutImage, SYNC, the FreePixmap of a copied pixmap) and of
+ * the Tk GC it takes.  GetImage is not among them: the copy reads pixels
+ * on GDK's connection only, while Tk 9's photo images read Tk's windows
+ * back to blend their alpha and absorb the BadMatch of an unmapped one.  Other errors on Tk's connection are Tk's own business (its window
  * manager code absorbs BadWindow from QueryTree on windows that are gone).
  */
 static bool PackageConcern(Display *display, int request) {
@@ -115,7 +119,6 @@ static bool PackageConcern(Display *display, int request) {
     case 60: /* FreeGC */
     case 62: /* CopyArea */
     case 72: /* PutImage */
-    case 73: /* GetImage */
         return true;
     default:
         return request == syncMajor;
@@ -277,7 +280,7 @@ static int RssCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 }
 
 extern "C" __attribute__((visibility("default"))) int Lumovexprobe_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.5", 0) == NULL || Tk_InitStubs(interp, "8.5", 0) == NULL) {
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "lumovexprobe::xerrors", XErrorsCmd, NULL, NULL);

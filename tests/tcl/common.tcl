@@ -10,7 +10,9 @@ namespace eval ::lumovex_test {
     variable helper   $::env(LUMOVEX_HELPER)
     variable fixtures $::env(LUMOVEX_FIXTURES)
     variable source   $::env(LUMOVEX_SOURCE)
-    variable library  [file join $build lumovex0.2 liblumovex0.2[info sharedlibextension]]
+    # Tcl 9 names an extension built for it libtcl9NAME.
+    variable library  [file join $build lumovex0.2 [expr {
+        [package vsatisfies [package provide Tcl] 9-] ? "libtcl9" : "lib"}]lumovex0.2[info sharedlibextension]]
 }
 
 # A private HOME keeps the user's ~/.gtkrc-2.0 and ~/.themes out of the tests.
@@ -99,6 +101,7 @@ proc lumovex_child {script {envPairs {}} {timeout {}}} {
             [info body lumovex_auto_path_without_package]] \
         [list set ::lumovex_helper $::lumovex_test::helper] \
         [list set ::lumovex_build $::lumovex_test::build] \
+        [list set ::lumovex_library $::lumovex_test::library] \
         [list source [file join $::lumovex_test::source tests tcl draw.tcl]] \
         $script \
         "exit"] \n] child-[clock microseconds].tcl]

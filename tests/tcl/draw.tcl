@@ -8,7 +8,9 @@ proc lumovex_element_window {path element width height {pad 0} {state {}}} {
     set style Lumovex[string map {. _} $element]$pad.TFrame
     ttk::style layout $style [list Lumovextest.field -sticky nswe -children \
         [list Frame.padding -sticky nswe -children [list $element -sticky nswe]]]
-    ttk::style configure $style -fieldbackground #ff00ff -borderwidth 0 -relief flat \
+    # -focuswidth: Tk 9's field element keeps a 2-pixel focus ring around
+    # its content even with no border.
+    ttk::style configure $style -fieldbackground #ff00ff -borderwidth 0 -focuswidth 0 -relief flat \
         -padding [list $pad $pad $pad $pad]
     ttk::frame $path -style $style -width $width -height $height
     if {$state ne {}} { $path state $state }
