@@ -37,7 +37,7 @@ static constexpr ToggleKind toggleKinds[] = {
      LumoVex_GetRadioButton, true, "radiobutton"},
 };
 
-/* ---- indicator ---- */
+/* ---- sizes ---- */
 
 template <int K>
 static void IndicatorGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
@@ -47,26 +47,22 @@ static void IndicatorGeometry(void *clientData, void *, Tk_Window, int *widthPtr
 }
 
 template <int K>
-static void PaintIndicator(LumoVex_Paint &p) {
-    LumoVex_PaintIndicator(p, toggleKinds[K].detail, toggleKinds[K].paintsOption);
-}
-
-template <int K>
-static void IndicatorDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
-                          Ttk_State state) {
-    static constexpr LumoVex_ElementLook look = {
-        toggleKinds[K].getter, PaintIndicator<K>, LumoVex_DescribePlaceInWindow,
-        LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_INDICATOR
-    };
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, look);
-}
-
-/* ---- border ---- */
-
-template <int K>
 static void BorderGeometry(void *clientData, void *, Tk_Window, int *, int *,
                            Ttk_Padding *paddingPtr) {
     LumoVex_ToggleBorderGeometry(clientData, toggleKinds[K].getter, paddingPtr);
+}
+
+template <int K>
+static void FocusGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                          Ttk_Padding *paddingPtr) {
+    LumoVex_ToggleFocusGeometry(clientData, toggleKinds[K].getter, paddingPtr);
+}
+
+/* ---- paint steps ---- */
+
+template <int K>
+static void PaintIndicator(LumoVex_Paint &p) {
+    LumoVex_PaintIndicator(p, toggleKinds[K].detail, toggleKinds[K].paintsOption);
 }
 
 template <int K>
@@ -75,34 +71,18 @@ static void PaintBorder(LumoVex_Paint &p) {
 }
 
 template <int K>
-static void BorderDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
-                       Ttk_State state) {
-    static constexpr LumoVex_ElementLook look = {
-        toggleKinds[K].getter, PaintBorder<K>, LumoVex_DescribePlaceInWindow,
-        LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-    };
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, look);
-}
-
-/* ---- focus ---- */
-
-template <int K>
-static void FocusGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                          Ttk_Padding *paddingPtr) {
-    LumoVex_ToggleFocusGeometry(clientData, toggleKinds[K].getter, paddingPtr);
-}
-
-template <int K>
 static void PaintFocus(LumoVex_Paint &p) {
     LumoVex_PaintToggleFocus(p, toggleKinds[K].detail);
 }
 
-template <int K>
-static void FocusDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
-                      Ttk_State state) {
+/* Each part paints its piece of the whole widget by where its box lies;
+ * the indicator maps the state with the indicators' family. */
+template <int K, LumoVex_PaintSteps *Paint, unsigned int Family>
+static void ToggleDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
+                       Ttk_State state) {
     static constexpr LumoVex_ElementLook look = {
-        toggleKinds[K].getter, PaintFocus<K>, LumoVex_DescribePlaceInWindow,
-        LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+        toggleKinds[K].getter, Paint, LumoVex_DescribePlaceInWindow,
+        LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, Family
     };
     LumoVex_DrawElement(clientData, tkwin, d, box, state, look);
 }
@@ -113,16 +93,18 @@ static void FocusDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk
     {TK_STYLE_VERSION_2, sizeof(ToggleElement), ToggleElementOptions, geometry, draw}
 
 static Ttk_ElementSpec indicatorSpecs[] = {
-    TOGGLE_SPEC(IndicatorGeometry<CHECK>, IndicatorDraw<CHECK>),
-    TOGGLE_SPEC(IndicatorGeometry<RADIO>, IndicatorDraw<RADIO>),
+    TOGGLE_SPEC(IndicatorGeometry<CHECK>,
+                (ToggleDraw<CHECK, PaintIndicator<CHECK>, LUMOVEX_SECTION_INDICATOR>)),
+    TOGGLE_SPEC(IndicatorGeometry<RADIO>,
+                (ToggleDraw<RADIO, PaintIndicator<RADIO>, LUMOVEX_SECTION_INDICATOR>)),
 };
 static Ttk_ElementSpec borderSpecs[] = {
-    TOGGLE_SPEC(BorderGeometry<CHECK>, BorderDraw<CHECK>),
-    TOGGLE_SPEC(BorderGeometry<RADIO>, BorderDraw<RADIO>),
+    TOGGLE_SPEC(BorderGeometry<CHECK>, (ToggleDraw<CHECK, PaintBorder<CHECK>, 0>)),
+    TOGGLE_SPEC(BorderGeometry<RADIO>, (ToggleDraw<RADIO, PaintBorder<RADIO>, 0>)),
 };
 static Ttk_ElementSpec focusSpecs[] = {
-    TOGGLE_SPEC(FocusGeometry<CHECK>, FocusDraw<CHECK>),
-    TOGGLE_SPEC(FocusGeometry<RADIO>, FocusDraw<RADIO>),
+    TOGGLE_SPEC(FocusGeometry<CHECK>, (ToggleDraw<CHECK, PaintFocus<CHECK>, 0>)),
+    TOGGLE_SPEC(FocusGeometry<RADIO>, (ToggleDraw<RADIO, PaintFocus<RADIO>, 0>)),
 };
 #undef TOGGLE_SPEC
 
