@@ -142,14 +142,6 @@ proc ttk::theme::lumovex::priv::StyleProperty {widget property type default} {
     return $value
 }
 
-proc ttk::theme::lumovex::priv::ObjectProperty {widget property type default} {
-    set value [Ask $default widgetProperty $widget $property $type]
-    if {$type eq "integer" && ![string is integer -strict $value]} {
-        return $default
-    }
-    return $value
-}
-
 # ---------------------------------------------------------------------------
 # Colour arithmetic, for readability checks and derived shades.
 # ---------------------------------------------------------------------------
@@ -464,20 +456,12 @@ proc ttk::theme::lumovex::priv::ReadMetrics {} {
         }
     }
 
-    # Notebook tabs.
-    set metrics(tabOverlap) [StyleProperty GtkNotebook tab-overlap integer 2]
-    set metrics(tabCurvature) [StyleProperty GtkNotebook tab-curvature integer 1]
-    set metrics(tabHBorder) [ObjectProperty GtkNotebook tab-hborder integer 2]
-    set metrics(tabVBorder) [ObjectProperty GtkNotebook tab-vborder integer 2]
-
     # GTK draws the entry cursor this much wider than a hairline per pixel
     # of text height.
     set metrics(cursorWidth) 1
 
-    # Button: GTK's default inner border; the commands cannot read
-    # GtkButton's own, so this is GTK's built-in value.
-    set metrics(buttonInnerBorder) 1
-    # Entry: GTK's default inner border, for the same reason.
+    # Entry: GTK's default inner border; the commands cannot read
+    # GtkEntry's own, so this is GTK's built-in value.
     set metrics(entryInnerBorder) 2
     # GtkFrame's thickness, by which it keeps its child in from its sides
     # and bottom.

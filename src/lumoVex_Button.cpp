@@ -6,25 +6,15 @@
  *   the room GtkButton keeps for its focus line; and the "TButton" layout
  *   that nests focus room, padding and label inside the border.
  */
+#include "lumoVex_ButtonElement.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
 #include <cstddef>
 
-/*
- * -default says what GTK_CAN_DEFAULT and GTK_HAS_DEFAULT say of a
- * GtkButton: "normal" can become the default and keeps room for the
- * default look, "active" is the default and shows it, "disabled" never
- * becomes one.  -relief is sunken while the button is held down or on
- * (the theme's style maps it): GtkButton then moves its child by
- * "child-displacement-x/y".
- */
-typedef struct {
-    Tcl_Obj *defaultStateObj;
-    Tcl_Obj *reliefObj;
-} ButtonElement;
+typedef LumoVex_ButtonElement ButtonElement;
 
-static Ttk_ElementOptionSpec ButtonElementOptions[] = {
+Ttk_ElementOptionSpec LumoVex_ButtonElementOptions[] = {
     {"-default", TK_OPTION_STRING, offsetof(ButtonElement, defaultStateObj), "normal"},
     {"-relief", TK_OPTION_RELIEF, offsetof(ButtonElement, reliefObj), "flat"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
@@ -45,7 +35,7 @@ static int DefaultState(const ButtonElement *element) {
     return defaultState;
 }
 
-static bool Sunken(const ButtonElement *element) {
+bool LumoVex_ButtonSunken(const ButtonElement *element) {
     int relief = TK_RELIEF_FLAT;
     if (element->reliefObj != NULL) {
         Tk_GetReliefFromObj(NULL, element->reliefObj, &relief);
@@ -63,7 +53,7 @@ static void ButtonElementGeometry(void *clientData, void *elementRecord, Tk_Wind
     const ButtonElement *element = (const ButtonElement *)elementRecord;
     *paddingPtr = LumoVex_ButtonChildPadding(
         LumoVex_GetButtonMetrics(button), DefaultState(element) != DEFAULT_DISABLED,
-        false, Sunken(element));
+        false, LumoVex_ButtonSunken(element));
 }
 
 static void Inset(GdkRectangle &r, const GtkBorder &border) {
@@ -137,7 +127,7 @@ static void ButtonElementDraw(void *clientData, void *elementRecord, Tk_Window t
 static Ttk_ElementSpec ButtonElementSpec = {
     TK_STYLE_VERSION_2,
     sizeof(ButtonElement),
-    ButtonElementOptions,
+    LumoVex_ButtonElementOptions,
     ButtonElementGeometry,
     ButtonElementDraw
 };

@@ -6,8 +6,8 @@
  *   an editable one like a combo box with an entry (an entry frame and a
  *   toggle button with the arrow, the hidden GtkComboBoxEntry's parts).
  */
+#include "lumoVex_Combo.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
 
 #include <cmath>
 #include <cstring>
@@ -55,54 +55,6 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
     GtkStateType gtkState;
     LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
     return gtkState;
-}
-
-/* ---- the parts of a GTK combo box ---- */
-
-/*
- * A GtkComboBox without entry is a toggle button holding its cell view, a
- * vertical separator and an arrow; a GtkComboBoxEntry is its entry beside a
- * toggle button holding the arrow alone.  The parts are painted with the
- * combo box's own internal widgets, whose styles themes set by widget path.
- */
-typedef struct ComboParts {
-    GtkWidget *button;
-    GtkWidget *separator;
-    GtkWidget *arrow;
-    GtkWidget *entry;
-    GtkWidget *frame;   /* round the cell view of a combo box that appears as a list */
-} ComboParts;
-
-static void NoteParts(GtkWidget *widget, gpointer data) {
-    ComboParts *parts = (ComboParts *)data;
-    if (GTK_IS_TOGGLE_BUTTON(widget)) {
-        parts->button = widget;
-    } else if (GTK_IS_VSEPARATOR(widget)) {
-        parts->separator = widget;
-    } else if (GTK_IS_ARROW(widget)) {
-        parts->arrow = widget;
-    } else if (GTK_IS_ENTRY(widget)) {
-        parts->entry = widget;
-    } else if (GTK_IS_FRAME(widget)) {
-        parts->frame = widget;
-    }
-    if (GTK_IS_CONTAINER(widget) && !GTK_IS_ENTRY(widget)) {
-        gtk_container_forall(GTK_CONTAINER(widget), NoteParts, data);
-    }
-}
-
-static ComboParts FindParts(GtkWidget *combo) {
-    ComboParts parts = {NULL, NULL, NULL, NULL, NULL};
-    gtk_container_forall(GTK_CONTAINER(combo), NoteParts, &parts);
-    /* Realizing the combo box left its children unrealized, with styles not
-     * yet attached. */
-    GtkWidget *all[] = {parts.button, parts.separator, parts.arrow, parts.entry, parts.frame};
-    for (GtkWidget *part : all) {
-        if (part != NULL && !GTK_WIDGET_REALIZED(part)) {
-            gtk_widget_realize(part);
-        }
-    }
-    return parts;
 }
 
 /* The arrow's side: GtkComboBox makes it "arrow-size" square, or the
@@ -205,44 +157,34 @@ static void PaintToggle(const LumoVex_Paint &p, GtkWidget *button, GtkStateType 
                   width, height);
 }
 
-/* GtkButton's focus line: inside its frame and the focus padding, or, with
- * "interior-focus" FALSE, round the box, which then shrinks by the line and
- * its padding.  Returns the box to paint; paints the line after the box
- * with PaintButtonFocus. */
-static Ttk_Box ButtonBoxForFocus(GtkWidget *button, Ttk_State state, Ttk_Box box) {
-    gboolean interiorFocus = TRUE;
-    gint focusLineWidth = 1, focusPadding = 1;
-    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
-                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
-    if ((state & TTK_STATE_FOCUS) && !interiorFocus) {
-        int room = LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
-        return Ttk_MakeBox(box.x + room, box.y + room, box.width - 2 * room,
-                           box.height - 2 * room);
-    }
-    return box;
+/* The read-only look's toggle button as _gtk_button_paint paints it, with
+ * its focus line (LumoVex_PaintButtonFace), the button named as the
+ * paint's widget in the look's state and shadow. */
+static void PaintToggleFace(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
+                            GtkShadowType shadow, int x, int y, int width, int height) {
+    LumoVex_Paint face = p;
+    face.widget = button;
+    face.gtkState = state;
+    face.gtkShadow = shadow;
+    GdkRectangle area = {x, y, width, height};
+    LumoVex_PaintButtonFace(face, button->style, LumoVex_GetButtonMetrics(button), area,
+                            LUMOVEX_FACE_FOCUS_LINE);
 }
 
-static void PaintButtonFocus(const LumoVex_Paint &p, GtkWidget *button, GtkStateType state,
-                             Ttk_Box box) {
-    if (!(p.state & TTK_STATE_FOCUS)) {
-        return;
-    }
-    gboolean interiorFocus = TRUE;
-    gint focusLineWidth = 1, focusPadding = 1;
-    gtk_widget_style_get(button, "interior-focus", &interiorFocus, "focus-line-width",
-                         &focusLineWidth, "focus-padding", &focusPadding, NULL);
-    int dx = interiorFocus ? button->style->xthickness + focusPadding : 0;
-    int dy = interiorFocus ? button->style->ythickness + focusPadding : 0;
-    if (box.width - 2 * dx > 0 && box.height - 2 * dy > 0) {
-        gtk_paint_focus(button->style, p.pixmap, state, NULL, button, "button", box.x + dx,
-                        box.y + dy, box.width - 2 * dx, box.height - 2 * dy);
-    }
+/* The width GtkComboBox gives its separator: "separator-width" with
+ * "wide-separators", else the style's thickness. */
+static int SeparatorAllocation(GtkWidget *separator) {
+    gboolean wide = FALSE;
+    gint separatorWidth = 0;
+    gtk_widget_style_get(separator, "wide-separators", &wide, "separator-width",
+                         &separatorWidth, NULL);
+    return wide ? separatorWidth : separator->style->xthickness;
 }
 
 /* The toggle button at the right of an entry or list combo box, as wide as
  * GtkButton asks round the arrow and as tall as the combo box; its state
  * follows the pointer and the press only. */
-static void PaintSideButton(const LumoVex_Paint &p, const ComboParts &parts, int ox, int oy,
+static void PaintSideButton(const LumoVex_Paint &p, const LumoVex_ComboParts &parts, int ox, int oy,
                             int w, int h) {
     int arrowSize = ArrowSize(p.widget);
     int buttonWidth = ButtonWidth(parts.button, arrowSize);
@@ -274,7 +216,7 @@ static void PaintSideButton(const LumoVex_Paint &p, const ComboParts &parts, int
  * a list: its cell view on the base colour inside a GtkFrame shadowed in,
  * beside a toggle button holding the arrow, as GtkComboBoxEntry has.
  */
-static void PaintListLook(const LumoVex_Paint &p, const ComboParts &parts, int ox, int oy,
+static void PaintListLook(const LumoVex_Paint &p, const LumoVex_ComboParts &parts, int ox, int oy,
                           int w, int h) {
     GtkStateType widgetState =
         (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
@@ -302,7 +244,7 @@ static void PaintListLook(const LumoVex_Paint &p, const ComboParts &parts, int o
  * at the right and the separator left of it, as GtkComboBox allocates them.
  */
 static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h) {
-    ComboParts parts = FindParts(p.widget);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(p.widget);
     if (parts.button == NULL || parts.arrow == NULL) {
         return;
     }
@@ -320,9 +262,7 @@ static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h
     }
     LumoVex_AllocateWidget(parts.button, ox, oy, w, h);
     LumoVex_MirrorFocus(parts.button, p.state);
-    Ttk_Box face = ButtonBoxForFocus(parts.button, p.state, Ttk_MakeBox(ox, oy, w, h));
-    PaintToggle(p, parts.button, gtkState, gtkShadow, face.x, face.y, face.width, face.height);
-    PaintButtonFocus(p, parts.button, gtkState, Ttk_MakeBox(ox, oy, w, h));
+    PaintToggleFace(p, parts.button, gtkState, gtkShadow, ox, oy, w, h);
     int focus = FocusRoom(p.widget);
     int bx = parts.button->style->xthickness + focus;
     int by = parts.button->style->ythickness + focus;
@@ -330,23 +270,10 @@ static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h
     int innerHeight = h - 2 * by;
     int arrowX = ox + w - bx - arrowWidth;
     PaintArrowIn(p, parts.arrow, gtkState, arrowX, oy + by, arrowWidth, innerHeight);
-    if (parts.separator == NULL || innerHeight <= 0) {
-        return;
-    }
-    GtkWidget *separator = parts.separator;
-    gboolean wide = FALSE;
-    gint separatorWidth = 0;
-    gtk_widget_style_get(separator, "wide-separators", &wide, "separator-width",
-                         &separatorWidth, NULL);
-    int sepWidth = wide ? separatorWidth : separator->style->xthickness;
-    int sepX = arrowX - sepWidth;
-    if (wide) {
-        gtk_paint_box(separator->style, p.pixmap, gtkState, GTK_SHADOW_ETCHED_OUT, NULL,
-                      separator, "vseparator", sepX, oy + by, separatorWidth, innerHeight);
-    } else {
-        gtk_paint_vline(separator->style, p.pixmap, gtkState, NULL, separator, "vseparator",
-                        oy + by, oy + by + innerHeight - 1,
-                        sepX + (sepWidth - separator->style->xthickness) / 2);
+    if (parts.separator != NULL && innerHeight > 0) {
+        int sepWidth = SeparatorAllocation(parts.separator);
+        LumoVex_PaintComboSeparator(p, parts.separator, gtkState, arrowX - sepWidth, oy + by,
+                                    sepWidth, innerHeight);
     }
 }
 
@@ -356,40 +283,23 @@ static void PaintButtonLook(const LumoVex_Paint &p, int ox, int oy, int w, int h
  * tall as the combo box.
  */
 static void PaintEntryLook(const LumoVex_Paint &p, int ox, int oy, int w, int h) {
-    ComboParts parts = FindParts(p.widget);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(p.widget);
     if (parts.button == NULL || parts.arrow == NULL || parts.entry == NULL) {
         return;
     }
-    GtkStateType widgetState =
-        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     LumoVex_MirrorSensitivity(p.widget, p.state);
     LumoVex_MirrorSensitivity(parts.entry, p.state);
     LumoVex_MirrorSensitivity(parts.button, p.state);
     LumoVex_MirrorFocus(parts.entry, p.state);
     int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
     int entryWidth = w - buttonWidth;
-    GtkStyle *entryStyle = parts.entry->style;
-    /* GtkEntry's frame is normal unless the theme sets "state-hint" (then
-     * active with focus, else the widget's state); its text area is in the
-     * widget's state, or the hinted one. */
-    gboolean stateHint = FALSE;
-    gtk_widget_style_get(parts.entry, "state-hint", &stateHint, NULL);
-    GtkStateType hinted = (p.state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : widgetState;
     /* Allocated at every paint, even when the button leaves it no room:
      * some engines draw the button by where the entry lies, and a stale
      * allocation from a larger paint would change this one. */
     LumoVex_AllocateWidget(parts.entry, ox, oy, MAX(entryWidth, 1), h);
     if (entryWidth > 0) {
-        gdk_draw_rectangle(p.pixmap, entryStyle->base_gc[widgetState], TRUE, ox, oy,
-                           entryWidth, h);
-        gtk_paint_shadow(entryStyle, p.pixmap, stateHint ? hinted : GTK_STATE_NORMAL,
-                         GTK_SHADOW_IN, NULL, parts.entry, "entry", ox, oy, entryWidth, h);
-        int tx = entryStyle->xthickness, ty = entryStyle->ythickness;
-        if (entryWidth > 2 * tx && h > 2 * ty) {
-            gtk_paint_flat_box(entryStyle, p.pixmap, stateHint ? hinted : widgetState,
-                               GTK_SHADOW_NONE, NULL, parts.entry, "entry_bg", ox + tx,
-                               oy + ty, entryWidth - 2 * tx, h - 2 * ty);
-        }
+        GdkRectangle area = {ox, oy, entryWidth, h};
+        LumoVex_PaintEntryBase(p, parts.entry, area, 0, 0);
     }
     PaintSideButton(p, parts, ox, oy, w, h);
 }
@@ -418,7 +328,7 @@ static void DescribeCombo(LumoVex_Paint &p) {
     if (HasButtonLook(p.state)) {
         return;
     }
-    ComboParts parts = FindParts(p.widget);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(p.widget);
     int w = p.tkwin ? Tk_Width(p.tkwin) : p.width;
     if (parts.button == NULL || w <= ButtonWidth(parts.button, ArrowSize(p.widget))) {
         p.keepable = 0;
@@ -451,7 +361,7 @@ static const int CELL_PADDING = 2;
 
 static int ReadonlyFieldPadding(LumoVex_WidgetCache *cache, Ttk_Padding *paddingPtr) {
     GtkWidget *combo = LumoVex_GetReadonlyCombobox(cache);
-    GtkWidget *button = combo ? FindParts(combo).button : NULL;
+    GtkWidget *button = combo ? LumoVex_FindComboParts(combo).button : NULL;
     if (button == NULL) {
         return 0;
     }
@@ -476,7 +386,7 @@ static void ComboboxFieldElementGeometry(void *clientData, void *elementRecord, 
     if (combo == NULL) {
         return;
     }
-    ComboParts parts = FindParts(combo);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(combo);
     GtkWidget *entry = parts.entry ? parts.entry : combo;
     GtkBorder inner = LumoVex_EntryInnerBorder(entry);
     int x = entry->style->xthickness, y = entry->style->ythickness;
@@ -499,7 +409,7 @@ static void ComboboxArrowElementGeometry(void *clientData, void *elementRecord, 
     if (combo == NULL) {
         return;
     }
-    ComboParts parts = FindParts(combo);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(combo);
     int arrowSize = ArrowSize(combo);
     *widthPtr = *heightPtr = arrowSize;
     *paddingPtr = Ttk_UniformPadding(0);

@@ -18,7 +18,7 @@ static int EngineModule(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const
         Tcl_WrongNumArgs(interp, 1, objv, "engine");
         return TCL_ERROR;
     }
-    int length;
+    Tcl_Size length;
     const char *utf = Tcl_GetStringFromObj(objv[1], &length);
     if (length == 0) {
         return TCL_OK;

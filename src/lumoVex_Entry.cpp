@@ -68,29 +68,54 @@ static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType 
     return (state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : EntryWidgetState(state);
 }
 
+/* The entry's own style: themes commonly give entries their own colours
+ * and thickness. */
+static GtkStyle *EntryStyle(const LumoVex_Paint &p, GtkWidget *entry) {
+    return entry && entry->style ? entry->style : p.style;
+}
+
 /*
- * Not the frame's normal fill (NOTE-FRESH-PIXMAP): the entry's own window
- * background, its base colour, goes down first.  The text area comes last, as in a real entry, whose text
- * window lies over the inner edge of the frame (some themes draw an inner
- * shadow there).  A focused entry with an exterior focus line draws its
- * frame inset by the line's width and the line round it, as GtkEntry does;
- * unfocused, the frame fills the box.
+ * GtkEntry's window sets its background, under the frame, to the base
+ * colour of its state (not bg); the frame goes over it, inset by a focus
+ * line drawn outside it; the text area comes last, as in a real entry,
+ * whose text window lies over the inner edge of the frame (some themes
+ * draw an inner shadow there).  GtkEntry centres the text window in its
+ * window less the focus line it draws, so that the text moves up by the
+ * line's width on focus.
  */
+void LumoVex_PaintEntryBase(const LumoVex_Paint &p, GtkWidget *entry, GdkRectangle area,
+                            int focusRoom, int focusDrawn) {
+    GtkStyle *style = EntryStyle(p, entry);
+    GtkStateType widgetState = EntryWidgetState(p.state);
+    gdk_draw_rectangle(p.pixmap, style->base_gc[widgetState], TRUE, area.x, area.y, area.width,
+                       area.height);
+    gtk_paint_shadow(style, p.pixmap, HintedState(entry, p.state, GTK_STATE_NORMAL),
+                     GTK_SHADOW_IN, NULL, entry, "entry", area.x + focusDrawn,
+                     area.y + focusDrawn, area.width - 2 * focusDrawn,
+                     area.height - 2 * focusDrawn);
+    int x = style->xthickness + focusRoom;
+    int h = area.height - 2 * (style->ythickness + focusRoom);
+    int y = (area.height - 2 * focusDrawn) / 2 - h / 2;
+    int w = area.width - 2 * x;
+    if (w > 0 && h > 0) {
+        gtk_paint_flat_box(style, p.pixmap, HintedState(entry, p.state, widgetState),
+                           GTK_SHADOW_NONE, NULL, entry, "entry_bg", area.x + x, area.y + y, w,
+                           h);
+    }
+}
+
+/* Not the frame's normal fill (NOTE-FRESH-PIXMAP): the entry's own base.
+ * A focused entry with an exterior focus line draws its frame inset by the
+ * line's width and the line round it, as GtkEntry does; unfocused, the
+ * frame fills the box. */
 static void PaintEntryField(LumoVex_Paint &p) {
     LumoVex_MirrorSensitivity(p.widget, p.state);
-    GtkStyle *style = LumoVex_WidgetStyle(p);
-    GtkStateType widgetState = EntryWidgetState(p.state);
-    GtkStateType frameState = HintedState(p.widget, p.state, GTK_STATE_NORMAL);
-    GtkStateType textState = HintedState(p.widget, p.state, widgetState);
     int focus = (p.state & TTK_STATE_FOCUS) ? ExteriorFocusWidth(p.widget) : 0;
-    LumoVex_PaintEntryWindow(p, p.widget, widgetState);
-    gtk_paint_shadow(style, p.pixmap, frameState, GTK_SHADOW_IN, NULL, p.widget, "entry",
-                     focus, focus, p.width - 2 * focus, p.height - 2 * focus);
-    LumoVex_PaintEntryTextAreaInset(p, p.widget, textState, ExteriorFocusWidth(p.widget),
-                                    focus);
+    GdkRectangle area = {0, 0, p.width, p.height};
+    LumoVex_PaintEntryBase(p, p.widget, area, ExteriorFocusWidth(p.widget), focus);
     if (focus > 0) {
-        gtk_paint_focus(style, p.pixmap, widgetState, NULL, p.widget, "entry", 0, 0, p.width,
-                        p.height);
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, EntryWidgetState(p.state), NULL,
+                        p.widget, "entry", 0, 0, p.width, p.height);
     }
 }
 

@@ -281,10 +281,7 @@ static LumoVex_WidgetCache **MakePair(Tcl_Interp *interp) {
     LumoVex_WidgetCache *cache = cachePair[0];
     memset(cache, 0, sizeof(*cache));
     cache->interp = interp;
-    cache->tkwin = tkwin;
-    cache->display = display;
-    cache->gdkDisplay = gdk_display_get_default();
-    if (cache->gdkDisplay == NULL) {
+    if (gdk_display_get_default() == NULL) {
         FreePair(cachePair);
         return NULL;
     }

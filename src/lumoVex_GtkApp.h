@@ -9,12 +9,9 @@
 #include "lumoVex_Tk.h"
 
 typedef struct LumoVex_WidgetCache {
-    Tk_Window tkwin;
-    Display *display;
     Tcl_Interp *interp;
     int orientation;              /* TTK_ORIENT_HORIZONTAL or _VERTICAL */
     GtkOrientation gtkOrientation;
-    GdkDisplay *gdkDisplay;
     GtkStyle *gtkStyle;           /* the pair holds one reference */
     GtkStyle *paintStyle;         /* gtkStyle attached to gtkWindow's window;
                                      the pair holds one attachment */

@@ -8,8 +8,8 @@
  *   border holds it); and the "TMenubutton" layout, indicator at the right
  *   and label at the left inside the border.
  */
+#include "lumoVex_Combo.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
 
 typedef struct {
 } MenubuttonElement;
@@ -26,52 +26,10 @@ static Ttk_ElementOptionSpec MenubuttonFocusElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* The combo box's own parts: its toggle button, and inside that the
- * separator and the arrow (a theme that shows the combo box as a list has
- * no separator). */
-typedef struct ComboParts {
-    GtkWidget *button;
-    GtkWidget *separator;
-    GtkWidget *arrow;
-} ComboParts;
-
-static void FindPart(GtkWidget *widget, gpointer data) {
-    ComboParts *parts = (ComboParts *)data;
-    if (GTK_IS_TOGGLE_BUTTON(widget) && parts->button == NULL) {
-        parts->button = widget;
-    } else if (GTK_IS_SEPARATOR(widget) && parts->separator == NULL) {
-        parts->separator = widget;
-    } else if (GTK_IS_ARROW(widget) && parts->arrow == NULL) {
-        parts->arrow = widget;
-    }
-    if (GTK_IS_CONTAINER(widget)) {
-        gtk_container_forall(GTK_CONTAINER(widget), FindPart, data);
-    }
-}
-
-/* Realized, so that their styles are attached: realizing the combo box
- * leaves its children as they are. */
-static void Realize(GtkWidget *widget) {
-    if (widget != NULL && !GTK_WIDGET_REALIZED(widget)) {
-        gtk_widget_realize(widget);
-    }
-}
-
-static ComboParts FindParts(GtkWidget *combo) {
-    ComboParts parts = {NULL, NULL, NULL};
-    if (combo != NULL) {
-        gtk_container_forall(GTK_CONTAINER(combo), FindPart, &parts);
-        Realize(parts.button);
-        Realize(parts.separator);
-        Realize(parts.arrow);
-    }
-    return parts;
-}
-
 /* The separator's width and the arrow's square, as the combo box asks for
  * them: the arrow is "arrow-size", or the font's height where that is
  * larger (gtk_combo_box_size_request sets it so). */
-static int SeparatorWidth(const ComboParts &parts) {
+static int SeparatorWidth(const LumoVex_ComboParts &parts) {
     if (parts.separator == NULL || !GTK_WIDGET_VISIBLE(parts.separator)) {
         return 0;
     }
@@ -80,7 +38,7 @@ static int SeparatorWidth(const ComboParts &parts) {
     return LumoVex_Metric(requisition.width);
 }
 
-static void IndicatorSize(GtkWidget *combo, const ComboParts &parts, int &separatorWidth,
+static void IndicatorSize(GtkWidget *combo, const LumoVex_ComboParts &parts, int &separatorWidth,
                           int &arrowSize) {
     GtkRequisition requisition;
     gtk_widget_size_request(combo, &requisition);
@@ -98,7 +56,7 @@ static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Wind
                                                int *widthPtr, int *heightPtr,
                                                Ttk_Padding *paddingPtr) {
     GtkWidget *combo = LumoVex_SizingWidget(clientData, LumoVex_GetCombobox);
-    ComboParts parts = FindParts(combo);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(combo);
     if (parts.arrow == NULL) {
         return;
     }
@@ -134,7 +92,7 @@ static void PaintToggleFace(LumoVex_Paint &p, GtkWidget *button, int x, int y, i
  * button's state.
  */
 static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
-    ComboParts parts = FindParts(p.widget);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(p.widget);
     if (parts.button == NULL || parts.arrow == NULL) {
         return;
     }
@@ -142,19 +100,7 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
     GtkStateType gtkState = p.gtkState;
     int separatorWidth = SeparatorWidth(parts);
     if (separatorWidth > 0) {
-        GtkWidget *separator = parts.separator;
-        gboolean wide = FALSE;
-        gint wideWidth = 0;
-        gtk_widget_style_get(separator, "wide-separators", &wide, "separator-width", &wideWidth,
-                             NULL);
-        if (wide) {
-            gtk_paint_box(separator->style, p.pixmap, gtkState, GTK_SHADOW_ETCHED_OUT, NULL,
-                          separator, "vseparator", (separatorWidth - wideWidth) / 2, 0, wideWidth,
-                          p.height);
-        } else {
-            gtk_paint_vline(separator->style, p.pixmap, gtkState, NULL, separator, "vseparator",
-                            0, p.height - 1, (separatorWidth - separator->style->xthickness) / 2);
-        }
+        LumoVex_PaintComboSeparator(p, parts.separator, gtkState, 0, 0, separatorWidth, p.height);
     }
     GtkMisc *misc = GTK_MISC(parts.arrow);
     gfloat scaling = 0.7f;
@@ -207,7 +153,7 @@ static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *
     gtk_widget_size_request(combo, &requisition);
     *widthPtr = LumoVex_Metric(requisition.width);
     *heightPtr = LumoVex_Metric(requisition.height);
-    ComboParts parts = FindParts(combo);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(combo);
     if (parts.button == NULL) {
         *paddingPtr = Ttk_UniformPadding(3);
         return;
@@ -219,7 +165,7 @@ static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *
 }
 
 static void PaintMenubuttonBorder(LumoVex_Paint &p) {
-    ComboParts parts = FindParts(p.widget);
+    LumoVex_ComboParts parts = LumoVex_FindComboParts(p.widget);
     PaintToggleFace(p, parts.button ? parts.button : p.widget, 0, 0, p.width, p.height);
 }
 

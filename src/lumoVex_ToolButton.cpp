@@ -5,25 +5,11 @@
  *   buttons by their place in the tool bar); and the "TToolbutton" layout,
  *   which has no focus ring.
  */
+#include "lumoVex_ButtonElement.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
-#include <cstddef>
 #include <cstring>
-
-/* -default is stored by Ttk and never read: a tool button never becomes
- * the default button.  -relief is sunken while the button is held down or
- * on, when GTK moves its child by the child displacement. */
-typedef struct {
-    Tcl_Obj *defaultStateObj;
-    Tcl_Obj *reliefObj;
-} ToolButtonElement;
-
-static Ttk_ElementOptionSpec ToolButtonElementOptions[] = {
-    {"-default", TK_OPTION_STRING, offsetof(ToolButtonElement, defaultStateObj), "normal"},
-    {"-relief", TK_OPTION_RELIEF, offsetof(ToolButtonElement, reliefObj), "flat"},
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
 
 /*
  * The GtkButton of a tool button in the hidden tool bar, made on first
@@ -75,14 +61,6 @@ static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
     return IsToggle(tkwin) ? ToolBarToggleButton : ToolBarButton;
 }
 
-static bool Sunken(const ToolButtonElement *element) {
-    int relief = TK_RELIEF_FLAT;
-    if (element->reliefObj != NULL) {
-        Tk_GetReliefFromObj(NULL, element->reliefObj, &relief);
-    }
-    return relief == TK_RELIEF_SUNKEN;
-}
-
 /* A tool button cannot take focus or become the default; GtkButton still
  * asks for the focus line's room and centres its child in it. */
 static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
@@ -91,8 +69,9 @@ static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_
     if (button == NULL) {
         return;
     }
-    *paddingPtr = LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(button), false, true,
-                                             Sunken((const ToolButtonElement *)elementRecord));
+    bool sunken = LumoVex_ButtonSunken((const LumoVex_ButtonElement *)elementRecord);
+    *paddingPtr =
+        LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(button), false, true, sunken);
 }
 
 /*
@@ -129,8 +108,8 @@ static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Dra
 
 static Ttk_ElementSpec ToolButtonElementSpec = {
     TK_STYLE_VERSION_2,
-    sizeof(ToolButtonElement),
-    ToolButtonElementOptions,
+    sizeof(LumoVex_ButtonElement),
+    LumoVex_ButtonElementOptions,
     ToolButtonElementGeometry,
     ToolButtonElementDraw
 };

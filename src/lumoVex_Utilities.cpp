@@ -145,10 +145,6 @@ GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkNotebook, gtk_notebook_new) : NULL;
 }
-GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache) {
-    return cache ? cache->gtkWindow : NULL;
-}
-
 /* ---------------------------------------------------------------------
  * State and shadow mapping.
  * --------------------------------------------------------------------- */
@@ -295,12 +291,6 @@ int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int
 /* ---------------------------------------------------------------------
  * The element drawing frame and the copy.
  * --------------------------------------------------------------------- */
-
-void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
-                                       int srcX, int srcY, int width, int height,
-                                       int dstX, int dstY) {
-    LumoVex_TransferCopy(pixmap, tkwin, drawable, srcX, srcY, width, height, dstX, dstY);
-}
 
 /*
  * X pixmaps are at most 32767 pixels a side, and GDK ends the whole process
@@ -926,46 +916,6 @@ void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state) {
     } else {
         GTK_WIDGET_UNSET_FLAGS(widget, GTK_HAS_FOCUS);
     }
-}
-
-/* The entry's own style: themes commonly give entries their own colours
- * and thickness. */
-static GtkStyle *EntryStyle(const LumoVex_Paint &paint, GtkWidget *entry) {
-    return entry && entry->style ? entry->style : paint.style;
-}
-
-void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
-                              GtkStateType gtkState) {
-    /* GtkEntry sets the background of its own window, under the frame, to
-     * the base colour of its state (not bg). */
-    gdk_draw_rectangle(paint.pixmap, EntryStyle(paint, entry)->base_gc[gtkState], TRUE, 0, 0,
-                       paint.width, paint.height);
-}
-
-void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
-                                     GtkStateType gtkState, int focusRoom, int focusDrawn) {
-    GtkStyle *entryStyle = EntryStyle(paint, entry);
-    int x = entryStyle->xthickness + focusRoom;
-    int border = entryStyle->ythickness + focusRoom;
-    int h = paint.height - 2 * border;
-    /* GtkEntry centres the text window in its window less the focus line
-     * it draws, so that the text moves up by the line's width on focus. */
-    int y = (paint.height - 2 * focusDrawn) / 2 - h / 2;
-    int w = paint.width - 2 * x;
-    if (w > 0 && h > 0) {
-        gtk_paint_flat_box(entryStyle, paint.pixmap, gtkState, GTK_SHADOW_NONE, NULL, entry,
-                           "entry_bg", x, y, w, h);
-    }
-}
-
-void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
-                                GtkStateType gtkState) {
-    LumoVex_PaintEntryTextAreaInset(paint, entry, gtkState, 0, 0);
-}
-
-void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState) {
-    LumoVex_PaintEntryWindow(paint, entry, gtkState);
-    LumoVex_PaintEntryTextArea(paint, entry, gtkState);
 }
 
 double LumoVex_ValueFromSlider(LumoVex_WidgetCache *cache, Tk_Window tkwin, Ttk_Box box) {

@@ -36,8 +36,6 @@ GtkWidget *LumoVex_GetHPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetVPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache);
-/* The cache's hidden window itself (the size grip paints with it). */
-GtkWidget *LumoVex_GetHiddenWindow(LumoVex_WidgetCache *cache);
 
 /* ---- state and shadow mapping ---- */
 
@@ -210,10 +208,6 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, const LumoVex_ElementLook &look,
                          const LumoVex_FrameCopies *copies = NULL);
 
-void LumoVex_CopyGtkPixmapOnToDrawable(GdkDrawable *pixmap, Drawable drawable, Tk_Window tkwin,
-                                       int srcX, int srcY, int width, int height,
-                                       int dstX, int dstY);
-
 /* ---- paint helpers the element modules share ---- */
 
 /* Fills the whole pixmap with the style's default background in `gtkState`. */
@@ -323,22 +317,15 @@ void LumoVex_PaintButtonFace(const LumoVex_Paint &paint, GtkStyle *style,
 void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
 
 /*
- * What a real GtkEntry shows around its frame, in two layers.  Its own
- * window's background, the base colour for `gtkState`, fills the box (the
- * frame's gaps and corners); the text area inside the frame is a child
- * window painted as a flat box "entry_bg", over whatever the theme's frame
- * painter drew there.  LumoVex_PaintEntryBase lays down both at once,
- * before the frame.
+ * What a real GtkEntry shows over `area` of the pixmap, with `entry`'s
+ * style in the paint's Ttk state: its window's base colour, its "entry"
+ * frame and its "entry_bg" text area.  An entry whose focus line lies
+ * outside its frame keeps `focusRoom` pixels for it on each side and
+ * insets its frame by `focusDrawn` (0 or the room) while it draws one; the
+ * caller paints the line.
  */
-void LumoVex_PaintEntryWindow(const LumoVex_Paint &paint, GtkWidget *entry,
-                              GtkStateType gtkState);
-void LumoVex_PaintEntryTextArea(const LumoVex_Paint &paint, GtkWidget *entry,
-                                GtkStateType gtkState);
-void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GtkStateType gtkState);
-/* The text area of an entry that keeps `focusRoom` pixels for an exterior
- * focus line on each side, and draws one `focusDrawn` wide (0 or the room). */
-void LumoVex_PaintEntryTextAreaInset(const LumoVex_Paint &paint, GtkWidget *entry,
-                                     GtkStateType gtkState, int focusRoom, int focusDrawn);
+void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GdkRectangle area,
+                            int focusRoom, int focusDrawn);
 
 /* The fraction of the window's extent along the cache's orientation at
  * which the centre of `box` lies, in [0, 1]; 0 when the extent is 0. */
