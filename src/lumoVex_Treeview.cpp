@@ -1,0 +1,110 @@
+/*
+ * lumoVex_Treeview.cpp --
+ *   What the library needs to give Ttk's tree views and notebook pages the
+ *   look of GTK's: the styles GTK resolves for a tree view, its column
+ *   buttons and a notebook, which themes set apart from the window's with
+ *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton".
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+/* The style GTK's rc rules give a widget of `type` at `path`; GTK's
+ * default style where none matches.  A "<GtkNotebook>" rule matches a
+ * class only once GTK has made it, and made classes stay. */
+static GtkStyle *StyleAtPath(GtkSettings *settings, const char *path, GType type) {
+    g_type_class_unref(g_type_class_ref(type));
+    GtkStyle *style = gtk_rc_get_style_by_paths(settings, path, path, type);
+    return style ? style : gtk_widget_get_default_style();
+}
+
+static void PutColour(Tcl_Obj *dict, const char *key, const GdkColor &colour) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1),
+                   Tcl_ObjPrintf("#%02x%02x%02x", colour.red >> 8, colour.green >> 8,
+                                 colour.blue >> 8));
+}
+
+static void PutInteger(Tcl_Obj *dict, const char *key, int value) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(value));
+}
+
+/*
+ * The colour at the middle of the notebook's page as the theme paints it:
+ * pixmap engines (Adwaita, Materia) lay an image over the page that has
+ * nothing to do with bg[NORMAL], so the page is painted as the client
+ * element paints it and its centre read back.  Over GDK's connection, which
+ * painted it, so no copy ordering with Tk's is needed.  False when there is
+ * no realised hidden window to paint with.
+ */
+static bool PaintedPageFill(LumoVex_WidgetCache *cache, GdkColor *fill) {
+    GtkWidget *notebook = LumoVex_GetNotebook(cache);
+    GtkWidget *window = LumoVex_GetHiddenWindow(cache);
+    if (notebook == NULL || notebook->style == NULL || window == NULL || window->window == NULL) {
+        return false;
+    }
+    const int size = 48;
+    GdkPixmap *pixmap = gdk_pixmap_new(window->window, size, size, -1);
+    gdk_draw_rectangle(pixmap, notebook->style->bg_gc[GTK_STATE_NORMAL], TRUE, 0, 0, size, size);
+    gtk_paint_box(notebook->style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, notebook,
+                  "notebook", 0, 0, size, size);
+    GdkPixbuf *pixel = gdk_pixbuf_get_from_drawable(NULL, pixmap, gtk_widget_get_colormap(window),
+                                                    size / 2, size / 2, 0, 0, 1, 1);
+    g_object_unref(pixmap);
+    if (pixel == NULL) {
+        return false;
+    }
+    const guchar *rgb = gdk_pixbuf_get_pixels(pixel);
+    fill->red = rgb[0] * 257;
+    fill->green = rgb[1] * 257;
+    fill->blue = rgb[2] * 257;
+    g_object_unref(pixel);
+    return true;
+}
+
+/*
+ * ttk::theme::lumovex::priv::viewLook
+ *   A dict: the tree view's selection colours with the focus (SELECTED)
+ *   and without it (ACTIVE), the style properties its row height comes
+ *   from, and the notebook's page fill (bg[NORMAL] of the notebook's own
+ *   style, which gtk_paint_box_gap fills the page with, unless the theme
+ *   paints the page with an image of its own).  Empty without GTK.
+ */
+static int ViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        Tcl_WrongNumArgs(interp, 1, objv, "");
+        return TCL_ERROR;
+    }
+    GtkSettings *settings = LumoVex_GtkInitialised() ? gtk_settings_get_default() : NULL;
+    if (settings == NULL) {
+        return TCL_OK;
+    }
+    g_type_class_unref(g_type_class_ref(GTK_TYPE_WINDOW));
+    g_type_class_unref(g_type_class_ref(GTK_TYPE_FIXED));
+    GtkStyle *tree = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkTreeView", GTK_TYPE_TREE_VIEW);
+    GtkStyle *notebook = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkNotebook", GTK_TYPE_NOTEBOOK);
+    gint separator = 4, expander = 12, focusLine = 1;
+    gtk_style_get(tree, GTK_TYPE_TREE_VIEW, "vertical-separator", &separator, "expander-size",
+                  &expander, "focus-line-width", &focusLine, NULL);
+
+    Tcl_Obj *look = Tcl_NewDictObj();
+    PutColour(look, "base,SELECTED", tree->base[GTK_STATE_SELECTED]);
+    PutColour(look, "text,SELECTED", tree->text[GTK_STATE_SELECTED]);
+    PutColour(look, "base,ACTIVE", tree->base[GTK_STATE_ACTIVE]);
+    PutColour(look, "text,ACTIVE", tree->text[GTK_STATE_ACTIVE]);
+    GdkColor page = notebook->bg[GTK_STATE_NORMAL];
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair != NULL && cachePair[0] != NULL) {
+        PaintedPageFill(cachePair[0], &page);
+    }
+    PutColour(look, "page", page);
+    PutInteger(look, "vertical-separator", separator);
+    PutInteger(look, "expander-size", expander);
+    PutInteger(look, "focus-line-width", focusLine);
+    Tcl_SetObjResult(interp, look);
+    return TCL_OK;
+}
+
+int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme) {
+    Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
+                         NULL);
+    return TCL_OK;
+}
