@@ -23,8 +23,10 @@ static void PutColour(Tcl_Obj *dict, const char *key, const GdkColor &colour) {
                                  colour.blue >> 8));
 }
 
-static void PutInteger(Tcl_Obj *dict, const char *key, int value) {
-    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(value));
+/* Clamped: a row as tall as a hostile theme asks would exceed what X can
+ * make a pixmap of. */
+static void PutMetric(Tcl_Obj *dict, const char *key, int value) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(LumoVex_Metric(value)));
 }
 
 /*
@@ -96,9 +98,9 @@ static int ViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_
         PaintedPageFill(cachePair[0], &page);
     }
     PutColour(look, "page", page);
-    PutInteger(look, "vertical-separator", separator);
-    PutInteger(look, "expander-size", expander);
-    PutInteger(look, "focus-line-width", focusLine);
+    PutMetric(look, "vertical-separator", separator);
+    PutMetric(look, "expander-size", expander);
+    PutMetric(look, "focus-line-width", focusLine);
     Tcl_SetObjResult(interp, look);
     return TCL_OK;
 }
