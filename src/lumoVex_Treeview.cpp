@@ -3,10 +3,14 @@
  *   What the library needs to give Ttk's tree views and notebook pages the
  *   look of GTK's: the styles GTK resolves for a tree view, its column
  *   buttons and a notebook, which themes set apart from the window's with
- *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton".
+ *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton";
+ *   and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
+ *   a tree view, filled with the tree's -fieldbackground.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
+
+#include <cstddef>
 
 /* The style GTK's rc rules give a widget of `type` at `path`; GTK's
  * default style where none matches.  A "<GtkNotebook>" rule matches a
@@ -105,7 +109,81 @@ static int ViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_
     return TCL_OK;
 }
 
-int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme) {
+/* ---- field ---- */
+
+typedef struct {
+    Tcl_Obj *fieldbackgroundObj;
+} TreeviewFieldElement;
+
+static Ttk_ElementOptionSpec TreeviewFieldElementOptions[] = {
+    {"-fieldbackground", TK_OPTION_BORDER, offsetof(TreeviewFieldElement, fieldbackgroundObj),
+     "white"},
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+/* GtkScrolledWindow insets its child by its style's thickness when it has a
+ * shadow; 1 without GTK, the parent theme's field border. */
+static Ttk_Padding FieldPadding(void *clientData) {
+    GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
+    if (frame == NULL || frame->style == NULL) {
+        return Ttk_UniformPadding(1);
+    }
+    return LumoVex_ThicknessPadding(frame->style);
+}
+
+static void TreeviewFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                         Ttk_Padding *paddingPtr) {
+    *paddingPtr = FieldPadding(clientData);
+}
+
+/* gtk_scrolled_window_expose paints its shadow in the widget's state with
+ * detail "scrolled_window", over its parent's background (the corners of a
+ * rounded frame, NOTE-FRESH-PIXMAP).  Engines that draw a one-pixel line in
+ * a thickness of 2 (Clearlooks, Murrine) leave the ring inside it to the
+ * base colour, which they fill only for a real scrolled window: it is laid
+ * down inside the outer pixel first. */
+static void PaintField(LumoVex_Paint &p) {
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    GtkStateType gtkState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    if (p.width > 2 && p.height > 2) {
+        gdk_draw_rectangle(p.pixmap, style->base_gc[gtkState], TRUE, 1, 1, p.width - 2,
+                           p.height - 2);
+    }
+    gtk_paint_shadow(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                     "scrolled_window", 0, 0, p.width, p.height);
+}
+
+static const LumoVex_ElementLook FieldLook = {
+    LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
+};
+
+/* The frame's inside is the tree's own: its -fieldbackground, laid down on
+ * Tk's connection after the frame's copy, which the copy ordering puts
+ * before it. */
+static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                     Drawable d, Ttk_Box box, Ttk_State state) {
+    if (clientData != NULL && LumoVex_GtkInitialised()) {
+        LumoVex_DrawElement(clientData, tkwin, d, box, state, FieldLook);
+    }
+    TreeviewFieldElement *field = (TreeviewFieldElement *)elementRecord;
+    Tk_3DBorder fill = Tk_Get3DBorderFromObj(tkwin, field->fieldbackgroundObj);
+    Ttk_Box inside = Ttk_PadBox(box, FieldPadding(clientData));
+    if (fill != NULL && inside.width > 0 && inside.height > 0) {
+        Tk_Fill3DRectangle(tkwin, d, fill, inside.x, inside.y, inside.width, inside.height, 0,
+                           TK_RELIEF_FLAT);
+    }
+}
+
+static Ttk_ElementSpec TreeviewFieldElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(TreeviewFieldElement), TreeviewFieldElementOptions,
+    TreeviewFieldElementGeometry, TreeviewFieldElementDraw
+};
+
+int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                          Ttk_Theme theme) {
+    Ttk_RegisterElement(interp, theme, "Treeview.field", &TreeviewFieldElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
                          NULL);
     return TCL_OK;

@@ -1,7 +1,8 @@
 /*
  * helper_views.cpp -- references from real GTK tree views and notebooks:
  *   what a GtkTreeView shows for a selected row with and without the focus,
- *   how tall its rows are, and what a GtkNotebook shows on its page and on
+ *   how tall its rows are, the frame a GtkScrolledWindow paints round it,
+ *   and what a GtkNotebook shows on its page and on
  *   an unselected tab's label.
  */
 #include "helper.h"
@@ -165,7 +166,39 @@ static int NotebookCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     return TCL_OK;
 }
 
+/*
+ * lumovextest::gtk_scrolled_tree width height
+ *   An empty headerless GtkTreeView in a GtkScrolledWindow with a sunken
+ *   shadow and no scroll bars, as width x height pixels.
+ */
+static int ScrolledTreeCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    int width, height;
+    if (objc != 3) {
+        Tcl_WrongNumArgs(interp, 1, objv, "width height");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIntFromObj(interp, objv[1], &width) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[2], &height) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkWidget *scrolled = gtk_scrolled_window_new(NULL, NULL);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                   GTK_POLICY_NEVER);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+    GtkWidget *tree = gtk_tree_view_new();
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), FALSE);
+    gtk_container_add(GTK_CONTAINER(scrolled), tree);
+    Tcl_Obj *pixels = Helper_RenderOffscreen(scrolled, width, height);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_SetObjResult(interp, pixels);
+    return TCL_OK;
+}
+
 void Helper_InitViews(Tcl_Interp *interp) {
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_scrolled_tree", ScrolledTreeCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_treeview", TreeviewCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_notebook", NotebookCmd, NULL, NULL);
 }
