@@ -121,14 +121,18 @@ static Ttk_ElementOptionSpec TreeviewFieldElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* GtkScrolledWindow insets its child by its style's thickness when it has a
- * shadow; 1 without GTK, the parent theme's field border. */
+/* GtkScrolledWindow insets its child by its own style's thickness when it
+ * has a shadow, which themes set apart from a frame's (Clearlooks and
+ * Greybird: 1 against 2).  1 without GTK, the parent theme's field
+ * border. */
 static Ttk_Padding FieldPadding(void *clientData) {
     GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
-    if (frame == NULL || frame->style == NULL) {
+    GtkSettings *settings = frame ? gtk_widget_get_settings(frame) : NULL;
+    if (settings == NULL) {
         return Ttk_UniformPadding(1);
     }
-    return LumoVex_ThicknessPadding(frame->style);
+    return LumoVex_ThicknessPadding(StyleAtPath(settings, "GtkWindow.GtkFixed.GtkScrolledWindow",
+                                                GTK_TYPE_SCROLLED_WINDOW));
 }
 
 static void TreeviewFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
