@@ -397,6 +397,19 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
             $colours($place,embossed) [PlainDisabledText $colours($place,INSENSITIVE) \
                 $colours($place,NORMAL) $bg]]
     }
+    # Tree views and notebooks resolve styles of their own (themes set them
+    # with "*<GtkNotebook>" or "*.GtkTreeView" rules): the selection of a
+    # tree view with and without the focus, the fill GtkNotebook paints its
+    # page with, and the label of an unselected tab, which GTK puts in the
+    # active state.
+    set view [Ask {} priv::viewLook]
+    foreach key {base,SELECTED text,SELECTED base,ACTIVE text,ACTIVE} {
+        set colours(tree,$key) [expr {[dict exists $view $key]
+            ? [dict get $view $key] : $colours($key)}]
+    }
+    set colours(page) [expr {[dict exists $view page] ? [dict get $view page] : $bg}]
+    set colours(tab,ACTIVE) [NormaliseColour \
+        [Ask $colours(fg,ACTIVE) currentThemeColour fg(ACTIVE) GtkNotebook]]
     set colours(disabledFieldText) [Readable $colours(text,INSENSITIVE) \
         $colours(base,INSENSITIVE) [Mix $colours(text,NORMAL) $colours(base,NORMAL) 0.5] 1.5]
     # The scrollbar and scale trough: GTK paints ranges' troughs in the
@@ -709,7 +722,15 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         -foreground [list \
             disabled $c(disabledLabelText) selected $fg \
             active [Readable $c(fg,PRELIGHT) $c(bg,PRELIGHT) $fg] \
-            {} [Readable $c(fg,ACTIVE) $c(bg,ACTIVE) $fg]]
+            {} [Readable $c(tab,ACTIVE) $c(bg,ACTIVE) $fg]]
+    # A frame that is a notebook's page shows the page's fill (see
+    # NotebookPages): Ttk's plain fill element over the GTK background
+    # every widget starts with, the frame's border on top.
+    ttk::style configure NotebookPage.TFrame -background $c(page)
+    ttk::style layout NotebookPage.TFrame {
+        NotebookPage.fill -sticky nswe -children {Frame.border -sticky nswe}
+    }
+    NotebookPages
 
     # Tree views: rows on the base colour, the selection as in GTK's
     # focused and unfocused tree views, headings as GTK's column buttons.
@@ -717,8 +738,10 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         -fieldbackground $base
     DeferRowHeight
     ttk::style map Treeview \
-        -background [list disabled $c(base,INSENSITIVE) selected $c(base,SELECTED)] \
-        -foreground [list disabled $c(disabledFieldText) selected $c(text,SELECTED)]
+        -background [list disabled $c(base,INSENSITIVE) \
+            {selected focus} $c(tree,base,SELECTED) selected $c(tree,base,ACTIVE)] \
+        -foreground [list disabled $c(disabledFieldText) \
+            {selected focus} $c(tree,text,SELECTED) selected $c(tree,text,ACTIVE)]
     ttk::style configure Heading -background $bg -foreground $fg \
         -font TkHeadingFont -relief raised -padding [list 2 1]
     # A column header is a GtkButton: its label takes a button label's
@@ -741,15 +764,45 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     ttk::style configure Cell -foreground $text
 }
 
-# A tree row as tall as GTK's: the line height of the GTK font, the cell
-# renderer's padding and the row separator.
+# A tree row as tall as GTK's, as GtkTreeView sizes a row of one text
+# cell: the line height of the GTK font and the text renderer's ypad (2)
+# at each end, the column's focus line at each end, at least the expander
+# with its padding of 4, and the tree view's vertical-separator below.
 proc ttk::theme::lumovex::priv::RowHeight {} {
     variable font
     set f [font create -family [dict get $font family] -size [dict get $font tksize] \
         -weight [dict get $font weight] -slant [dict get $font slant]]
     set height [font metrics $f -linespace]
     font delete $f
-    expr {$height + 6}
+    set view [dict merge {vertical-separator 4 expander-size 12 focus-line-width 1} \
+        [Ask {} priv::viewLook]]
+    set cell [expr {$height + 2 * 2 + 2 * [dict get $view focus-line-width]}]
+    expr {max($cell + [dict get $view vertical-separator], \
+        [dict get $view expander-size] + 4)}
+}
+
+# Ttk styles a widget by its own class, not by its parent's, so a frame
+# that is a notebook's page gets the page's style here: when a notebook
+# shows a page (<<NotebookTabChanged>>, which Ttk sends for the first page
+# added too), each of its pages that is a plain ttk::frame with no -style
+# of the application's own is given NotebookPage.TFrame.  A frame with a
+# -style or -class of its own keeps it.
+proc ttk::theme::lumovex::priv::NotebookPages {} {
+    set script {::ttk::theme::lumovex::priv::StylePages %W}
+    if {[string first $script [bind TNotebook <<NotebookTabChanged>>]] < 0} {
+        bind TNotebook <<NotebookTabChanged>> +$script
+    }
+}
+
+proc ttk::theme::lumovex::priv::StylePages {notebook} {
+    if {[::ttk::style theme use] ni [ConfiguredThemes] || ![winfo exists $notebook]} {
+        return
+    }
+    foreach page [$notebook tabs] {
+        if {[winfo class $page] eq "TFrame" && [$page cget -style] eq ""} {
+            $page configure -style NotebookPage.TFrame
+        }
+    }
 }
 
 proc ttk::theme::lumovex::priv::ConfigureRowHeight {} {

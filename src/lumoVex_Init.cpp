@@ -75,6 +75,7 @@ static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Paned,
     LumoVex_Init_Notebook,
     LumoVex_Init_Combobox,
+    LumoVex_Init_Treeview,
 };
 
 struct CommandEntry {

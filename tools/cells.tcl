@@ -51,6 +51,7 @@ namespace eval cells {
         labelframe {""}
         sash       {horizontal vertical}
         notebook   {top bottom left right}
+        tree       {focus unfocused}
         sizegrip   {""}
     }
 }
@@ -339,6 +340,22 @@ proc cells::notebook {w state text} {
     ttk::notebook $w -style Cells$state.TNotebook
     foreach tab [list $text Two] page {one two} {
         $w add [ttk::frame $w.$page -width 100 -height 50] -text $tab
+    }
+    return {}
+}
+
+# Three rows, the second selected and the tree's focus item, in a column
+# as wide as the GTK cell's.
+proc cells::tree {w state text} {
+    ttk::treeview $w -show tree -height 3 -selectmode browse
+    $w column #0 -width 120 -minwidth 0 -stretch 0
+    foreach id {one two three} label [list $text Two Three] {
+        $w insert {} end -id $id -text $label
+    }
+    $w selection set two
+    $w focus two
+    if {$state eq "focus"} {
+        $w state focus
     }
     return {}
 }

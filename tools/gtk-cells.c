@@ -328,6 +328,43 @@ static void MakeNotebook(Cell *c, const char *state) {
     c->placed = c->measured = nb;
 }
 
+/* The focused tree's look: HAS_FOCUS on the tree view itself, inside its
+ * scrolled window, which is what picks the selected row's state. */
+static void FocusTree(Cell *c) {
+    GtkWidget *tree = gtk_bin_get_child(GTK_BIN(c->measured));
+    gtk_widget_set_can_focus(tree, TRUE);
+    GTK_WIDGET_SET_FLAGS(tree, GTK_HAS_FOCUS);
+    gtk_widget_queue_draw(tree);
+}
+
+/* A list of three rows, the second selected, 120 px wide, without headers
+ * or scroll bars, in a sunken scrolled window as applications place one. */
+static void MakeTree(Cell *c, const char *state) {
+    GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+    const char *rows[] = {c->text, "Two", "Three"};
+    for (int i = 0; i < 3; i++) {
+        GtkTreeIter iter;
+        gtk_list_store_append(store, &iter);
+        gtk_list_store_set(store, &iter, 0, rows[i], -1);
+    }
+    GtkWidget *tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), FALSE);
+    gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, "",
+                                                gtk_cell_renderer_text_new(), "text", 0, NULL);
+    GtkTreePath *second = gtk_tree_path_new_from_indices(1, -1);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), second);
+    gtk_tree_path_free(second);
+    gtk_widget_set_size_request(tree, 120, -1);
+    GtkWidget *scrolled = gtk_scrolled_window_new(NULL, NULL);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                   GTK_POLICY_NEVER);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+    gtk_container_add(GTK_CONTAINER(scrolled), tree);
+    c->placed = c->measured = scrolled;
+    if (Is(state, "focus")) c->afterShow = FocusTree;
+}
+
 /* Where GtkStatusbar paints its resize grip: the bottom-right corner,
  * 18 px or less, short of its frame's thickness. */
 static void GripBox(Cell *c, GdkRectangle *box) {
@@ -371,6 +408,7 @@ static const struct {
     {"labelframe", MakeLabelframe, ""},
     {"sash", MakeSash, "horizontal vertical"},
     {"notebook", MakeNotebook, "top bottom left right"},
+    {"tree", MakeTree, "focus unfocused"},
     {"sizegrip", MakeSizegrip, ""},
 };
 

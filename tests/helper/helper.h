@@ -34,5 +34,6 @@ void Helper_InitRanges(Tcl_Interp *interp);
 void Helper_InitDesktop(Tcl_Interp *interp);
 void Helper_InitServer(Tcl_Interp *interp);
 void Helper_InitThreads(Tcl_Interp *interp);
+void Helper_InitViews(Tcl_Interp *interp);
 
 #endif

@@ -14,5 +14,6 @@ extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Inter
     Helper_InitDesktop(interp);
     Helper_InitServer(interp);
     Helper_InitThreads(interp);
+    Helper_InitViews(interp);
     return Tcl_PkgProvide(interp, "lumovextest", "0.1");
 }

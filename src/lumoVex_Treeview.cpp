@@ -1,0 +1,194 @@
+/*
+ * lumoVex_Treeview.cpp --
+ *   What the library needs to give Ttk's tree views and notebook pages the
+ *   look of GTK's: the styles GTK resolves for a tree view, its column
+ *   buttons and a notebook, which themes set apart from the window's with
+ *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton";
+ *   and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
+ *   a tree view, filled with the tree's -fieldbackground.
+ */
+#include "lumoVex_Elements.h"
+#include "lumoVex_Utilities.h"
+
+#include <cstddef>
+
+/* The style GTK's rc rules give a widget of `type` at `path`; GTK's
+ * default style where none matches.  A "<GtkNotebook>" rule matches a
+ * class only once GTK has made it, and made classes stay. */
+static GtkStyle *StyleAtPath(GtkSettings *settings, const char *path, GType type) {
+    g_type_class_unref(g_type_class_ref(type));
+    GtkStyle *style = gtk_rc_get_style_by_paths(settings, path, path, type);
+    return style ? style : gtk_widget_get_default_style();
+}
+
+static void PutColour(Tcl_Obj *dict, const char *key, const GdkColor &colour) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1),
+                   Tcl_ObjPrintf("#%02x%02x%02x", colour.red >> 8, colour.green >> 8,
+                                 colour.blue >> 8));
+}
+
+/* Clamped: a row as tall as a hostile theme asks would exceed what X can
+ * make a pixmap of. */
+static void PutMetric(Tcl_Obj *dict, const char *key, int value) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(LumoVex_Metric(value)));
+}
+
+/*
+ * The colour at the middle of the notebook's page as the theme paints it:
+ * pixmap engines (Adwaita, Materia) lay an image over the page that has
+ * nothing to do with bg[NORMAL], so the page is painted as the client
+ * element paints it and its centre read back.  Over GDK's connection, which
+ * painted it, so no copy ordering with Tk's is needed.  False when there is
+ * no realised hidden window to paint with.
+ */
+static bool PaintedPageFill(LumoVex_WidgetCache *cache, GdkColor *fill) {
+    GtkWidget *notebook = LumoVex_GetNotebook(cache);
+    GtkWidget *window = LumoVex_GetHiddenWindow(cache);
+    if (notebook == NULL || notebook->style == NULL || window == NULL || window->window == NULL) {
+        return false;
+    }
+    const int size = 48;
+    GdkPixmap *pixmap = gdk_pixmap_new(window->window, size, size, -1);
+    gdk_draw_rectangle(pixmap, notebook->style->bg_gc[GTK_STATE_NORMAL], TRUE, 0, 0, size, size);
+    gtk_paint_box(notebook->style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, notebook,
+                  "notebook", 0, 0, size, size);
+    GdkPixbuf *pixel = gdk_pixbuf_get_from_drawable(NULL, pixmap, gtk_widget_get_colormap(window),
+                                                    size / 2, size / 2, 0, 0, 1, 1);
+    g_object_unref(pixmap);
+    if (pixel == NULL) {
+        return false;
+    }
+    const guchar *rgb = gdk_pixbuf_get_pixels(pixel);
+    fill->red = rgb[0] * 257;
+    fill->green = rgb[1] * 257;
+    fill->blue = rgb[2] * 257;
+    g_object_unref(pixel);
+    return true;
+}
+
+/*
+ * ttk::theme::lumovex::priv::viewLook
+ *   A dict: the tree view's selection colours with the focus (SELECTED)
+ *   and without it (ACTIVE), the style properties its row height comes
+ *   from, and the notebook's page fill (bg[NORMAL] of the notebook's own
+ *   style, which gtk_paint_box_gap fills the page with, unless the theme
+ *   paints the page with an image of its own).  Empty without GTK.
+ */
+static int ViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        Tcl_WrongNumArgs(interp, 1, objv, "");
+        return TCL_ERROR;
+    }
+    GtkSettings *settings = LumoVex_GtkInitialised() ? gtk_settings_get_default() : NULL;
+    if (settings == NULL) {
+        return TCL_OK;
+    }
+    g_type_class_unref(g_type_class_ref(GTK_TYPE_WINDOW));
+    g_type_class_unref(g_type_class_ref(GTK_TYPE_FIXED));
+    GtkStyle *tree = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkTreeView", GTK_TYPE_TREE_VIEW);
+    GtkStyle *notebook = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkNotebook", GTK_TYPE_NOTEBOOK);
+    gint separator = 4, expander = 12, focusLine = 1;
+    gtk_style_get(tree, GTK_TYPE_TREE_VIEW, "vertical-separator", &separator, "expander-size",
+                  &expander, "focus-line-width", &focusLine, NULL);
+
+    Tcl_Obj *look = Tcl_NewDictObj();
+    PutColour(look, "base,SELECTED", tree->base[GTK_STATE_SELECTED]);
+    PutColour(look, "text,SELECTED", tree->text[GTK_STATE_SELECTED]);
+    PutColour(look, "base,ACTIVE", tree->base[GTK_STATE_ACTIVE]);
+    PutColour(look, "text,ACTIVE", tree->text[GTK_STATE_ACTIVE]);
+    GdkColor page = notebook->bg[GTK_STATE_NORMAL];
+    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
+    if (cachePair != NULL && cachePair[0] != NULL) {
+        PaintedPageFill(cachePair[0], &page);
+    }
+    PutColour(look, "page", page);
+    PutMetric(look, "vertical-separator", separator);
+    PutMetric(look, "expander-size", expander);
+    PutMetric(look, "focus-line-width", focusLine);
+    Tcl_SetObjResult(interp, look);
+    return TCL_OK;
+}
+
+/* ---- field ---- */
+
+typedef struct {
+    Tcl_Obj *fieldbackgroundObj;
+} TreeviewFieldElement;
+
+static Ttk_ElementOptionSpec TreeviewFieldElementOptions[] = {
+    {"-fieldbackground", TK_OPTION_BORDER, offsetof(TreeviewFieldElement, fieldbackgroundObj),
+     "white"},
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+/* GtkScrolledWindow insets its child by its own style's thickness when it
+ * has a shadow, which themes set apart from a frame's (Clearlooks and
+ * Greybird: 1 against 2).  1 without GTK, the parent theme's field
+ * border. */
+static Ttk_Padding FieldPadding(void *clientData) {
+    GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
+    GtkSettings *settings = frame ? gtk_widget_get_settings(frame) : NULL;
+    if (settings == NULL) {
+        return Ttk_UniformPadding(1);
+    }
+    return LumoVex_ThicknessPadding(StyleAtPath(settings, "GtkWindow.GtkFixed.GtkScrolledWindow",
+                                                GTK_TYPE_SCROLLED_WINDOW));
+}
+
+static void TreeviewFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                         Ttk_Padding *paddingPtr) {
+    *paddingPtr = FieldPadding(clientData);
+}
+
+/* gtk_scrolled_window_expose paints its shadow in the widget's state with
+ * detail "scrolled_window", over its parent's background (the corners of a
+ * rounded frame, NOTE-FRESH-PIXMAP).  Engines that draw a one-pixel line in
+ * a thickness of 2 (Clearlooks, Murrine) leave the ring inside it to the
+ * base colour, which they fill only for a real scrolled window: it is laid
+ * down inside the outer pixel first. */
+static void PaintField(LumoVex_Paint &p) {
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    GtkStateType gtkState =
+        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    if (p.width > 2 && p.height > 2) {
+        gdk_draw_rectangle(p.pixmap, style->base_gc[gtkState], TRUE, 1, 1, p.width - 2,
+                           p.height - 2);
+    }
+    gtk_paint_shadow(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+                     "scrolled_window", 0, 0, p.width, p.height);
+}
+
+static const LumoVex_ElementLook FieldLook = {
+    LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
+};
+
+/* The frame's inside is the tree's own: its -fieldbackground, laid down on
+ * Tk's connection after the frame's copy, which the copy ordering puts
+ * before it. */
+static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                     Drawable d, Ttk_Box box, Ttk_State state) {
+    if (clientData != NULL && LumoVex_GtkInitialised()) {
+        LumoVex_DrawElement(clientData, tkwin, d, box, state, FieldLook);
+    }
+    TreeviewFieldElement *field = (TreeviewFieldElement *)elementRecord;
+    Tk_3DBorder fill = Tk_Get3DBorderFromObj(tkwin, field->fieldbackgroundObj);
+    Ttk_Box inside = Ttk_PadBox(box, FieldPadding(clientData));
+    if (fill != NULL && inside.width > 0 && inside.height > 0) {
+        Tk_Fill3DRectangle(tkwin, d, fill, inside.x, inside.y, inside.width, inside.height, 0,
+                           TK_RELIEF_FLAT);
+    }
+}
+
+static Ttk_ElementSpec TreeviewFieldElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(TreeviewFieldElement), TreeviewFieldElementOptions,
+    TreeviewFieldElementGeometry, TreeviewFieldElementDraw
+};
+
+int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                          Ttk_Theme theme) {
+    Ttk_RegisterElement(interp, theme, "Treeview.field", &TreeviewFieldElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
+                         NULL);
+    return TCL_OK;
+}
