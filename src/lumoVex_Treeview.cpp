@@ -43,7 +43,7 @@ static void PutMetric(Tcl_Obj *dict, const char *key, int value) {
  */
 static bool PaintedPageFill(LumoVex_WidgetCache *cache, GdkColor *fill) {
     GtkWidget *notebook = LumoVex_GetNotebook(cache);
-    GtkWidget *window = LumoVex_GetHiddenWindow(cache);
+    GtkWidget *window = cache ? cache->gtkWindow : NULL;
     if (notebook == NULL || notebook->style == NULL || window == NULL || window->window == NULL) {
         return false;
     }
