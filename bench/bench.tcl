@@ -28,7 +28,11 @@
 #   3. load: package require plus theme use, in fresh processes, against a
 #      bare GTK start with one realized window (also in fresh processes);
 #   4. resident memory after load, after the warm-up and after the run,
-#      and its growth over the element rounds after the first.
+#      and its growth over the element rounds after the first;
+#   5. animation: 50 progress bars and 50 scales taking new values every
+#      frame, microseconds per frame in lumovex (with and without its look
+#      cache) against clam in the same process, and the look cache's hits
+#      and misses per frame.
 #
 # Every time is the median of its batches; each batch ends with one X
 # round trip per connection, so what the server still has to do is counted.
@@ -40,6 +44,7 @@
 #                                     whose instructions the load counts
 #                                     subtract)
 #   -mode counts                      prints round trips and mallocs per draw
+#   -mode animation                   prints the animation rows (5.) alone
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -294,6 +299,112 @@ proc makeProbe {} {
     pack .probe.f
     update
     return .probe.f
+}
+
+# ---------------------------------------------------------------------------
+# Animation: 50 progress bars and 50 scales taking new values every frame,
+# redrawn in full (update idletasks, then one round trip per connection);
+# microseconds per frame in each theme, alternated frame batch by batch,
+# with the look cache's hits and misses per frame in lumovex.
+# ---------------------------------------------------------------------------
+
+proc buildAnimation {} {
+    toplevel .anim
+    wm geometry .anim 1024x400+0+0
+    set widgets {}
+    for {set i 0} {$i < 50} {incr i} {
+        set x [expr {$i % 5 * 204}]
+        set y [expr {$i / 5 * 38}]
+        ttk::progressbar .anim.p$i -orient horizontal -maximum 100
+        place .anim.p$i -x $x -y $y -width 200 -height 16
+        ttk::scale .anim.s$i -orient horizontal -from 0 -to 100
+        place .anim.s$i -x $x -y [expr {$y + 18}] -width 200 -height 18
+        lappend widgets .anim.p$i .anim.s$i
+    }
+    update
+    return $widgets
+}
+
+# One batch of `frames` frames from frame `start` on; microseconds per frame.
+proc animateFrames {widgets start frames} {
+    lumovexbench::sync
+    set t0 [clock microseconds]
+    for {set f $start} {$f < $start + $frames} {incr f} {
+        set i 0
+        foreach w $widgets {
+            # every widget its own value, every frame a new one
+            $w configure -value [expr {($f * 0.7 + $i * 1.3) - floor(($f * 0.7 + $i * 1.3) / 100.0) * 100.0}]
+            incr i
+        }
+        update idletasks
+        lumovexbench::sync
+    }
+    return [expr {([clock microseconds] - $t0) / double($frames)}]
+}
+
+# {theme -> list of us per frame, ...} and the lumovex look counts per frame.
+proc animationRows {rounds batches frames} {
+    set widgets [buildAnimation]
+    set themes [expr {$::haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}]
+    set times [dict create]
+    set hits 0
+    set misses 0
+    set start 0
+    foreach theme $themes {
+        useTheme $theme {}
+        animateFrames $widgets $start $frames
+        incr start $frames
+    }
+    for {set r 0} {$r < $rounds} {incr r} {
+        foreach theme $themes {
+            useTheme $theme {}
+            update
+            for {set b 0} {$b < $batches} {incr b} {
+                set before [expr {$::haveLookCache ? [lumovexbench::lookcache counts] : {0 0}}]
+                dict lappend times $theme [animateFrames $widgets $start $frames]
+                if {$theme eq "lumovex" && $::haveLookCache} {
+                    lassign $before h0 m0
+                    lassign [lumovexbench::lookcache counts] h1 m1
+                    incr hits [expr {$h1 - $h0}]
+                    incr misses [expr {$m1 - $m0}]
+                }
+                incr start $frames
+            }
+        }
+    }
+    destroy .anim
+    set framesDrawn [expr {$rounds * $batches * $frames}]
+    return [list $times [expr {double($hits) / $framesDrawn}] [expr {double($misses) / $framesDrawn}]]
+}
+
+proc printAnimation {result rounds batches frames} {
+    lassign $result times hits misses
+    puts "Animation: 50 progress bars and 50 scales taking new values every frame (us per frame,"
+    puts "median of [expr {$rounds * $batches}] batches of $frames frames)"
+    set clam [median [dict get $times clam]]
+    foreach {name key} {lumovex lumovex "lumovex, no look cache" lumovex-nocache clam clam} {
+        if {[dict exists $times $key]} {
+            set m [median [dict get $times $key]]
+            puts [format "  %-24s %9.0f %9.2f x clam" $name $m [expr {$m / $clam}]]
+        }
+    }
+    if {$::haveLookCache} {
+        puts [format "  look cache per lumovex frame: %.1f hits, %.1f misses" $hits $misses]
+    }
+}
+
+# Animation mode: the animation rows alone, for a quick figure.
+if {${-mode} eq "animation"} {
+    package require Tk
+    wm geometry . 200x100+0+0
+    package require ttk::theme::lumovex
+    ttk::style theme use lumovex
+    load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+    update
+    set result [animationRows ${-rounds} ${-batches} 20]
+    printAnimation $result ${-rounds} ${-batches} 20
+    exit 0
 }
 
 # ---------------------------------------------------------------------------
@@ -639,6 +750,10 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
 }
 set rss(run) [rssKiB]
 
+# 5. Animation.
+note "animation"
+set animation [animationRows ${-rounds} ${-batches} 20]
+
 # ---------------------------------------------------------------------------
 # The table.
 # ---------------------------------------------------------------------------
@@ -760,6 +875,8 @@ if {[dict size $instr] == 0} {
         }
     }
 }
+puts ""
+printAnimation $animation ${-rounds} ${-batches} 20
 puts ""
 puts "Load (ms, median of ${-loads} fresh processes; warm: Tk's fonts started before)"
 puts [format "  %-28s %8s %8s" "" cold warm]

@@ -12,19 +12,29 @@
 #include <vector>
 
 /*
- * The area kept per display, in pixels of 32 bits: 8 MiB.  One picture may
- * take a sixteenth of it; larger ones (a window's background) are painted
- * afresh each time, as they are rarely drawn twice alike.
+ * What the kept pictures may cost per display: 8 MiB, each picture charged
+ * its pixels at the server's bytes per pixel plus PICTURE_OVERHEAD.  A
+ * pixmap costs the server its record and its pixel block's header besides
+ * the pixels (about 150 bytes measured for a 1x1 pixmap), and the entry
+ * here costs the client two looks and the list and index nodes (about 600
+ * bytes); without the overhead, tiny looks would cost nothing and pile up
+ * by the hundred thousand.  MAX_PICTURES caps the count over all displays,
+ * which bounds the client's side on its own.  One picture may take a
+ * sixteenth of the budget in pixels of 32 bits; larger ones (a window's
+ * background) are painted afresh each time, as they are rarely drawn twice
+ * alike.
  */
-static const long BUDGET_PIXELS = 8L * 1024 * 1024 / 4;
-static const long MAX_PICTURE_PIXELS = BUDGET_PIXELS / 16;
+static const long BUDGET_BYTES = 8L * 1024 * 1024;
+static const long PICTURE_OVERHEAD = 1024;
+static const long MAX_PICTURES = 4096;
+static const long MAX_PICTURE_PIXELS = BUDGET_BYTES / 4 / 16;
 
 /*
  * What the cache has done, and its switch: -1 until the environment has
  * been read, then 0 (on) or 1 (off).  The bench reads the counts and sets
  * the switch, and bumps `lookGeneration` to make every draw a miss.
  */
-__attribute__((used)) static LumoVex_LookCounts lookCounts = {0, 0, 0, 0, 0};
+__attribute__((used)) static LumoVex_LookCounts lookCounts = {0, 0, 0, 0, 0, 0};
 __attribute__((used)) static int lookCacheSwitch = -1;
 
 /* Bumped whenever a style, a hidden widget or GTK's settings change; the
@@ -37,6 +47,7 @@ struct Kept {
     LumoVex_Look after;  /* the widget as the paint left it */
     LumoVex_KeptPixmap pixmap;
     long pixels;
+    long bytes;     /* what it is charged (BUDGET_BYTES) */
     uint64_t hash;  /* HashOf(&look) */
 };
 /* The kept pictures and their index are never destroyed: [exit] runs C++
@@ -45,12 +56,14 @@ static std::list<Kept> &kept = *new std::list<Kept>;  /* most recently used firs
 static std::unordered_map<uint64_t, std::list<Kept>::iterator> &keptByHash =
     *new std::unordered_map<uint64_t, std::list<Kept>::iterator>;
 
-/* Kept area per display. */
+/* What is kept per display, and the server's bytes per pixel of a pixmap
+ * at each depth pictures were kept at (0: not asked yet). */
 struct DisplayArea {
     Display *display;
-    long pixels;
+    long bytes;
+    int bytesPerPixel[33];
 };
-static std::vector<DisplayArea> &areas = *new std::vector<DisplayArea>;
+static std::list<DisplayArea> &areas = *new std::list<DisplayArea>;  /* references stay valid */
 
 static bool CacheOn(void) {
     if (lookCacheSwitch < 0) {
@@ -84,22 +97,49 @@ static uint64_t HashOf(const LumoVex_Look *look) {
     return hash;
 }
 
-static long &AreaOf(Display *display) {
+static DisplayArea &AreaOf(Display *display) {
     for (DisplayArea &a : areas) {
         if (a.display == display) {
-            return a.pixels;
+            return a;
         }
     }
-    areas.push_back({display, 0});
-    return areas.back().pixels;
+    areas.push_back(DisplayArea());
+    areas.back().display = display;
+    areas.back().bytes = 0;
+    memset(areas.back().bytesPerPixel, 0, sizeof(areas.back().bytesPerPixel));
+    return areas.back();
+}
+
+/* The server stores a pixmap of `depth` at the bits per pixel of its
+ * pixmap format for that depth (32 for depth 24), padded per scanline. */
+static int BytesPerPixel(DisplayArea &area, int depth) {
+    if (depth <= 0 || depth > 32) {
+        return 4;
+    }
+    if (area.bytesPerPixel[depth] == 0) {
+        int bits = depth > 16 ? 32 : (depth > 8 ? 16 : 8);
+        int count = 0;
+        XPixmapFormatValues *formats = XListPixmapFormats(area.display, &count);
+        for (int i = 0; i < count; i++) {
+            if (formats[i].depth == depth) {
+                bits = formats[i].bits_per_pixel;
+            }
+        }
+        if (formats) {
+            XFree(formats);
+        }
+        area.bytesPerPixel[depth] = bits < 8 ? 1 : bits / 8;
+    }
+    return area.bytesPerPixel[depth];
 }
 
 static void Forget(std::list<Kept>::iterator it) {
     if (!LumoVex_X11GdkLost()) {
         LumoVex_TransferFreeKept(&it->pixmap);  /* else gone with GDK's client */
     }
-    AreaOf(it->pixmap.tkDisplay) -= it->pixels;
+    AreaOf(it->pixmap.tkDisplay).bytes -= it->bytes;
     lookCounts.keptPixels -= it->pixels;
+    lookCounts.keptBytes -= it->bytes;
     lookCounts.keptPictures--;
     keptByHash.erase(it->hash);
     kept.erase(it);
@@ -230,11 +270,35 @@ static void WidgetAsFound(GtkWidget *widget, LumoVex_Look *look) {
     }
 }
 
+/* Blanks what of the widget as found the look's key leaves out. */
+static void LeaveOut(LumoVex_Look *look, unsigned int ignores) {
+    if (ignores & LUMOVEX_LOOK_NO_ADJUSTMENT) {
+        look->values[0] = look->values[3] = 0.0;
+    }
+    if (ignores & LUMOVEX_LOOK_NO_PLACE) {
+        look->allocation[0] = look->allocation[1] = 0;
+    }
+}
+
+/* What was left out of the key is taken as it is now: the describe step
+ * wrote it for this draw, or the paint overrode it and put it back. */
+static void TakeLeftOut(LumoVex_Look *after, const LumoVex_Look &now, unsigned int ignores) {
+    if (ignores & LUMOVEX_LOOK_NO_ADJUSTMENT) {
+        after->values[0] = now.values[0];
+        after->values[3] = now.values[3];
+    }
+    if (ignores & LUMOVEX_LOOK_NO_PLACE) {
+        after->allocation[0] = now.allocation[0];
+        after->allocation[1] = now.allocation[1];
+    }
+}
+
 /*
  * A hit leaves the hidden widget as the paint would have: a later paint of
  * another element may read what this one wrote.  The widget was found as
- * the kept look says, so only what the paint changed is written again,
- * with the calls a paint makes.
+ * `before` says (read again, as the kept look leaves some of it out), so
+ * only what the paint changed is written again, with the calls a paint
+ * makes.
  */
 static void LeaveAsPainted(GtkWidget *widget, const LumoVex_Look &before,
                            const LumoVex_Look &after) {
@@ -311,7 +375,9 @@ void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
     memcpy(look->described, p.lookValues, sizeof(look->described));
     if (p.widget) {
         WidgetAsFound(p.widget, look);
+        LeaveOut(look, p.lookIgnores);
     }
+    look->ignores = p.lookIgnores;
     WatchSettings();
     Watch(p.widget);
     Watch(p.cache->gtkWindow);
@@ -328,8 +394,24 @@ int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p) {
     kept.splice(kept.begin(), kept, found->second);
     LumoVex_TransferCopyKept(&found->second->pixmap, p.tkwin, p.drawable, p.width,
                              p.copyHeight, p.box.x, p.box.y);
-    LeaveAsPainted(p.widget, found->second->look, found->second->after);
+    if (p.widget) {
+        LumoVex_Look now, after = found->second->after;
+        memset(&now, 0, sizeof(now));
+        WidgetAsFound(p.widget, &now);
+        TakeLeftOut(&after, now, look->ignores);
+        LeaveAsPainted(p.widget, now, after);
+    }
     return 1;
+}
+
+/* The least recently used picture on `display`, or the end of the list. */
+static std::list<Kept>::iterator OldestOn(Display *display) {
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        if (it->pixmap.tkDisplay == display) {
+            return std::prev(it.base());
+        }
+    }
+    return kept.end();
 }
 
 void LumoVex_LookCacheKeep(const LumoVex_Look *look, const LumoVex_Paint &p,
@@ -339,25 +421,28 @@ void LumoVex_LookCacheKeep(const LumoVex_Look *look, const LumoVex_Paint &p,
     if (p.widget) {
         WidgetAsFound(p.widget, &after);
     }
+    DisplayArea &area = AreaOf(pixmap->tkDisplay);
     long pixels = (long)pixmap->width * pixmap->height;
+    long bytes = pixels * BytesPerPixel(area, look->depth) + PICTURE_OVERHEAD;
     uint64_t hash = HashOf(look);
     auto same = keptByHash.find(hash);
     if (same != keptByHash.end()) {
         Forget(same->second);  /* another look of the same hash */
     }
-    while (!kept.empty() && AreaOf(pixmap->tkDisplay) + pixels > BUDGET_PIXELS) {
-        auto oldest = std::prev(kept.end());
-        for (; oldest != kept.begin() && oldest->pixmap.tkDisplay != pixmap->tkDisplay;
-             --oldest) {
-        }
-        if (oldest->pixmap.tkDisplay != pixmap->tkDisplay) {
+    while (!kept.empty() && area.bytes + bytes > BUDGET_BYTES) {
+        auto oldest = OldestOn(pixmap->tkDisplay);
+        if (oldest == kept.end()) {
             break;
         }
         Forget(oldest);
     }
-    kept.push_front({*look, after, *pixmap, pixels, hash});
+    if (lookCounts.keptPictures >= MAX_PICTURES) {
+        Forget(std::prev(kept.end()));
+    }
+    kept.push_front({*look, after, *pixmap, pixels, bytes, hash});
     keptByHash[hash] = kept.begin();
-    AreaOf(pixmap->tkDisplay) += pixels;
+    area.bytes += bytes;
     lookCounts.keptPixels += pixels;
+    lookCounts.keptBytes += bytes;
     lookCounts.keptPictures++;
 }

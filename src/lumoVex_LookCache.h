@@ -13,9 +13,10 @@
  *   a range's adjustment, a progress bar's fraction and orientation, a
  *   notebook's tab side, a toggle's active, inconsistent and indicator
  *   flags, and the values the describe step wrote of what else the paint
- *   reads (LumoVex_Paint's lookValues).  Pictures are bounded by their
- *   area per display (least recently
- *   used out first) and all dropped when any hidden widget's style changes,
+ *   reads (LumoVex_Paint's lookValues), less what the describe step says
+ *   the paint does not read (LumoVex_Paint's lookIgnores).  Pictures are
+ *   bounded by what they cost per display, pixels and a fixed overhead
+ *   each, and in number (least recently used out first), and all dropped when any hidden widget's style changes,
  *   a hidden widget goes, or GTK's settings change; a display's go when it
  *   closes.  LUMOVEX_NO_CACHE in the environment turns the cache off.
  */
@@ -50,6 +51,7 @@ typedef struct LumoVex_Look {
     int toggle[3];
     int side;
     double values[5];
+    unsigned int ignores;  /* what of the above the key leaves out */
     /* what the describe step wrote of the paint's other inputs */
     double described[LUMOVEX_LOOK_VALUES];
 } LumoVex_Look;
@@ -62,6 +64,7 @@ typedef struct LumoVex_LookCounts {
     unsigned long flushes;
     long keptPixels;
     long keptPictures;
+    long keptBytes;  /* what the kept pictures are charged */
 } LumoVex_LookCounts;
 
 /* Whether a picture of width x height may be kept at all. */

@@ -6,6 +6,7 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 
+#include <algorithm>
 #include <cstddef>
 
 /* The scale's own options, which Ttk hands to the trough: where the value
@@ -99,24 +100,31 @@ static void InvertLikeScale(GtkWidget *scale) {
     }
 }
 
-/* Paints the trough whose element box is `whole` (in the pixmap's
- * coordinates, which need not hold all of it). */
-static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box whole) {
+/* Where the trough's two parts meet, from the start of the trough that
+ * lies `length` long inside the focus room. */
+static int TroughSplit(GtkWidget *scale, int length) {
     gint troughBorder = 0, sliderLength = 0;
-    gtk_widget_style_get(p.widget, "trough-border", &troughBorder, "slider-length",
+    gtk_widget_style_get(scale, "trough-border", &troughBorder, "slider-length",
                          &sliderLength, NULL);
     troughBorder = LumoVex_Metric(troughBorder);
     sliderLength = LumoVex_Metric(sliderLength);
-    int focus = FocusRoom(p.widget);
-    Ttk_Box trough = Ttk_MakeBox(whole.x + focus, whole.y + focus, whole.width - 2 * focus,
-                                 whole.height - 2 * focus);
-    int length = IsHorizontal(p.cache) ? trough.width : trough.height;
     int travel = length - 2 * troughBorder - sliderLength;
     int split = troughBorder + sliderLength / 2;
     if (travel > 0) {
         split += (int)(drawnValue.fraction * travel);
     }
-    LumoVex_PaintRangeTroughParts(p, trough, split, drawnValue.minimumFirst);
+    return split;
+}
+
+/* Paints the trough whose element box is `whole` (in the pixmap's
+ * coordinates, which need not hold all of it). */
+static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box whole) {
+    int focus = FocusRoom(p.widget);
+    Ttk_Box trough = Ttk_MakeBox(whole.x + focus, whole.y + focus, whole.width - 2 * focus,
+                                 whole.height - 2 * focus);
+    int length = IsHorizontal(p.cache) ? trough.width : trough.height;
+    LumoVex_PaintRangeTroughParts(p, trough, TroughSplit(p.widget, length),
+                                  drawnValue.minimumFirst);
 }
 
 /* Over the window's background, which a rounded trough leaves at its
@@ -127,9 +135,12 @@ static void PaintTrough(LumoVex_Paint &p) {
     PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
 }
 
-/* The value's place and which end comes first, beside the size and state. */
+/* Where the parts meet and which end comes first, beside the size and
+ * state: values that meet at the same pixel are one look. */
 static void DescribeTrough(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnValue.fraction;
+    int focus = FocusRoom(p.widget);
+    int length = IsHorizontal(p.cache) ? p.width : p.height;
+    p.lookValues[0] = TroughSplit(p.widget, length - 2 * focus);
     p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
 }
 
@@ -177,10 +188,34 @@ static void PaintSlider(LumoVex_Paint &p) {
                      p.cache->gtkOrientation);
 }
 
-/* The slider also paints the trough under it, placed in the window. */
+/*
+ * The slider's pixels are the slider and the piece of the trough under it:
+ * where the trough's parts meet, seen from the slider, and the trough's
+ * ends once they come near.  The value, the slider's place along the
+ * window and the range's adjustment are left out of the look, so that a
+ * slider moving along the middle of its trough is one look.  An end more
+ * than a slider's length (and at least END_REACH pixels) away cannot show
+ * under it: engines round and shade a trough's end within a few pixels.
+ */
+static const int END_REACH = 16;
+
 static void DescribeSlider(LumoVex_Paint &p) {
-    DescribeTrough(p);
-    LumoVex_DescribeWindowPlace(p, 2);
+    InvertLikeScale(p.widget);
+    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    LumoVex_AllocateAroundBox(p);
+    bool horizontal = IsHorizontal(p.cache);
+    int along = horizontal ? p.box.x : p.box.y;
+    int size = horizontal ? p.box.width : p.box.height;
+    int extent = horizontal ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin);
+    int focus = FocusRoom(p.widget);
+    int reach = std::max(size, END_REACH);
+    p.lookValues[0] = focus + TroughSplit(p.widget, extent - 2 * focus) - along;
+    p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
+    p.lookValues[2] = std::min(along, reach);
+    p.lookValues[3] = std::min(extent - along - size, reach);
+    p.lookValues[4] = horizontal ? p.box.y : p.box.x;
+    p.lookValues[5] = horizontal ? Tk_Height(p.tkwin) : Tk_Width(p.tkwin);
+    p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT | LUMOVEX_LOOK_NO_PLACE;
 }
 
 static const LumoVex_ElementLook SliderLook = {

@@ -427,10 +427,21 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
     RestoreAdjustment(saved);
 }
 
-/* A stepper's look: its place round the hidden scrollbar and the view. */
+/* A stepper's look: its place round the hidden scrollbar, and of the view
+ * only whether it is at either end.  The paint writes the view onto the
+ * adjustment and puts it back, so the adjustment it finds is not read;
+ * GTK tells steppers apart by the ends alone (their sensitivity), so a
+ * view moving in between is one look. */
 static void DescribeStepper(LumoVex_Paint &p) {
     LumoVex_DescribeAroundBox(p);
-    DescribeView(p, 0);
+    if (!drawnView.known) {
+        DescribeView(p, 0);
+        return;
+    }
+    p.lookValues[0] = drawnView.first <= 0.0 ? 1.0 : 0.0;
+    p.lookValues[1] = drawnView.last >= 1.0 ? 1.0 : 0.0;
+    p.lookValues[2] = 1.0;
+    p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT;
 }
 
 static void PaintUpStepper(LumoVex_Paint &p) {

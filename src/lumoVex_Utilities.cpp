@@ -558,6 +558,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     }
     std::fill(p.lookValues, p.lookValues + LUMOVEX_LOOK_VALUES, 0.0);
     p.keepable = 1;
+    p.lookIgnores = 0;
     if (element.getter) {
         p.widget = element.getter(cache);
         if (p.widget == NULL) {

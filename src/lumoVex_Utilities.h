@@ -111,7 +111,23 @@ typedef struct LumoVex_Paint {
     double lookValues[LUMOVEX_LOOK_VALUES];
     /* Cleared by a describe step when this look must be painted afresh. */
     int keepable;
+    /* Set by a describe step: what of the hidden widget as found the look
+     * leaves out of its key (LUMOVEX_LOOK_*), because the describe step
+     * wrote it for this draw or the paint overrides it before reading. */
+    unsigned int lookIgnores;
 } LumoVex_Paint;
+
+/*
+ *   LUMOVEX_LOOK_NO_ADJUSTMENT  the range's adjustment's value and page size;
+ *   LUMOVEX_LOOK_NO_PLACE       the allocation's x and y (the box's place
+ *                               round the widget), which the describe step
+ *                               wrote into the look values as far as the
+ *                               pixels depend on it.
+ */
+enum {
+    LUMOVEX_LOOK_NO_ADJUSTMENT = 0x1,
+    LUMOVEX_LOOK_NO_PLACE      = 0x2
+};
 
 typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
 typedef void (LumoVex_PaintSteps)(LumoVex_Paint &paint);
