@@ -157,3 +157,13 @@ proc stop_xvfb {pid} {
 }
 
 source [file join [file dirname [info script]] draw.tcl]
+
+# AddressSanitizer keeps freed memory in a quarantine (256 MB by default),
+# which a resident-size check would count as growth: a child that measures
+# its memory runs without one.
+proc lumovex_memory_env {} {
+    if {![info exists ::env(ASAN_OPTIONS)]} {
+        return {}
+    }
+    list ASAN_OPTIONS "$::env(ASAN_OPTIONS):quarantine_size_mb=0"
+}
