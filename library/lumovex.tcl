@@ -357,6 +357,14 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
     } {
         set colours([string map {( , ) ""} $key]) [GtkColour $key $default]
     }
+    # A state whose background is an image (bg_pixmap) shows that image
+    # where GTK paints it; where only a colour can be given, its mean.
+    foreach state {NORMAL PRELIGHT ACTIVE SELECTED INSENSITIVE} {
+        set image [Ask {} priv::bgImageColour $state]
+        if {$image ne ""} {
+            set colours(bg,$state) $image
+        }
+    }
 
     # The insert cursor: GTK's cursor-color when the theme sets one, else
     # the text colour, as GTK itself does.

@@ -4,6 +4,7 @@
  *   and the procedures of the ttk::theme::lumovex commands.
  */
 #include "lumoVex_Init.h"
+#include "lumoVex_BgImage.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Utilities.h"
 #include "lumoVex_WithoutGtk.h"
@@ -97,6 +98,7 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::currentThemeColourKeys", Lumovex_ColourKeys},
     {"ttk::theme::lumovex::priv::textEmbossed", Lumovex_TextEmbossed},
     {"ttk::theme::lumovex::priv::frameThickness", Lumovex_FrameThickness},
+    {"ttk::theme::lumovex::priv::bgImageColour", Lumovex_BgImageColour},
 };
 
 /* Sets ttk::theme::lumovex::theme to GTK's theme name, passed as one list

@@ -4,6 +4,7 @@
  *   drawing frame and the paint helpers shared by the element modules.
  */
 #include "lumoVex_Utilities.h"
+#include "lumoVex_BgImage.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_X11Copy.h"
 #include "lumoVex_WithoutGtk.h"
@@ -476,6 +477,14 @@ static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow,
         return;
     }
     RunPaintSteps(p, element);
+    /* A background image's picture depends on the box's place in its
+     * toplevel, which no look's key holds. */
+    if (LumoVex_StyleHasBgImage(p.style) ||
+        (p.widget && LumoVex_StyleHasBgImage(p.widget->style))) {
+        LumoVex_TransferEnd(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x,
+                            p.box.y);
+        return;
+    }
     LumoVex_KeptPixmap kept;
     if (LumoVex_TransferEndKeeping(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight,
                                    p.box.x, p.box.y, &kept)) {
@@ -587,7 +596,12 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
  * Paint helpers.
  * --------------------------------------------------------------------- */
 
+/* GTK's own fill tiles a background image from the pixmap's corner; a
+ * window of the toplevel's shows it lined up with the toplevel's origin. */
 void LumoVex_FillBackground(const LumoVex_Paint &paint, GtkStateType gtkState) {
+    if (LumoVex_TileBgImage(paint, gtkState)) {
+        return;
+    }
     gtk_style_apply_default_background(paint.style, paint.pixmap, TRUE, gtkState, NULL, 0, 0,
                                        paint.width, paint.height);
 }
