@@ -742,17 +742,20 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             {selected focus} $c(tree,base,SELECTED) selected $c(tree,base,ACTIVE)] \
         -foreground [list disabled $c(disabledFieldText) \
             {selected focus} $c(tree,text,SELECTED) selected $c(tree,text,ACTIVE)]
+    # A column header is the GtkButton GTK makes for a tree view's column:
+    # its border keeps the button's own room round the label, so the
+    # heading adds no padding of its own, and its label takes a button
+    # label's colours.
     ttk::style configure Heading -background $bg -foreground $fg \
         -font TkHeadingFont -relief raised -padding [list 2 1]
-    # A column header is a GtkButton: its label takes a button label's
-    # colours.
     ttk::style map Heading -foreground [list disabled $c(button,disabled) \
         active $buttonHoverText] \
         -embossed [list disabled $c(button,embossed)]
-    if {"Button.border" in $elements} {
+    if {"Treeheading.border" in $elements} {
+        ttk::style configure Heading -padding 0
         ttk::style layout Heading {
             Treeheading.cell -sticky nswe
-            Button.border -sticky nswe -children {
+            Treeheading.border -sticky nswe -children {
                 Treeheading.padding -sticky nswe -children {
                     Treeheading.image -side right -sticky {}
                     Treeheading.text -sticky we
