@@ -385,9 +385,11 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
     set colours(disabledLabelText) [DisabledLabelText $colours(fg,INSENSITIVE) \
         $colours(embossed) $colours(disabledText)]
 
-    # The labels of buttons, check and radio buttons take the colours the
-    # theme gives a label in that place, which may be its own.
-    foreach {place widget} {button GtkButton check GtkCheckButton radio GtkRadioButton} {
+    # The labels of buttons, check and radio buttons and tree view column
+    # headers take the colours the theme gives a label in that place, which
+    # may be its own.
+    foreach {place widget} {button GtkButton check GtkCheckButton radio GtkRadioButton
+            heading GtkTreeView} {
         foreach state {NORMAL PRELIGHT ACTIVE INSENSITIVE} {
             set colours($place,$state) [NormaliseColour \
                 [Ask $colours(fg,$state) currentThemeColour fg($state) $widget]]
@@ -746,11 +748,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     # its border keeps the button's own room round the label, so the
     # heading adds no padding of its own, and its label takes a button
     # label's colours.
-    ttk::style configure Heading -background $bg -foreground $fg \
+    ttk::style configure Heading -background $bg -foreground $c(heading,NORMAL) \
         -font TkHeadingFont -relief raised -padding [list 2 1]
-    ttk::style map Heading -foreground [list disabled $c(button,disabled) \
-        active $buttonHoverText] \
-        -embossed [list disabled $c(button,embossed)]
+    ttk::style map Heading -foreground [list disabled $c(heading,disabled) \
+        pressed [Readable $c(heading,ACTIVE) $c(bg,ACTIVE) $fg] \
+        active [Readable $c(heading,PRELIGHT) $c(bg,PRELIGHT) $fg]] \
+        -embossed [list disabled $c(heading,embossed)]
     if {"Treeheading.border" in $elements} {
         ttk::style configure Heading -padding 0
         ttk::style layout Heading {

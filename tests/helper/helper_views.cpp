@@ -233,13 +233,30 @@ static void FirstButton(GtkWidget *child, gpointer found) {
     }
 }
 
+/* The title label GTK packs inside a column's button. */
+static GtkWidget *LabelInside(GtkWidget *widget) {
+    if (GTK_IS_LABEL(widget)) {
+        return widget;
+    }
+    GtkWidget *label = NULL;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList *children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList *l = children; l != NULL && label == NULL; l = l->next) {
+            label = LabelInside(GTK_WIDGET(l->data));
+        }
+        g_list_free(children);
+    }
+    return label;
+}
+
 /*
  * lumovextest::gtk_tree_header state title width
  *   A GtkTreeView of one column titled `title`, its header shown, width
  *   pixels wide in an offscreen window, its column button put in `state`
  *   (normal, prelight, active or insensitive): a dict of height (the
- *   button's, which the header is as tall as) and pixels (the button's
- *   pixels, row by row).
+ *   button's, which the header is as tall as), pixels (the button's
+ *   pixels, row by row) and fg (the colour GTK gives the title label in
+ *   the state it is in).
  */
 static int TreeHeaderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int width;
@@ -274,17 +291,20 @@ static int TreeHeaderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *cons
     gtk_widget_queue_draw(tree);
     Settle();
     GtkAllocation a = button->allocation;
+    GtkWidget *label = LabelInside(button);
+    Tcl_Obj *fg = label ? ColourWord(label->style->fg[GTK_WIDGET_STATE(label)]) : NULL;
     GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
     Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, tree->allocation.x + a.x,
                                                     tree->allocation.y + a.y, a.width, a.height)
                              : NULL;
     gtk_widget_destroy(window);
-    if (pixels == NULL) {
+    if (pixels == NULL || fg == NULL) {
         Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
         return TCL_ERROR;
     }
     Tcl_Obj *result = Tcl_NewDictObj();
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("height", -1), Tcl_NewIntObj(a.height));
+    Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("fg", -1), fg);
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("pixels", -1), pixels);
     Tcl_SetObjResult(interp, result);
     return TCL_OK;
