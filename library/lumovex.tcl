@@ -393,9 +393,11 @@ proc ttk::theme::lumovex::priv::ReadColours {} {
     set colours(disabledLabelText) [DisabledLabelText $colours(fg,INSENSITIVE) \
         $colours(embossed) $colours(disabledText)]
 
-    # The labels of buttons, check and radio buttons take the colours the
-    # theme gives a label in that place, which may be its own.
-    foreach {place widget} {button GtkButton check GtkCheckButton radio GtkRadioButton} {
+    # The labels of buttons, check and radio buttons and tree view column
+    # headers take the colours the theme gives a label in that place, which
+    # may be its own.
+    foreach {place widget} {button GtkButton check GtkCheckButton radio GtkRadioButton
+            heading GtkTreeView} {
         foreach state {NORMAL PRELIGHT ACTIVE INSENSITIVE} {
             set colours($place,$state) [NormaliseColour \
                 [Ask $colours(fg,$state) currentThemeColour fg($state) $widget]]
@@ -750,17 +752,21 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             {selected focus} $c(tree,base,SELECTED) selected $c(tree,base,ACTIVE)] \
         -foreground [list disabled $c(disabledFieldText) \
             {selected focus} $c(tree,text,SELECTED) selected $c(tree,text,ACTIVE)]
-    ttk::style configure Heading -background $bg -foreground $fg \
+    # A column header is the GtkButton GTK makes for a tree view's column:
+    # its border keeps the button's own room round the label, so the
+    # heading adds no padding of its own, and its label takes a button
+    # label's colours.
+    ttk::style configure Heading -background $bg -foreground $c(heading,NORMAL) \
         -font TkHeadingFont -relief raised -padding [list 2 1]
-    # A column header is a GtkButton: its label takes a button label's
-    # colours.
-    ttk::style map Heading -foreground [list disabled $c(button,disabled) \
-        active $buttonHoverText] \
-        -embossed [list disabled $c(button,embossed)]
-    if {"Button.border" in $elements} {
+    ttk::style map Heading -foreground [list disabled $c(heading,disabled) \
+        pressed [Readable $c(heading,ACTIVE) $c(bg,ACTIVE) $fg] \
+        active [Readable $c(heading,PRELIGHT) $c(bg,PRELIGHT) $fg]] \
+        -embossed [list disabled $c(heading,embossed)]
+    if {"Treeheading.border" in $elements} {
+        ttk::style configure Heading -padding 0
         ttk::style layout Heading {
             Treeheading.cell -sticky nswe
-            Button.border -sticky nswe -children {
+            Treeheading.border -sticky nswe -children {
                 Treeheading.padding -sticky nswe -children {
                     Treeheading.image -side right -sticky {}
                     Treeheading.text -sticky we

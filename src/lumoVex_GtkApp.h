@@ -16,6 +16,7 @@ typedef struct LumoVex_WidgetCache {
     GtkStyle *paintStyle;         /* gtkStyle attached to gtkWindow's window;
                                      the pair holds one attachment */
     GtkWidget *gtkNotebook;
+    GtkWidget *gtkTreeView;       /* one column, its header shown */
     GtkWidget *gtkEntry;
     GtkWidget *gtkHScale;
     GtkWidget *gtkVScale;

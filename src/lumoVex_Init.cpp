@@ -649,13 +649,16 @@ static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
  */
 static GtkStyle *LabelStyleIn(Tcl_Interp *interp, Tcl_Obj *container) {
     static const char *const containers[] = {"GtkButton", "GtkCheckButton", "GtkRadioButton",
-                                             "GtkToolButton", "GtkNotebook", NULL};
+                                             "GtkToolButton", "GtkNotebook", "GtkTreeView",
+                                             NULL};
     static const char *const paths[] = {
         "GtkWindow.GtkFixed.GtkButton.GtkLabel",
         "GtkWindow.GtkFixed.GtkCheckButton.GtkLabel",
         "GtkWindow.GtkFixed.GtkRadioButton.GtkLabel",
         "GtkWindow.GtkFixed.GtkToolbar.GtkToolButton.GtkButton.GtkLabel",
         "GtkWindow.GtkFixed.GtkNotebook.GtkLabel",
+        /* the title inside a column's header button */
+        "GtkWindow.GtkFixed.GtkTreeView.GtkButton.GtkHBox.GtkAlignment.GtkLabel",
     };
     int index;
     if (GetKeyword(interp, container, containers, "widget", "WIDGET", &index) != TCL_OK) {
@@ -673,7 +676,9 @@ static GtkStyle *LabelStyleIn(Tcl_Interp *interp, Tcl_Obj *container) {
         const GType pathTypes[] = {gtk_window_get_type(), gtk_fixed_get_type(),
                                    gtk_check_button_get_type(), gtk_radio_button_get_type(),
                                    gtk_toolbar_get_type(), gtk_tool_button_get_type(),
-                                   gtk_notebook_get_type(), gtk_label_get_type()};
+                                   gtk_notebook_get_type(), gtk_label_get_type(),
+                                   gtk_tree_view_get_type(), gtk_alignment_get_type(),
+                                   gtk_hbox_get_type()};
         for (GType type : pathTypes) {
             g_type_class_unref(g_type_class_ref(type));
         }

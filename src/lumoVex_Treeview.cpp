@@ -4,7 +4,8 @@
  *   look of GTK's: the styles GTK resolves for a tree view, its column
  *   buttons and a notebook, which themes set apart from the window's with
  *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton";
- *   and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
+ *   "Treeheading.border", a column header painted and sized as the button
+ *   GTK makes for a tree view's column; and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
  *   a tree view, filled with the tree's -fieldbackground.
  */
 #include "lumoVex_Elements.h"
@@ -184,9 +185,58 @@ static Ttk_ElementSpec TreeviewFieldElementSpec = {
     TreeviewFieldElementGeometry, TreeviewFieldElementDraw
 };
 
+/* ---- heading ---- */
+
+/* A column header is sized as GTK sizes the column's button, which the
+ * tree view's header is as tall as: the button's thickness, inner border
+ * and the focus room it asks for whether or not it can take the focus.
+ * It never becomes a default, so it keeps no default border. */
+static void TreeheadingBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
+                                             Ttk_Padding *paddingPtr) {
+    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetTreeHeader);
+    if (button != NULL) {
+        *paddingPtr = LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(button), false, true,
+                                                 false);
+    }
+}
+
+/* gtk_button_expose: the "button" box over the whole button in the
+ * header button's own style, state and shadow, over the tree view's
+ * background (NOTE-FRESH-PIXMAP).  A header shows no focus line: GTK
+ * gives the focus to a header only while the user moves it with the
+ * keyboard, which Ttk has no way to do. */
+static void PaintTreeheading(LumoVex_Paint &p) {
+    GdkRectangle r = {0, 0, p.width, p.height};
+    LumoVex_PaintButtonFace(p, LumoVex_WidgetStyle(p), LumoVex_GetButtonMetrics(p.widget), r, 0);
+}
+
+static const LumoVex_ElementLook TreeheadingLook = {
+    LumoVex_GetTreeHeader, PaintTreeheading, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
+    LUMOVEX_SECTION_BUTTONS
+};
+
+static void TreeheadingBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                         Ttk_Box box, Ttk_State state) {
+    LumoVex_DrawElement(clientData, tkwin, d, box, state, TreeheadingLook);
+}
+
+typedef struct {
+} TreeheadingBorderElement;
+
+static Ttk_ElementOptionSpec TreeheadingBorderElementOptions[] = {
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+static Ttk_ElementSpec TreeheadingBorderElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(TreeheadingBorderElement), TreeheadingBorderElementOptions,
+    TreeheadingBorderElementGeometry, TreeheadingBorderElementDraw
+};
+
 int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
     Ttk_RegisterElement(interp, theme, "Treeview.field", &TreeviewFieldElementSpec,
+                        LumoVex_CacheEntry(cachePair, 0));
+    Ttk_RegisterElement(interp, theme, "Treeheading.border", &TreeheadingBorderElementSpec,
                         LumoVex_CacheEntry(cachePair, 0));
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
                          NULL);

@@ -146,6 +146,29 @@ GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkNotebook, gtk_notebook_new) : NULL;
 }
+/* The column is given a label of its own as its header widget: GTK packs it
+ * inside the column's button, which is reached from it (the button field
+ * is sealed).  The label is shown as GTK shows a column's widget. */
+static GtkWidget *NewTreeView(void) {
+    GtkWidget *tree = gtk_tree_view_new();
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), TRUE);
+    GtkTreeViewColumn *column = gtk_tree_view_column_new();
+    GtkWidget *label = gtk_label_new("");
+    gtk_widget_show(label);
+    gtk_tree_view_column_set_widget(column, label);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(tree), column);
+    return tree;
+}
+GtkWidget *LumoVex_GetTreeHeader(LumoVex_WidgetCache *cache) {
+    GtkWidget *tree = cache ? CachedWidget(cache, cache->gtkTreeView, NewTreeView) : NULL;
+    GtkTreeViewColumn *column = tree ? gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0) : NULL;
+    GtkWidget *label = column ? gtk_tree_view_column_get_widget(column) : NULL;
+    GtkWidget *button = label ? gtk_widget_get_ancestor(label, GTK_TYPE_BUTTON) : NULL;
+    if (button != NULL && !GTK_WIDGET_REALIZED(button)) {
+        gtk_widget_realize(button);
+    }
+    return button;
+}
 /* ---------------------------------------------------------------------
  * State and shadow mapping.
  * --------------------------------------------------------------------- */

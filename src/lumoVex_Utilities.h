@@ -36,6 +36,10 @@ GtkWidget *LumoVex_GetHPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetVPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetPaned(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache);
+/* The button GTK makes as the header of a hidden GtkTreeView's one column:
+ * themes style it by the path "*.GtkTreeView.GtkButton", not as a plain
+ * button. */
+GtkWidget *LumoVex_GetTreeHeader(LumoVex_WidgetCache *cache);
 
 /* ---- state and shadow mapping ---- */
 

@@ -51,7 +51,7 @@ namespace eval cells {
         labelframe {""}
         sash       {horizontal vertical}
         notebook   {top bottom left right}
-        tree       {focus unfocused}
+        tree       {focus unfocused heading}
         sizegrip   {""}
     }
 }
@@ -345,10 +345,13 @@ proc cells::notebook {w state text} {
 }
 
 # Three rows, the second selected and the tree's focus item, in a column
-# as wide as the GTK cell's.
+# as wide as the GTK cell's; tree.heading shows the column's heading,
+# titled with the cell's text.
 proc cells::tree {w state text} {
-    ttk::treeview $w -show tree -height 3 -selectmode browse
+    set show [expr {$state eq "heading" ? {tree headings} : "tree"}]
+    ttk::treeview $w -show $show -height 3 -selectmode browse
     $w column #0 -width 120 -minwidth 0 -stretch 0
+    $w heading #0 -text $text
     foreach id {one two three} label [list $text Two Three] {
         $w insert {} end -id $id -text $label
     }

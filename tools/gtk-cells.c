@@ -337,8 +337,9 @@ static void FocusTree(Cell *c) {
     gtk_widget_queue_draw(tree);
 }
 
-/* A list of three rows, the second selected, 120 px wide, without headers
- * or scroll bars, in a sunken scrolled window as applications place one. */
+/* A list of three rows, the second selected, 120 px wide, without scroll
+ * bars, in a sunken scrolled window as applications place one; headers
+ * only for tree.heading, the column titled with the cell's text. */
 static void MakeTree(Cell *c, const char *state) {
     GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
     const char *rows[] = {c->text, "Two", "Three"};
@@ -349,8 +350,8 @@ static void MakeTree(Cell *c, const char *state) {
     }
     GtkWidget *tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
     g_object_unref(store);
-    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), FALSE);
-    gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, "",
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), Is(state, "heading"));
+    gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, c->text,
                                                 gtk_cell_renderer_text_new(), "text", 0, NULL);
     GtkTreePath *second = gtk_tree_path_new_from_indices(1, -1);
     gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), second);
@@ -408,7 +409,7 @@ static const struct {
     {"labelframe", MakeLabelframe, ""},
     {"sash", MakeSash, "horizontal vertical"},
     {"notebook", MakeNotebook, "top bottom left right"},
-    {"tree", MakeTree, "focus unfocused"},
+    {"tree", MakeTree, "focus unfocused heading"},
     {"sizegrip", MakeSizegrip, ""},
 };
 

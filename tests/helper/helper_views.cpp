@@ -1,11 +1,14 @@
 /*
  * helper_views.cpp -- references from real GTK tree views and notebooks:
  *   what a GtkTreeView shows for a selected row with and without the focus,
- *   how tall its rows are, the frame a GtkScrolledWindow paints round it,
+ *   how tall its rows are, its column header in each state, the frame a
+ *   GtkScrolledWindow paints round it,
  *   and what a GtkNotebook shows on its page and on
  *   an unselected tab's label.
  */
 #include "helper.h"
+
+#include <cstring>
 
 static void Settle(void) {
     for (int round = 0; round < 3; round++) {
@@ -197,8 +200,119 @@ static int ScrolledTreeCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *co
     return TCL_OK;
 }
 
+/* Puts a column button in `state` as GtkButton itself does on the
+ * pointer's crossing and press: its widget state, and for a press the
+ * "depressed" flag that its expose paints the box sunk in for.  The
+ * deprecated enter and pressed signals leave a column's button as it is,
+ * so the fields are set directly.  Insensitive is the tree view's. */
+static bool PutHeaderInState(GtkWidget *tree, GtkWidget *button, const char *state) {
+    if (strcmp(state, "normal") == 0) {
+        return true;
+    }
+    if (strcmp(state, "insensitive") == 0) {
+        gtk_widget_set_sensitive(tree, FALSE);
+        return true;
+    }
+    if (strcmp(state, "prelight") == 0) {
+        gtk_widget_set_state(button, GTK_STATE_PRELIGHT);
+        return true;
+    }
+    if (strcmp(state, "active") == 0) {
+        GTK_BUTTON(button)->depressed = TRUE;
+        gtk_widget_set_state(button, GTK_STATE_ACTIVE);
+        return true;
+    }
+    return false;
+}
+
+/* The tree view's internal children are its column buttons. */
+static void FirstButton(GtkWidget *child, gpointer found) {
+    GtkWidget **button = (GtkWidget **)found;
+    if (*button == NULL && GTK_IS_BUTTON(child)) {
+        *button = child;
+    }
+}
+
+/* The title label GTK packs inside a column's button. */
+static GtkWidget *LabelInside(GtkWidget *widget) {
+    if (GTK_IS_LABEL(widget)) {
+        return widget;
+    }
+    GtkWidget *label = NULL;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList *children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList *l = children; l != NULL && label == NULL; l = l->next) {
+            label = LabelInside(GTK_WIDGET(l->data));
+        }
+        g_list_free(children);
+    }
+    return label;
+}
+
+/*
+ * lumovextest::gtk_tree_header state title width
+ *   A GtkTreeView of one column titled `title`, its header shown, width
+ *   pixels wide in an offscreen window, its column button put in `state`
+ *   (normal, prelight, active or insensitive): a dict of height (the
+ *   button's, which the header is as tall as), pixels (the button's
+ *   pixels, row by row) and fg (the colour GTK gives the title label in
+ *   the state it is in).
+ */
+static int TreeHeaderCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    int width;
+    if (objc != 4) {
+        Tcl_WrongNumArgs(interp, 1, objv, "state title width");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIntFromObj(interp, objv[3], &width) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+    GtkWidget *tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), TRUE);
+    GtkTreeViewColumn *column = gtk_tree_view_column_new_with_attributes(
+        Tcl_GetString(objv[2]), gtk_cell_renderer_text_new(), "text", 0, NULL);
+    gtk_tree_view_column_set_clickable(column, TRUE);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(tree), column);
+    GtkWidget *window = gtk_offscreen_window_new();
+    gtk_widget_set_size_request(tree, width, 60);
+    gtk_container_add(GTK_CONTAINER(window), tree);
+    gtk_widget_show_all(window);
+    Settle();
+    GtkWidget *button = NULL;
+    gtk_container_forall(GTK_CONTAINER(tree), FirstButton, &button);
+    if (button == NULL || !PutHeaderInState(tree, button, Tcl_GetString(objv[1]))) {
+        gtk_widget_destroy(window);
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no header button in state \"%s\"",
+                                               Tcl_GetString(objv[1])));
+        return TCL_ERROR;
+    }
+    gtk_widget_queue_draw(tree);
+    Settle();
+    GtkAllocation a = button->allocation;
+    GtkWidget *label = LabelInside(button);
+    Tcl_Obj *fg = label ? ColourWord(label->style->fg[GTK_WIDGET_STATE(label)]) : NULL;
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, tree->allocation.x + a.x,
+                                                    tree->allocation.y + a.y, a.width, a.height)
+                             : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL || fg == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewDictObj();
+    Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("height", -1), Tcl_NewIntObj(a.height));
+    Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("fg", -1), fg);
+    Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("pixels", -1), pixels);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 void Helper_InitViews(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_scrolled_tree", ScrolledTreeCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_treeview", TreeviewCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_notebook", NotebookCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_tree_header", TreeHeaderCmd, NULL, NULL);
 }
