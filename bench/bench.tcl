@@ -681,7 +681,7 @@ proc measureCpu {key clientPid script} {
 
 set nWidgets [llength $widgets]
 array set mix {}
-array set looks {hits 0 misses 0}
+array set looks {hits 0 misses 0 uncacheable 0}
 for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "widget redraws, round $r of ${-rounds}"
     foreach theme $themes {
@@ -694,8 +694,11 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
             }
         }
         if {$theme eq "lumovex" && $haveLookCache} {
-            foreach what {hits misses} before $looks0 after [lumovexbench::lookcache counts] {
-                incr looks($what) [expr {$after - $before}]
+            foreach what {hits misses - - uncacheable} before $looks0 \
+                    after [lumovexbench::lookcache counts] {
+                if {$what ne "-"} {
+                    incr looks($what) [expr {$after - $before}]
+                }
             }
         }
     }
@@ -789,8 +792,9 @@ foreach {name key} {lumovex lumovex "lumovex, no look cache" lumovex-nocache cla
 }
 if {$haveLookCache} {
     set drawn [expr {$looks(hits) + $looks(misses)}]
-    puts [format "  look cache over the lumovex batches: %d hits, %d misses, hit ratio %.3f" \
-        $looks(hits) $looks(misses) [expr {$drawn ? double($looks(hits)) / $drawn : 0}]]
+    puts [format "  look cache over the lumovex batches: %d hits, %d misses, hit ratio %.3f, %d uncacheable" \
+        $looks(hits) $looks(misses) [expr {$drawn ? double($looks(hits)) / $drawn : 0}] \
+        $looks(uncacheable)]
 }
 puts ""
 puts "Element draw against its floor (us per draw, median of [expr {${-rounds} * ${-batches}}] batches)"

@@ -925,7 +925,7 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
 /* ---------------------------------------------------------------------
  * lookcache on|off|miss|counts: turns the package's look cache on or off,
  * or on with every draw of [draw] a miss (the cache emptied before it);
- * counts: {hits misses kept-pictures kept-pixels}.  An error in a build
+ * counts: {hits misses kept-pictures kept-pixels uncacheable}.  An error in a build
  * without a look cache.
  * --------------------------------------------------------------------- */
 
@@ -948,6 +948,8 @@ static int LookCacheCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const
                                  Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPictures));
         Tcl_ListObjAppendElement(interp, result,
                                  Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPixels));
+        Tcl_ListObjAppendElement(interp, result,
+                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->uncacheable));
         Tcl_SetObjResult(interp, result);
         return TCL_OK;
     }

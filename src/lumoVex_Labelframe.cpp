@@ -134,10 +134,10 @@ static void PaintLabelBorder(LumoVex_Paint &p) {
 
 /* The label's look: its background colour and its shadow. */
 static void DescribeLabelBorder(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnBackground->red;
-    p.lookValues[1] = drawnBackground->green;
-    p.lookValues[2] = drawnBackground->blue;
-    p.lookValues[3] = drawnShadow;
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_RED, drawnBackground->red);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_GREEN, drawnBackground->green);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_BLUE, drawnBackground->blue);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_SHADOW, drawnShadow);
 }
 
 /* The label's own background colour goes down first, not the frame's

@@ -34,7 +34,7 @@ static const long MAX_PICTURE_PIXELS = BUDGET_BYTES / 4 / 16;
  * been read, then 0 (on) or 1 (off).  The bench reads the counts and sets
  * the switch, and bumps `lookGeneration` to make every draw a miss.
  */
-__attribute__((used)) static LumoVex_LookCounts lookCounts = {0, 0, 0, 0, 0, 0};
+__attribute__((used)) static LumoVex_LookCounts lookCounts = {0, 0, 0, 0, 0, 0, 0};
 __attribute__((used)) static int lookCacheSwitch = -1;
 
 /* Bumped whenever a style, a hidden widget or GTK's settings change; the
@@ -352,8 +352,12 @@ static void LeaveAsPainted(GtkWidget *widget, const LumoVex_Look &before,
     }
 }
 
-void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
-                    LumoVex_Look *look) {
+int LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
+                   LumoVex_Look *look) {
+    if (!LumoVex_KeyHolds(&p.lookKey)) {
+        lookCounts.uncacheable++;
+        return 0;
+    }
     memset(look, 0, sizeof(*look));
     look->paint = (const void *)element.paint;
     look->getter = (const void *)element.getter;
@@ -372,7 +376,7 @@ void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
     look->width = p.width;
     look->height = p.height;
     look->copyHeight = p.copyHeight;
-    memcpy(look->described, p.lookValues, sizeof(look->described));
+    look->described = p.lookKey;
     if (p.widget) {
         WidgetAsFound(p.widget, look);
         LeaveOut(look, p.lookIgnores);
@@ -381,6 +385,7 @@ void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
     WatchSettings();
     Watch(p.widget);
     Watch(p.cache->gtkWindow);
+    return 1;
 }
 
 int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p) {

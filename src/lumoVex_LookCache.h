@@ -13,7 +13,7 @@
  *   a range's adjustment, a progress bar's fraction and orientation, a
  *   notebook's tab side, a toggle's active, inconsistent and indicator
  *   flags, and the values the describe step wrote of what else the paint
- *   reads (LumoVex_Paint's lookValues), less what the describe step says
+ *   reads (LumoVex_Paint's lookKey), less what the describe step says
  *   the paint does not read (LumoVex_Paint's lookIgnores).  Pictures are
  *   bounded by what they cost per display, pixels and a fixed overhead
  *   each, and in number (least recently used out first), and all dropped when any hidden widget's style changes,
@@ -53,7 +53,7 @@ typedef struct LumoVex_Look {
     double values[5];
     unsigned int ignores;  /* what of the above the key leaves out */
     /* what the describe step wrote of the paint's other inputs */
-    double described[LUMOVEX_LOOK_VALUES];
+    LumoVex_LookKey described;
 } LumoVex_Look;
 
 /* What the cache has done, in the cache's file-scope `lookCounts`, which
@@ -65,13 +65,15 @@ typedef struct LumoVex_LookCounts {
     long keptPixels;
     long keptPictures;
     long keptBytes;  /* what the kept pictures are charged */
+    unsigned long uncacheable;  /* draws whose key could not hold their inputs */
 } LumoVex_LookCounts;
 
 /* Whether a picture of width x height may be kept at all. */
 int LumoVex_LookCacheTakes(int width, int height);
 
-/* The look of a draw of `element` about to paint. */
-void LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
+/* The look of a draw of `element` about to paint; 0, counted, when the
+ * describe step wrote more than a key holds, and the draw is not cached. */
+int LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
                     LumoVex_Look *look);
 
 /* Copies the kept picture of `look` onto the draw's box, leaves the hidden

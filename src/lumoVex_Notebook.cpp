@@ -129,8 +129,8 @@ static void PaintTab(LumoVex_Paint &p) {
 /* The tab's look: the gap's side, and its place in the window, which the
  * hidden notebook is allocated round. */
 static void DescribeTab(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnGap;
-    LumoVex_DescribeWindowPlace(p, 1);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_GAP_SIDE, drawnGap);
+    LumoVex_DescribeWindowPlace(p);
 }
 
 static const LumoVex_ElementLook TabLook = {

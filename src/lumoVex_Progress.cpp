@@ -125,7 +125,7 @@ static void PaintTrough(LumoVex_Paint &p) {
 
 /* The trough's look is its size, state and orientation, and the fraction. */
 static void DescribeTrough(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnFraction;
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, drawnFraction);
 }
 
 static const LumoVex_ElementLook TroughLook = {
@@ -185,8 +185,8 @@ static void PaintBar(LumoVex_Paint &p) {
 
 /* The bar also paints the trough round it, the whole window. */
 static void DescribeBar(LumoVex_Paint &p) {
-    p.lookValues[0] = drawnFraction;
-    LumoVex_DescribeWindowPlace(p, 1);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, drawnFraction);
+    LumoVex_DescribeWindowPlace(p);
 }
 
 static const LumoVex_ElementLook BarLook = {

@@ -140,8 +140,8 @@ static void PaintTrough(LumoVex_Paint &p) {
 static void DescribeTrough(LumoVex_Paint &p) {
     int focus = FocusRoom(p.widget);
     int length = IsHorizontal(p.cache) ? p.width : p.height;
-    p.lookValues[0] = TroughSplit(p.widget, length - 2 * focus);
-    p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT, TroughSplit(p.widget, length - 2 * focus));
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, drawnValue.minimumFirst ? 1.0 : 0.0);
 }
 
 static const LumoVex_ElementLook TroughLook = {
@@ -209,12 +209,12 @@ static void DescribeSlider(LumoVex_Paint &p) {
     int extent = horizontal ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin);
     int focus = FocusRoom(p.widget);
     int reach = std::max(size, END_REACH);
-    p.lookValues[0] = focus + TroughSplit(p.widget, extent - 2 * focus) - along;
-    p.lookValues[1] = drawnValue.minimumFirst ? 1.0 : 0.0;
-    p.lookValues[2] = std::min(along, reach);
-    p.lookValues[3] = std::min(extent - along - size, reach);
-    p.lookValues[4] = horizontal ? p.box.y : p.box.x;
-    p.lookValues[5] = horizontal ? Tk_Height(p.tkwin) : Tk_Width(p.tkwin);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT, focus + TroughSplit(p.widget, extent - 2 * focus) - along);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, drawnValue.minimumFirst ? 1.0 : 0.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_BEFORE, std::min(along, reach));
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_AFTER, std::min(extent - along - size, reach));
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_ACROSS_PLACE, horizontal ? p.box.y : p.box.x);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_ACROSS_EXTENT, horizontal ? Tk_Height(p.tkwin) : Tk_Width(p.tkwin));
     p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT | LUMOVEX_LOOK_NO_PLACE;
 }
 

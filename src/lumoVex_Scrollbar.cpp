@@ -116,10 +116,10 @@ static const ThumbPlace &ViewOf(Tk_Window tkwin, Drawable d) {
     return drawnView;
 }
 
-/* The view in a look's key, at lookValues[first] and [first + 1]. */
-static void DescribeView(LumoVex_Paint &p, int first) {
-    p.lookValues[first] = drawnView.known ? drawnView.first : -1.0;
-    p.lookValues[first + 1] = drawnView.known ? drawnView.last : -1.0;
+/* The view in a look's key. */
+static void DescribeView(LumoVex_Paint &p) {
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_FIRST, drawnView.known ? drawnView.first : -1.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_LAST, drawnView.known ? drawnView.last : -1.0);
 }
 
 static int MinSliderLength(GtkWidget *scrollbar) {
@@ -273,7 +273,7 @@ static void PaintTrough(LumoVex_Paint &p) {
 
 /* The trough's look: the view, where the theme splits it. */
 static void DescribeTrough(LumoVex_Paint &p) {
-    DescribeView(p, 0);
+    DescribeView(p);
 }
 
 static const LumoVex_ElementLook TroughLook = {
@@ -354,8 +354,8 @@ static void PaintThumb(LumoVex_Paint &p) {
  * (NOTE-THUMB-PLACE). */
 static void DescribeThumb(LumoVex_Paint &p) {
     LumoVex_DescribeRangeSlider(p);
-    LumoVex_DescribeWindowPlace(p, 0);
-    DescribeView(p, 4);
+    LumoVex_DescribeWindowPlace(p);
+    DescribeView(p);
 }
 
 static const LumoVex_ElementLook ThumbLook = {
@@ -435,12 +435,11 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
 static void DescribeStepper(LumoVex_Paint &p) {
     LumoVex_DescribeAroundBox(p);
     if (!drawnView.known) {
-        DescribeView(p, 0);
+        DescribeView(p);
         return;
     }
-    p.lookValues[0] = drawnView.first <= 0.0 ? 1.0 : 0.0;
-    p.lookValues[1] = drawnView.last >= 1.0 ? 1.0 : 0.0;
-    p.lookValues[2] = 1.0;
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_START, drawnView.first <= 0.0 ? 1.0 : 0.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_END, drawnView.last >= 1.0 ? 1.0 : 0.0);
     p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT;
 }
 

@@ -527,18 +527,35 @@ void LumoVex_DescribeAroundBox(LumoVex_Paint &p) {
     LumoVex_AllocateAroundBox(p);
 }
 
-void LumoVex_DescribeWindowPlace(LumoVex_Paint &p, int first) {
-    if (first < 0 || first + 4 > LUMOVEX_LOOK_VALUES) {
-        return;
+void LumoVex_KeyClear(LumoVex_LookKey *key) {
+    memset(key, 0, sizeof(*key));
+}
+
+int LumoVex_KeyAdd(LumoVex_LookKey *key, LumoVex_KeyField field, double value) {
+    if (key->count < 0 || key->count >= LUMOVEX_KEY_CAPACITY) {
+        key->overflowed = 1;
+        return 0;
     }
-    p.lookValues[first] = p.box.x;
-    p.lookValues[first + 1] = p.box.y;
-    p.lookValues[first + 2] = p.tkwin ? Tk_Width(p.tkwin) : p.width;
-    p.lookValues[first + 3] = p.tkwin ? Tk_Height(p.tkwin) : p.height;
+    key->fields[key->count] = field;
+    key->values[key->count] = value;
+    key->count++;
+    return 1;
+}
+
+int LumoVex_KeyHolds(const LumoVex_LookKey *key) {
+    return !key->overflowed;
+}
+
+void LumoVex_DescribeWindowPlace(LumoVex_Paint &p) {
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BOX_X, p.box.x);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BOX_Y, p.box.y);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_WINDOW_WIDTH, p.tkwin ? Tk_Width(p.tkwin) : p.width);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_WINDOW_HEIGHT,
+                   p.tkwin ? Tk_Height(p.tkwin) : p.height);
 }
 
 void LumoVex_DescribePlaceInWindow(LumoVex_Paint &p) {
-    LumoVex_DescribeWindowPlace(p, 0);
+    LumoVex_DescribeWindowPlace(p);
 }
 
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
@@ -588,7 +605,7 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
         LumoVex_StateShadowTableLookup(NULL, state, p.gtkState, p.gtkShadow,
                                        LUMOVEX_SECTION_ALL | element.family);
     }
-    std::fill(p.lookValues, p.lookValues + LUMOVEX_LOOK_VALUES, 0.0);
+    LumoVex_KeyClear(&p.lookKey);
     p.keepable = 1;
     p.lookIgnores = 0;
     if (element.getter) {
@@ -602,9 +619,8 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     if (keeps) {
         element.describe(p);
     }
-    if (keeps && p.keepable) {
-        LumoVex_Look look;
-        LumoVex_LookOf(p, element, &look);
+    LumoVex_Look look;
+    if (keeps && p.keepable && LumoVex_LookOf(p, element, &look)) {
         if (!LumoVex_LookCacheCopy(&look, p)) {
             PaintAndKeep(p, gdkWindow, element, look);
         }

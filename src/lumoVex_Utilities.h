@@ -90,7 +90,56 @@ int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int
  * tile, `pixmap` then being a drawable that shows that tile of the picture:
  * paint steps need not know.)
  */
-#define LUMOVEX_LOOK_VALUES 6
+/*
+ * The look key's part that a describe step writes: what else its paint
+ * steps read, each value under the name of what it is.  The capacity is
+ * fixed, so that a key compares as plain memory; a describe step that
+ * writes more than fits leaves a key that cannot stand for its paint, and
+ * the frame then paints afresh rather than keep or copy a picture under a
+ * key short of an input.
+ */
+typedef enum LumoVex_KeyField {
+    LUMOVEX_KEY_NONE = 0,
+    LUMOVEX_KEY_BOX_X,           /* the box's place in its window */
+    LUMOVEX_KEY_BOX_Y,
+    LUMOVEX_KEY_WINDOW_WIDTH,    /* the window's size */
+    LUMOVEX_KEY_WINDOW_HEIGHT,
+    LUMOVEX_KEY_VIEW_FIRST,      /* a scrollbar's view, -1 when unknown */
+    LUMOVEX_KEY_VIEW_LAST,
+    LUMOVEX_KEY_VIEW_AT_START,   /* whether the view is at either end */
+    LUMOVEX_KEY_VIEW_AT_END,
+    LUMOVEX_KEY_GAP_SIDE,        /* a notebook tab's gap */
+    LUMOVEX_KEY_BACKGROUND_RED,  /* a label's own background colour */
+    LUMOVEX_KEY_BACKGROUND_GREEN,
+    LUMOVEX_KEY_BACKGROUND_BLUE,
+    LUMOVEX_KEY_SHADOW,          /* a frame's shadow type */
+    LUMOVEX_KEY_TROUGH_SPLIT,    /* where a scale's trough parts meet */
+    LUMOVEX_KEY_MINIMUM_FIRST,   /* which end of a scale comes first */
+    LUMOVEX_KEY_END_BEFORE,      /* a slider's reach to either trough end */
+    LUMOVEX_KEY_END_AFTER,
+    LUMOVEX_KEY_ACROSS_PLACE,    /* a slider's place and room across */
+    LUMOVEX_KEY_ACROSS_EXTENT,
+    LUMOVEX_KEY_FRACTION         /* a progress bar's fraction */
+} LumoVex_KeyField;
+
+#define LUMOVEX_KEY_CAPACITY 6
+
+typedef struct LumoVex_LookKey {
+    int count;
+    int overflowed;  /* a field was refused for want of room */
+    int fields[LUMOVEX_KEY_CAPACITY];
+    double values[LUMOVEX_KEY_CAPACITY];
+} LumoVex_LookKey;
+
+/* Empties `key`, every slot zero, so that equal keys are equal memory. */
+void LumoVex_KeyClear(LumoVex_LookKey *key);
+
+/* Adds `value` under `field`; returns 0, and marks the key as not holding
+ * its paint's inputs, when it is full. */
+int LumoVex_KeyAdd(LumoVex_LookKey *key, LumoVex_KeyField field, double value);
+
+/* Whether `key` holds every value written into it. */
+int LumoVex_KeyHolds(const LumoVex_LookKey *key);
 
 typedef struct LumoVex_Paint {
     LumoVex_WidgetCache *cache;
@@ -111,8 +160,8 @@ typedef struct LumoVex_Paint {
     GtkShadowType gtkShadow;
     /* What else the paint steps read (an element option, the box's place in
      * its window), written by the element's describe step for the look
-     * cache's key; zero otherwise. */
-    double lookValues[LUMOVEX_LOOK_VALUES];
+     * cache's key; empty otherwise. */
+    LumoVex_LookKey lookKey;
     /* Cleared by a describe step when this look must be painted afresh. */
     int keepable;
     /* Set by a describe step: what of the hidden widget as found the look
@@ -125,7 +174,7 @@ typedef struct LumoVex_Paint {
  *   LUMOVEX_LOOK_NO_ADJUSTMENT  the range's adjustment's value and page size;
  *   LUMOVEX_LOOK_NO_PLACE       the allocation's x and y (the box's place
  *                               round the widget), which the describe step
- *                               wrote into the look values as far as the
+ *                               wrote into the look key as far as the
  *                               pixels depend on it.
  */
 enum {
@@ -176,10 +225,9 @@ void LumoVex_DescribeRangeSlider(LumoVex_Paint &paint);
  * round the box (LumoVex_AllocateAroundBox): does that allocation. */
 void LumoVex_DescribeAroundBox(LumoVex_Paint &paint);
 
-/* Writes the box's place in its window and the window's size into the
- * look values from `first` on (four of them), for paint steps that paint
- * parts of the whole widget round the box. */
-void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint, int first);
+/* Adds the box's place in its window and the window's size to the look
+ * key, for paint steps that paint parts of the whole widget round the box. */
+void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint);
 
 /* The describe step of an element that paints its piece of the whole
  * widget, placed by where the box lies in the window: that place alone. */
