@@ -38,6 +38,20 @@ static Tcl_Obj *PixelAt(GdkDrawable *drawable, int x, int y) {
     return colour;
 }
 
+/* The "width height" arguments of a reference command. */
+static int SizeArguments(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], int *width,
+                         int *height) {
+    if (objc != 3) {
+        Tcl_WrongNumArgs(interp, 1, objv, "width height");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetIntFromObj(interp, objv[1], width) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[2], height) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
 /* An offscreen window never has the toplevel focus, so GTK would never
  * give its tree view the focus flag: it is set (or cleared) before each
  * expose instead, which is what the tree view reads to pick its selection
@@ -129,12 +143,7 @@ static int TreeviewCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
  */
 static int NotebookCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int width, height;
-    if (objc != 3) {
-        Tcl_WrongNumArgs(interp, 1, objv, "width height");
-        return TCL_ERROR;
-    }
-    if (Tcl_GetIntFromObj(interp, objv[1], &width) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[2], &height) != TCL_OK) {
+    if (SizeArguments(interp, objc, objv, &width, &height) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkWidget *notebook = gtk_notebook_new();
@@ -176,12 +185,7 @@ static int NotebookCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
  */
 static int ScrolledTreeCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int width, height;
-    if (objc != 3) {
-        Tcl_WrongNumArgs(interp, 1, objv, "width height");
-        return TCL_ERROR;
-    }
-    if (Tcl_GetIntFromObj(interp, objv[1], &width) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[2], &height) != TCL_OK) {
+    if (SizeArguments(interp, objc, objv, &width, &height) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkWidget *scrolled = gtk_scrolled_window_new(NULL, NULL);
