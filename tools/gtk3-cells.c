@@ -493,6 +493,39 @@ static gboolean ReadCells(const char *file) {
     return TRUE;
 }
 
+/* ---- places --------------------------------------------------------------- */
+
+enum { CELL_GAP = 8 };
+
+static gboolean Overlap(const GdkRectangle *a, const GdkRectangle *b) {
+    return a->x < b->x + b->width && b->x < a->x + a->width && a->y < b->y + b->height
+           && b->y < a->y + a->height;
+}
+
+/* The slots of the cell list leave room for GTK 2's widgets and Ttk's,
+ * but several GTK 3 themes give some widgets a larger minimum (a progress
+ * bar of at least 150 px, a notebook with wider tabs).  Such a cell would
+ * paint over its neighbour and spoil both figures, so a cell whose natural
+ * size reaches into an earlier one is moved right past it.  cell-diff
+ * aligns each side's box by its own corner: the place does not change the
+ * figures. */
+static void MakeRoom(void) {
+    GdkRectangle *rects = g_new(GdkRectangle, cellCount);
+    for (int i = 0; i < cellCount; i++) {
+        GtkRequisition natural;
+        gtk_widget_get_preferred_size(cells[i].placed, NULL, &natural);
+        rects[i] = (GdkRectangle){cells[i].x, cells[i].y, natural.width, natural.height};
+        for (int j = 0; j < i; j++) {
+            if (Overlap(&rects[i], &rects[j])) {
+                rects[i].x = rects[j].x + rects[j].width + CELL_GAP;
+                j = -1; /* moved: check against every earlier cell again */
+            }
+        }
+        cells[i].x = rects[i].x;
+    }
+    g_free(rects);
+}
+
 /* ---- states given once the window is shown ------------------------------ */
 
 /* What a widget with the keyboard focus is: GTK 3 keeps one focus widget
@@ -635,6 +668,13 @@ int main(int argc, char **argv) {
         }
         gtk_fixed_put(GTK_FIXED(fixed), cells[i].placed, cells[i].x, cells[i].y);
         if (cells[i].isDefault) gtk_widget_grab_default(cells[i].measured);
+    }
+    /* Shown, but the window not yet, to be measured: a hidden widget
+     * asks for no room. */
+    gtk_widget_show_all(fixed);
+    MakeRoom();
+    for (int i = 0; i < cellCount; i++) {
+        gtk_fixed_move(GTK_FIXED(fixed), cells[i].placed, cells[i].x, cells[i].y);
     }
     gtk_window_move(GTK_WINDOW(window), 0, 0);
     gtk_widget_show_all(window);
