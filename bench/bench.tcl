@@ -29,10 +29,13 @@
 #      bare GTK start with one realized window (also in fresh processes);
 #   4. resident memory after load, after the warm-up and after the run,
 #      and its growth over the element rounds after the first;
-#   5. animation: 50 progress bars and 50 scales taking new values every
-#      frame, microseconds per frame in lumovex (with and without its look
-#      cache) against clam in the same process, and the look cache's hits
-#      and misses per frame.
+#   5. frame cases (cases.tcl): animation (50 progress bars and 50 scales
+#      taking new values every frame), resize (a 100-widget grid resized in
+#      2-px steps) and scroll (a tree view and a text beside ttk scroll
+#      bars, a row a frame): microseconds per frame in lumovex (with and
+#      without its look cache), clam in the same process and a GTK 2
+#      program (bench/gtk2cases) doing the same with a window per widget,
+#      and the look cache's hits and misses per frame.
 #
 # Every time is the median of its batches; each batch ends with one X
 # round trip per connection, so what the server still has to do is counted.
@@ -44,7 +47,7 @@
 #                                     whose instructions the load counts
 #                                     subtract)
 #   -mode counts                      prints round trips and mallocs per draw
-#   -mode animation                   prints the animation rows (5.) alone
+#   -mode animation|resize|scroll     prints that frame case's rows (5.) alone
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -245,47 +248,47 @@ proc useTheme {theme widgets} {
 }
 
 # ---------------------------------------------------------------------------
-# Element draws: label, spec, cache entry, width, height, Ttk state.
+# Element draws: label, the element's name in the theme, width, height.
 # ---------------------------------------------------------------------------
 
 set elements {
-    {background         LumoVex_BackgroundElementSpec    0 100 30}
-    {Button.border      ButtonElementSpec                0  90 30}
-    {Checkbutton.ind    CheckButtonIndicatorElementSpec  0  14 14}
-    {Checkbutton.border CheckButtonBorderElementSpec     0  84 22}
-    {Radiobutton.ind    RadioButtonIndicatorElementSpec  0  14 14}
-    {Toolbutton.border  ToolButtonElementSpec            0  60 30}
-    {Labelframe.border  LabelframeBorderElementSpec      0 160 80}
-    {Entry.field        EntryFieldElementSpec            0 100 24}
-    {Menubutton.border  MenubuttonElementSpec            0 100 28}
-    {Menubutton.ind     MenubuttonIndicatorElementSpec   0  15 15}
-    {H.Scrollbar.trough ScrollbarTroughElementSpec       0 200 16}
-    {V.Scrollbar.trough ScrollbarTroughElementSpec       1  16 200}
-    {H.Scrollbar.thumb  ScrollbarThumbElementSpec        0  60 16}
-    {V.Scrollbar.thumb  ScrollbarThumbElementSpec        1  16 60}
-    {H.Scrollbar.left   ScrollbarUpArrowElementSpec      0  16 16}
-    {V.Scrollbar.up     ScrollbarUpArrowElementSpec      1  16 16}
-    {V.Scrollbar.down   ScrollbarDownArrowElementSpec    1  16 16}
-    {H.Scale.trough     ScaleTroughElementSpec           0 120 26}
-    {H.Scale.slider     ScaleSliderElementSpec           0  30 18}
-    {V.Scale.slider     ScaleSliderElementSpec           1  18 30}
-    {H.Progress.trough  ProgressTroughElementSpec        0 120 16}
-    {H.Progress.pbar    ProgressBarElementSpec           0  48 14}
-    {sizegrip           SizeGripElementSpec              0  18 18}
-    {Sash.hgrip         PanedSashGripElementSpec         0   5 100}
-    {Notebook.tab       NotebookTabElementSpec           0  60 24}
-    {Notebook.client    NotebookClientElementSpec        0 200 120}
-    {Combobox.field     ComboboxFieldElementSpec         0 100 26}
-    {Combobox.downarrow ComboboxArrowElementSpec         0  15 15}
+    {background         background                       100 30}
+    {Button.border      Button.border                     90 30}
+    {Checkbutton.ind    Checkbutton.indicator             14 14}
+    {Checkbutton.border Checkbutton.border                84 22}
+    {Radiobutton.ind    Radiobutton.indicator             14 14}
+    {Toolbutton.border  Toolbutton.border                 60 30}
+    {Labelframe.border  Labelframe.border                160 80}
+    {Entry.field        Entry.field                      100 24}
+    {Menubutton.border  Menubutton.border                100 28}
+    {Menubutton.ind     Menubutton.indicator              15 15}
+    {H.Scrollbar.trough Horizontal.Scrollbar.trough      200 16}
+    {V.Scrollbar.trough Vertical.Scrollbar.trough         16 200}
+    {H.Scrollbar.thumb  Horizontal.Scrollbar.thumb        60 16}
+    {V.Scrollbar.thumb  Vertical.Scrollbar.thumb          16 60}
+    {H.Scrollbar.left   Horizontal.Scrollbar.leftarrow    16 16}
+    {V.Scrollbar.up     Vertical.Scrollbar.uparrow        16 16}
+    {V.Scrollbar.down   Vertical.Scrollbar.downarrow      16 16}
+    {H.Scale.trough     Horizontal.Scale.trough          120 26}
+    {H.Scale.slider     Horizontal.Scale.slider           30 18}
+    {V.Scale.slider     Vertical.Scale.slider             18 30}
+    {H.Progress.trough  Horizontal.Progressbar.trough    120 16}
+    {H.Progress.pbar    Horizontal.Progressbar.pbar       48 14}
+    {sizegrip           sizegrip                          18 18}
+    {Sash.hgrip         hgrip                              5 100}
+    {Notebook.tab       Notebook.tab                      60 24}
+    {Notebook.client    Notebook.client                  200 120}
+    {Combobox.field     Combobox.field                   100 26}
+    {Combobox.downarrow Combobox.downarrow                15 15}
 }
 
-# The element rows whose spec the loaded library has (a tree where a module
+# The element rows the loaded library has (a tree where a module
 # has not landed yet still benchmarks the rest).
 proc presentElements {probe} {
     set present {}
     foreach row $::elements {
-        lassign $row label spec entry w h
-        if {![catch {lumovexbench::draw $spec $entry $probe $w $h 0 1}]} {
+        lassign $row label element w h
+        if {![catch {lumovexbench::draw $element $probe $w $h 0 1}]} {
             lappend present $row
         }
     }
@@ -302,99 +305,14 @@ proc makeProbe {} {
 }
 
 # ---------------------------------------------------------------------------
-# Animation: 50 progress bars and 50 scales taking new values every frame,
-# redrawn in full (update idletasks, then one round trip per connection);
-# microseconds per frame in each theme, alternated frame batch by batch,
-# with the look cache's hits and misses per frame in lumovex.
+# The frame cases (cases.tcl): animation, resize and scroll.  A -mode of
+# one of their names prints that case's rows alone, for a quick figure.
 # ---------------------------------------------------------------------------
 
-proc buildAnimation {} {
-    toplevel .anim
-    wm geometry .anim 1024x400+0+0
-    set widgets {}
-    for {set i 0} {$i < 50} {incr i} {
-        set x [expr {$i % 5 * 204}]
-        set y [expr {$i / 5 * 38}]
-        ttk::progressbar .anim.p$i -orient horizontal -maximum 100
-        place .anim.p$i -x $x -y $y -width 200 -height 16
-        ttk::scale .anim.s$i -orient horizontal -from 0 -to 100
-        place .anim.s$i -x $x -y [expr {$y + 18}] -width 200 -height 18
-        lappend widgets .anim.p$i .anim.s$i
-    }
-    update
-    return $widgets
-}
+source [file join [file dirname [info script]] cases.tcl]
+set caseFrames 20
 
-# One batch of `frames` frames from frame `start` on; microseconds per frame.
-proc animateFrames {widgets start frames} {
-    lumovexbench::sync
-    set t0 [clock microseconds]
-    for {set f $start} {$f < $start + $frames} {incr f} {
-        set i 0
-        foreach w $widgets {
-            # every widget its own value, every frame a new one
-            $w configure -value [expr {($f * 0.7 + $i * 1.3) - floor(($f * 0.7 + $i * 1.3) / 100.0) * 100.0}]
-            incr i
-        }
-        update idletasks
-        lumovexbench::sync
-    }
-    return [expr {([clock microseconds] - $t0) / double($frames)}]
-}
-
-# {theme -> list of us per frame, ...} and the lumovex look counts per frame.
-proc animationRows {rounds batches frames} {
-    set widgets [buildAnimation]
-    set themes [expr {$::haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}]
-    set times [dict create]
-    set hits 0
-    set misses 0
-    set start 0
-    foreach theme $themes {
-        useTheme $theme {}
-        animateFrames $widgets $start $frames
-        incr start $frames
-    }
-    for {set r 0} {$r < $rounds} {incr r} {
-        foreach theme $themes {
-            useTheme $theme {}
-            update
-            for {set b 0} {$b < $batches} {incr b} {
-                set before [expr {$::haveLookCache ? [lumovexbench::lookcache counts] : {0 0}}]
-                dict lappend times $theme [animateFrames $widgets $start $frames]
-                if {$theme eq "lumovex" && $::haveLookCache} {
-                    lassign $before h0 m0
-                    lassign [lumovexbench::lookcache counts] h1 m1
-                    incr hits [expr {$h1 - $h0}]
-                    incr misses [expr {$m1 - $m0}]
-                }
-                incr start $frames
-            }
-        }
-    }
-    destroy .anim
-    set framesDrawn [expr {$rounds * $batches * $frames}]
-    return [list $times [expr {double($hits) / $framesDrawn}] [expr {double($misses) / $framesDrawn}]]
-}
-
-proc printAnimation {result rounds batches frames} {
-    lassign $result times hits misses
-    puts "Animation: 50 progress bars and 50 scales taking new values every frame (us per frame,"
-    puts "median of [expr {$rounds * $batches}] batches of $frames frames)"
-    set clam [median [dict get $times clam]]
-    foreach {name key} {lumovex lumovex "lumovex, no look cache" lumovex-nocache clam clam} {
-        if {[dict exists $times $key]} {
-            set m [median [dict get $times $key]]
-            puts [format "  %-24s %9.0f %9.2f x clam" $name $m [expr {$m / $clam}]]
-        }
-    }
-    if {$::haveLookCache} {
-        puts [format "  look cache per lumovex frame: %.1f hits, %.1f misses" $hits $misses]
-    }
-}
-
-# Animation mode: the animation rows alone, for a quick figure.
-if {${-mode} eq "animation"} {
+if {${-mode} in $cases::names} {
     package require Tk
     wm geometry . 200x100+0+0
     package require ttk::theme::lumovex
@@ -402,8 +320,8 @@ if {${-mode} eq "animation"} {
     load [file join $::benchlib liblumovexbench.so] Lumovexbench
     set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
     update
-    set result [animationRows ${-rounds} ${-batches} 20]
-    printAnimation $result ${-rounds} ${-batches} 20
+    set result [cases::run ${-mode} ${-rounds} ${-batches} $caseFrames]
+    cases::print ${-mode} $result ${-rounds} ${-batches} $caseFrames
     exit 0
 }
 
@@ -436,16 +354,16 @@ if {${-mode} eq "counts"} {
     set n 50
     set result {}
     foreach row [presentElements $probe] {
-        lassign $row label spec entry w h
-        lumovexbench::draw $spec $entry $probe $w $h 0 5
-        lumovexbench::floor $spec $entry $probe $w $h 0 5
+        lassign $row label element w h
+        lumovexbench::draw $element $probe $w $h 0 5
+        lumovexbench::floor $element $probe $w $h 0 5
         set c0 [lumovexbench::counters]
-        lumovexbench::draw $spec $entry $probe $w $h 0 $n 0
+        lumovexbench::draw $element $probe $w $h 0 $n 0
         set c1 [lumovexbench::counters]
         # the floor records one draw first; count that draw out
-        lumovexbench::floor $spec $entry $probe $w $h 0 0 0
+        lumovexbench::floor $element $probe $w $h 0 0 0
         set c1b [lumovexbench::counters]
-        lumovexbench::floor $spec $entry $probe $w $h 0 $n 0
+        lumovexbench::floor $element $probe $w $h 0 $n 0
         set c2 [lumovexbench::counters]
         dict set result $label [list \
             [expr {[delta $c0 $c1 tk] / double($n)}] \
@@ -481,13 +399,13 @@ set instrRedraws 2
 if {${-mode} eq "instructions"} {
     set probe [startMeasuringChild]
     foreach row [presentElements $probe] {
-        lassign $row label spec entry w h
-        lumovexbench::draw $spec $entry $probe $w $h 0 3
-        lumovexbench::floor $spec $entry $probe $w $h 0 3
+        lassign $row label element w h
+        lumovexbench::draw $element $probe $w $h 0 3
+        lumovexbench::floor $element $probe $w $h 0 3
         lumovexbench::counted draw:$label
-        lumovexbench::draw $spec $entry $probe $w $h 0 $instrDraws
+        lumovexbench::draw $element $probe $w $h 0 $instrDraws
         lumovexbench::counted floor:$label
-        lumovexbench::floor $spec $entry $probe $w $h 0 $instrDraws
+        lumovexbench::floor $element $probe $w $h 0 $instrDraws
     }
     set widgets [buildMix {}]
     foreach theme {lumovex clam default} {
@@ -724,25 +642,25 @@ array set nocacheT {}
 array set floorT {}
 set perBatch ${-draws}
 foreach row $present {
-    lassign $row label spec entry w h
-    lumovexbench::draw $spec $entry $probe $w $h 0 20
-    set paintCalls($label) [lindex [lumovexbench::floor $spec $entry $probe $w $h 0 20] 1]
+    lassign $row label element w h
+    lumovexbench::draw $element $probe $w $h 0 20
+    set paintCalls($label) [lindex [lumovexbench::floor $element $probe $w $h 0 20] 1]
 }
 set rss(elements) [rssKiB]
 for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "element draws, round $r of ${-rounds}"
     foreach row $present {
-        lassign $row label spec entry w h
+        lassign $row label element w h
         for {set b 0} {$b < ${-batches}} {incr b} {
-            lappend drawT($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
+            lappend drawT($label) [expr {[lumovexbench::draw $element $probe $w $h 0 $perBatch] / $perBatch}]
             if {$haveLookCache} {
                 foreach {mode times} {miss missT off nocacheT} {
                     lookCache $mode
-                    lappend ${times}($label) [expr {[lumovexbench::draw $spec $entry $probe $w $h 0 $perBatch] / $perBatch}]
+                    lappend ${times}($label) [expr {[lumovexbench::draw $element $probe $w $h 0 $perBatch] / $perBatch}]
                 }
                 lookCache on
             }
-            lappend floorT($label) [expr {[lindex [lumovexbench::floor $spec $entry $probe $w $h 0 $perBatch] 0] / $perBatch}]
+            lappend floorT($label) [expr {[lindex [lumovexbench::floor $element $probe $w $h 0 $perBatch] 0] / $perBatch}]
         }
     }
     # The first full batches of some engines (cairo's) raise the
@@ -753,9 +671,11 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
 }
 set rss(run) [rssKiB]
 
-# 5. Animation.
-note "animation"
-set animation [animationRows ${-rounds} ${-batches} 20]
+# 5. The frame cases.
+foreach case $cases::names {
+    note "frame case: $case"
+    set caseResult($case) [cases::run $case ${-rounds} ${-batches} $caseFrames]
+}
 
 # ---------------------------------------------------------------------------
 # The table.
@@ -811,7 +731,7 @@ set sumFloor 0.0
 set sumHit 0.0
 set sumMiss 0.0
 foreach row $elements {
-    lassign $row label spec entry w h
+    lassign $row label element w h
     if {![info exists drawT($label)]} {
         puts [format "  %-19s %8s   (no such element in this build)" $label ${w}x$h]
         continue
@@ -880,7 +800,10 @@ if {[dict size $instr] == 0} {
     }
 }
 puts ""
-printAnimation $animation ${-rounds} ${-batches} 20
+foreach case $cases::names {
+    cases::print $case $caseResult($case) ${-rounds} ${-batches} $caseFrames
+    puts ""
+}
 puts ""
 puts "Load (ms, median of ${-loads} fresh processes; warm: Tk's fonts started before)"
 puts [format "  %-28s %8s %8s" "" cold warm]

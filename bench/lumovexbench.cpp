@@ -14,10 +14,9 @@
  *   - a bare GTK start (gtk_init_check and one realized popup window), the
  *     floor of the package's load time, when loaded into a fresh process.
  *
- *   The element draw procedures are the package's own: their specs are
- *   found by name in the library's symbol table (local symbols; the build
- *   keeps them) and their client data is the interpreter's cache pair,
- *   looked up under the package's association key.  Each draw gets an
+ *   The element draw procedures are the package's own: each element is
+ *   found by name in the theme "lumovex", with the spec and client data
+ *   it was registered with.  Each draw gets an
  *   element record holding the options' defaults, as Ttk gives an element
  *   of a widget that sets none of them.
  *
@@ -334,8 +333,35 @@ static void *FindObject(Tcl_Interp *interp, const char *name, const char *what) 
     return (void *)(lib.base + it->second);
 }
 
-static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
-    return (Ttk_ElementSpec *)FindObject(interp, name, "element spec");
+/*
+ * An element of the theme "lumovex", found by the name it was registered
+ * under, as Ttk finds it for a layout: its spec and the client data it was
+ * registered with.  Ttk's stubs have no lookup, so the theme's element
+ * table is read as the package reads it (the member after the parent
+ * pointer of ttkTheme.c's Theme), and its entries as Ttk_ElementClass,
+ * whose first members are the name, the spec and the client data in Tk
+ * 8.6 and 9.0 alike.
+ */
+struct ElementClassHead {
+    const char *name;
+    const Ttk_ElementSpec *spec;
+    void *clientData;
+};
+
+static const ElementClassHead *FindElement(Tcl_Interp *interp, const char *name) {
+    Ttk_Theme theme = Ttk_GetTheme(interp, "lumovex");
+    if (theme == NULL) {
+        return NULL;
+    }
+    Tcl_HashTable *table =
+        reinterpret_cast<Tcl_HashTable *>(reinterpret_cast<char *>(theme) + sizeof(Ttk_Theme));
+    Tcl_HashEntry *entry =
+        table->keyType == TCL_STRING_KEYS ? Tcl_FindHashEntry(table, name) : NULL;
+    if (entry == NULL) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no element \"%s\" in the lumovex theme", name));
+        return NULL;
+    }
+    return (const ElementClassHead *)Tcl_GetHashValue(entry);
 }
 
 /* ---------------------------------------------------------------------
@@ -377,14 +403,14 @@ struct CacheOffDuring {
 };
 
 /* ---------------------------------------------------------------------
- * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the element spec's
- * draw procedure with cache entry ENTRY (0 horizontal, 1 vertical, -1
- * none) into a Tk pixmap of W x (H + 1) for WINDOW; returns microseconds.
+ * draw ELEMENT WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the lumovex
+ * element's draw procedure, with the client data it was registered with,
+ * into a Tk pixmap of W x (H + 1) for WINDOW; returns microseconds.
  * With SYNC 0 the XSyncs around the batch are left out (for counting).
  * --------------------------------------------------------------------- */
 
 struct DrawArgs {
-    Ttk_ElementSpec *spec;
+    const Ttk_ElementSpec *spec;
     void *clientData;
     Tk_Window tkwin;
     Display *display;
@@ -393,32 +419,24 @@ struct DrawArgs {
 };
 
 static int ParseDrawArgs(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], DrawArgs &d) {
-    int entry, width, height;
+    int width, height;
     d.sync = 1;
-    if (objc != 8 && objc != 9) {
-        return Usage(interp, objv, "spec entry window width height state count ?sync?");
+    if (objc != 7 && objc != 8) {
+        return Usage(interp, objv, "element window width height state count ?sync?");
     }
-    d.spec = FindSpec(interp, Tcl_GetString(objv[1]));
-    if (d.spec == NULL) {
+    const ElementClassHead *element = FindElement(interp, Tcl_GetString(objv[1]));
+    if (element == NULL) {
         return TCL_ERROR;
     }
-    d.tkwin = WindowArg(interp, objv[3]);
-    if (d.tkwin == NULL || Tcl_GetIntFromObj(interp, objv[2], &entry) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[4], &width) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[5], &height) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[6], &d.state) != TCL_OK ||
-        Tcl_GetIntFromObj(interp, objv[7], &d.count) != TCL_OK ||
-        (objc == 9 && Tcl_GetBooleanFromObj(interp, objv[8], &d.sync) != TCL_OK)) {
+    d.spec = element->spec;
+    d.clientData = element->clientData;
+    d.tkwin = WindowArg(interp, objv[2]);
+    if (d.tkwin == NULL || Tcl_GetIntFromObj(interp, objv[3], &width) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[4], &height) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[5], &d.state) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[6], &d.count) != TCL_OK ||
+        (objc == 8 && Tcl_GetBooleanFromObj(interp, objv[7], &d.sync) != TCL_OK)) {
         return TCL_ERROR;
-    }
-    d.clientData = NULL;
-    if (entry >= 0) {
-        void **pair = (void **)Tcl_GetAssocData(interp, "lumovex::cachePair", NULL);
-        if (pair == NULL) {
-            Tcl_SetObjResult(interp, Tcl_NewStringObj("no lumovex cache pair", -1));
-            return TCL_ERROR;
-        }
-        d.clientData = pair[entry ? 1 : 0];
     }
     Tk_MakeWindowExist(d.tkwin);
     d.display = Tk_Display(d.tkwin);
@@ -879,7 +897,7 @@ static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
     return TCL_OK;
 }
 
-/* floor SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: records one draw of the
+/* floor ELEMENT WINDOW W H STATE COUNT ?SYNC?: records one draw of the
  * element, then COUNT times makes a pixmap as the draw did, replays its
  * paint calls and releases it; returns microseconds of the COUNT floor
  * draws, one XSync on GDK's connection at the end (none with SYNC 0). */
@@ -1023,7 +1041,8 @@ static int SyncCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
 }
 
 BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
-    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL) {
+    if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL ||
+        Ttk_InitStubs(interp) == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "lumovexbench::redraw", RedrawCmd, NULL, NULL);
