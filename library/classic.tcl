@@ -590,11 +590,50 @@ oo::define ::ttk::theme::lumovex::priv::IconListText {
     }
 }
 
+namespace eval ttk::theme::lumovex::priv {
+    # Tk's commands that open a dialog with an icon list.
+    variable iconListDialogs {::tk_getOpenFile ::tk_getSaveFile ::tk_chooseDirectory}
+}
+
+# Tk's icon list script is loaded when it is first used.  Loading it here
+# (and with it, the first time, every tclIndex on auto_path) would cost a
+# tenth of the whole load, for a dialog most applications never open: the
+# mixin goes on when the first of Tk's file or directory dialogs opens.
 proc ttk::theme::lumovex::priv::FollowIconLists {} {
-    set mixin ::ttk::theme::lumovex::priv::IconListText
-    if {[info commands ::tk::IconList] eq ""} {
-        catch {auto_load ::tk::IconList}
+    variable iconListDialogs
+    if {[info commands ::tk::IconList] ne ""} {
+        AddIconListMixin
+        return
     }
+    set handler ::ttk::theme::lumovex::priv::IconListDialogOpens
+    set waiting 0
+    foreach command $iconListDialogs {
+        if {[info procs $command] ne ""} {
+            if {[list enter $handler] ni [trace info execution $command]} {
+                trace add execution $command enter $handler
+            }
+            set waiting 1
+        }
+    }
+    if {!$waiting} {
+        # A Tk without those commands: the icon list is loaded now.
+        catch {auto_load ::tk::IconList}
+        AddIconListMixin
+    }
+}
+
+proc ttk::theme::lumovex::priv::IconListDialogOpens {args} {
+    variable iconListDialogs
+    foreach command $iconListDialogs {
+        catch {trace remove execution $command enter \
+            ::ttk::theme::lumovex::priv::IconListDialogOpens}
+    }
+    catch {auto_load ::tk::IconList}
+    AddIconListMixin
+}
+
+proc ttk::theme::lumovex::priv::AddIconListMixin {} {
+    set mixin ::ttk::theme::lumovex::priv::IconListText
     if {[info commands ::tk::IconList] ne ""
             && $mixin ni [info class mixins ::tk::IconList]} {
         oo::define ::tk::IconList mixin -append $mixin

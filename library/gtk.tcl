@@ -72,14 +72,38 @@ proc ttk::theme::lumovex::priv::Gtk {source name type default} {
     return $value
 }
 
+namespace eval ttk::theme::lumovex::priv {
+    # Whether the main window's display keeps eight bits a channel, so that
+    # "#rrggbb" is exactly the colour X gives for it.  Unknown until the
+    # first colour is normalised.
+    variable exactColours {}
+}
+
 # A GTK colour ("#rrrrggggbbbb" from GDK, or any form Tk knows) as
-# "#rrggbb"; the empty string when it is not a colour.  GDK's form is
-# recognised with string commands: a regexp with counted repetitions costs
-# ten times as much, and init reads some fifty colours.
+# "#rrggbb"; the empty string when it is not a colour.  GDK's form, and
+# "#rrggbb" on a true-colour display of 24 bits or more, are recognised
+# with string commands: a regexp with counted repetitions costs ten times
+# as much, and [winfo rgb] asks the X server, a round trip for each of the
+# hundred colours init weighs.
 proc ttk::theme::lumovex::priv::NormaliseColour {colour} {
-    if {[string length $colour] == 13 && [string index $colour 0] eq "#"
+    variable exactColours
+    if {[string index $colour 0] eq "#"
             && [string is xdigit -strict [string range $colour 1 end]]} {
-        return [string tolower "#[string range $colour 1 2][string range $colour 5 6][string range $colour 9 10]"]
+        switch -- [string length $colour] {
+            13 {
+                return [string tolower "#[string range $colour 1 2][string range $colour 5 6][string range $colour 9 10]"]
+            }
+            7 {
+                if {$exactColours eq "" && [catch {
+                    expr {[winfo visual .] eq "truecolor" && [winfo depth .] >= 24}
+                } exactColours]} {
+                    set exactColours 0
+                }
+                if {$exactColours} {
+                    return [string tolower $colour]
+                }
+            }
+        }
     }
     if {$colour eq "" || [catch {winfo rgb . $colour} rgb]} {
         return ""
@@ -87,7 +111,6 @@ proc ttk::theme::lumovex::priv::NormaliseColour {colour} {
     lassign $rgb r g b
     return [format #%02x%02x%02x [expr {$r >> 8}] [expr {$g >> 8}] [expr {$b >> 8}]]
 }
-
 
 # ---------------------------------------------------------------------------
 # The theme's colours, as GTK gives them.
