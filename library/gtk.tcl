@@ -21,8 +21,7 @@ proc ttk::theme::lumovex::priv::Ask {default command args} {
 }
 
 namespace eval ttk::theme::lumovex::priv {
-    # Per source of a value: the package's command and the arguments that
-    # come before the value's name.
+    # The package's command that reads each source of a value.
     variable gtkSources {
         setting  settingsProperty
         style    widgetStyleProperty
@@ -31,21 +30,18 @@ namespace eval ttk::theme::lumovex::priv {
     }
 }
 
-# One value GTK gives, read as `type`, or `default` when GTK cannot be
-# asked, answers nothing or answers what is not of `type`.
-#   Gtk setting             NAME TYPE DEFAULT   a GtkSettings property
-#   Gtk {style WIDGET}      NAME TYPE DEFAULT   a style property of a hidden
-#                                               widget (GtkHScrollbar,
-#                                               GtkVScrollbar, GtkNotebook;
-#                                               the last also answers for
-#                                               every GtkWidget's)
-#   Gtk {property WIDGET}   NAME TYPE DEFAULT   an object property of one
-#   Gtk colour              KEY  colour DEFAULT a colour of the GTK style: a
-#   Gtk {colour WIDGET}     KEY  colour DEFAULT key such as "bg(NORMAL)" or a
-#                                               named colour; of the style
-#                                               GTK gives WIDGET
-# TYPE is integer, boolean, string, or colour ("#rrggbb"; read from a
-# property as a string).
+# One value GTK gives, read as `type` (integer, boolean, string, or colour:
+# "#rrggbb", read from a property as a string), or `default` when GTK
+# cannot be asked, answers nothing or answers what is not of `type`.
+# `source` is one of
+#   setting            a property of GTK's settings object
+#   {style WIDGET}     a style property of a hidden widget (GtkHScrollbar,
+#                      GtkVScrollbar, GtkNotebook; the last also answers
+#                      for the style properties every GtkWidget has)
+#   {property WIDGET}  an object property of one
+#   colour             a colour of the GTK style: `name` is a key such as
+#                      "bg(NORMAL)" or a colour the theme names
+#   {colour WIDGET}    the same of the style GTK gives WIDGET
 proc ttk::theme::lumovex::priv::Gtk {source name type default} {
     variable gtkSources
     lassign $source kind widget

@@ -133,6 +133,12 @@ proc ttk::theme::lumovex::priv::DerivedColours {} {
         ? $colours(@tooltip_fg_color) : "#000000"}]
 }
 
+# Works out the palette from GTK's colours (ReadColours), at init and at
+# every refresh, before any theme is configured.  The names say where a
+# colour is used: the selection (GTK's base and text in the SELECTED
+# state; ACTIVE for a widget without the focus), the face under the
+# pointer (PRELIGHT) and held down (ACTIVE), and the accent: GTK's
+# bg(SELECTED), which fills a progress bar and a menu's active entry.
 proc ttk::theme::lumovex::priv::Palette {} {
     variable colours
     variable palette

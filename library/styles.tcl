@@ -6,55 +6,6 @@
 #   the application's own settings.  Sourced by lumovex.tcl.
 
 # ---------------------------------------------------------------------------
-# Layouts.
-# ---------------------------------------------------------------------------
-
-# A scrollbar layout with the arrows GTK's stepper properties ask for:
-# backward and secondary forward at the start, secondary backward and
-# forward at the end, the thumb in what is left of the trough.
-proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward secondaryBackward secondaryForward} {
-    if {$orient eq "horizontal"} {
-        set prefix Horizontal.Scrollbar
-        set back leftarrow; set fwd rightarrow
-        set start left; set end right
-    } else {
-        set prefix Vertical.Scrollbar
-        set back uparrow; set fwd downarrow
-        set start top; set end bottom
-    }
-    set children {}
-    if {$backward} {
-        lappend children $prefix.$back -side $start -sticky {}
-    }
-    if {$secondaryForward} {
-        lappend children $prefix.sub$fwd -side $start -sticky {}
-    }
-    if {$forward} {
-        lappend children $prefix.$fwd -side $end -sticky {}
-    }
-    if {$secondaryBackward} {
-        lappend children $prefix.sub$back -side $end -sticky {}
-    }
-    lappend children $prefix.thumb -sticky nswe -expand 1
-    list $prefix.trough -sticky nswe -children $children
-}
-
-# The side of its page a notebook shows its tabs on, n, s, e or w: the first
-# letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
-# element asks for it to open each tab towards the page.
-proc ttk::theme::lumovex::priv::TabSide {notebook} {
-    if {[catch {$notebook cget -style} style]} {
-        return n
-    }
-    if {$style eq ""} {
-        set style [winfo class $notebook]
-    }
-    set position [ttk::style lookup $style -tabposition {} nw]
-    set side [string index $position 0]
-    expr {$side in {n s e w} ? $side : "n"}
-}
-
-# ---------------------------------------------------------------------------
 # The tables.  Each family has a table for [ttk::style configure], of
 # {STYLES {OPTION VALUE ...} ...}, and one for [ttk::style map], of
 # {STYLES {OPTION {STATE VALUE ...} ...} ...}.  A value is written as is,
@@ -378,6 +329,55 @@ proc ttk::theme::lumovex::priv::SetAll {kind table} {
             }
         }
     }
+}
+
+# ---------------------------------------------------------------------------
+# Layouts, row heights and notebook pages.
+# ---------------------------------------------------------------------------
+
+# A scrollbar layout with the arrows GTK's stepper properties ask for:
+# backward and secondary forward at the start, secondary backward and
+# forward at the end, the thumb in what is left of the trough.
+proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward secondaryBackward secondaryForward} {
+    if {$orient eq "horizontal"} {
+        set prefix Horizontal.Scrollbar
+        set back leftarrow; set fwd rightarrow
+        set start left; set end right
+    } else {
+        set prefix Vertical.Scrollbar
+        set back uparrow; set fwd downarrow
+        set start top; set end bottom
+    }
+    set children {}
+    if {$backward} {
+        lappend children $prefix.$back -side $start -sticky {}
+    }
+    if {$secondaryForward} {
+        lappend children $prefix.sub$fwd -side $start -sticky {}
+    }
+    if {$forward} {
+        lappend children $prefix.$fwd -side $end -sticky {}
+    }
+    if {$secondaryBackward} {
+        lappend children $prefix.sub$back -side $end -sticky {}
+    }
+    lappend children $prefix.thumb -sticky nswe -expand 1
+    list $prefix.trough -sticky nswe -children $children
+}
+
+# The side of its page a notebook shows its tabs on, n, s, e or w: the first
+# letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
+# element asks for it to open each tab towards the page.
+proc ttk::theme::lumovex::priv::TabSide {notebook} {
+    if {[catch {$notebook cget -style} style]} {
+        return n
+    }
+    if {$style eq ""} {
+        set style [winfo class $notebook]
+    }
+    set position [ttk::style lookup $style -tabposition {} nw]
+    set side [string index $position 0]
+    expr {$side in {n s e w} ? $side : "n"}
 }
 
 # A tree row as tall as GTK's, as GtkTreeView sizes a row of one text
