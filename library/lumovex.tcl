@@ -12,10 +12,11 @@
 #   here: text and selection colours, fonts, paddings, which scrollbar
 #   arrows exist, and the colours of the classic Tk widgets.
 #
-#   Nothing in here may make the load fail.  Every question put to GTK has
-#   a default that is used when the command is missing, fails, or the GTK
-#   theme does not set the value; a step that fails all the same is noted in
-#   the variable `problems` and the next step goes on.
+#   Nothing in here may make the load fail, short of a file of the library
+#   itself that is missing.  Every question put to GTK has a default that
+#   is used when the command is missing, fails, or the GTK theme does not
+#   set the value; a step that fails all the same is noted in the variable
+#   `problems` and the next step goes on.
 #
 #   While the theme, or a theme derived from it, is in use (from the
 #   <<ThemeChanged>> that Ttk sends when [ttk::style theme use lumovex] takes

@@ -18,6 +18,7 @@ namespace eval ttk::theme::lumovex::priv {
     variable styleTables {}
 }
 
+# Adds a family's two tables, applied after those added before them.
 proc ttk::theme::lumovex::priv::StyleTables {configure map} {
     variable styleTables
     lappend styleTables $configure $map
