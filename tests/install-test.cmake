@@ -21,7 +21,11 @@ set(libraries ${pkg}/${LIBRARY})
 if(OTHER_BUILD)
   list(APPEND libraries ${pkg}/${OTHER_LIBRARY})
 endif()
-foreach(f ${libraries} ${pkg}/pkgIndex.tcl ${pkg}/lumovex.tcl share/man/mann/lumovex.n)
+# The script library: lumovex.tcl and the files it sources, as the build
+# tree's package directory holds them.
+file(GLOB scripts RELATIVE ${BUILD}/lumovex0.2 ${BUILD}/lumovex0.2/*.tcl)
+list(TRANSFORM scripts PREPEND ${pkg}/)
+foreach(f ${libraries} ${pkg}/lumovex.tcl ${scripts} share/man/mann/lumovex.n)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "${f} was not installed")
   endif()
