@@ -26,7 +26,6 @@
  *   calls, so the driver can report round trips and allocations per draw.
  */
 #include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
-#include "lumoVex_LookCache.h"  /* the layout of the cache's counts */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -339,40 +338,41 @@ static Ttk_ElementSpec *FindSpec(Tcl_Interp *interp, const char *name) {
 }
 
 /* ---------------------------------------------------------------------
- * The package's look cache, seen through its file-scope objects: its
- * counts, its switch (-1 unread, 0 on, 1 off) and the generation whose bump
- * empties it.  Null pointers in a build without one.
+ * The package's look cache, through its private mode command
+ * (src/lumoVex_LookCache.h): the draw being recorded must paint, so no
+ * kept look may stand in for it.  Nothing is done in a build without the
+ * command.
  * --------------------------------------------------------------------- */
 
-struct LookCache {
-    LumoVex_LookCounts *counts;
-    int *cacheSwitch;
-    unsigned long *generation;
-    bool missEveryDraw;  /* draw bumps the generation before each draw */
-};
-static LookCache look = {NULL, NULL, NULL, false};
+static const char lookCacheModeCommand[] = "::ttk::theme::lumovex::priv::lookCacheMode";
 
-static bool FindLookCache(Tcl_Interp *interp) {
-    if (look.counts == NULL) {
-        look.counts = (LumoVex_LookCounts *)FindObject(interp, "lookCounts", "look cache");
-        look.cacheSwitch = (int *)FindObject(interp, "lookCacheSwitch", "look cache");
-        look.generation = (unsigned long *)FindObject(interp, "lookGeneration", "look cache");
-    }
-    return look.counts && look.cacheSwitch && look.generation;
-}
-
-/* The draw being recorded must paint: no kept look may stand in for it. */
 struct CacheOffDuring {
-    int saved;
-    CacheOffDuring() : saved(look.cacheSwitch ? *look.cacheSwitch : 0) {
-        if (look.cacheSwitch) {
-            *look.cacheSwitch = 1;
+    Tcl_Interp *interp;
+    Tcl_Obj *saved;
+    explicit CacheOffDuring(Tcl_Interp *interp) : interp(interp), saved(NULL) {
+        Tcl_Obj *off[2] = {Tcl_NewStringObj(lookCacheModeCommand, -1), Tcl_NewStringObj("off", -1)};
+        Tcl_IncrRefCount(off[0]);
+        Tcl_IncrRefCount(off[1]);
+        if (Tcl_EvalObjv(interp, 1, off, TCL_EVAL_GLOBAL) == TCL_OK) {
+            saved = Tcl_GetObjResult(interp);
+            Tcl_IncrRefCount(saved);
+            Tcl_EvalObjv(interp, 2, off, TCL_EVAL_GLOBAL);
         }
+        Tcl_DecrRefCount(off[0]);
+        Tcl_DecrRefCount(off[1]);
+        Tcl_ResetResult(interp);
     }
     ~CacheOffDuring() {
-        if (look.cacheSwitch) {
-            *look.cacheSwitch = saved;
+        if (saved == NULL) {
+            return;
         }
+        Tcl_Obj *restore[2] = {Tcl_NewStringObj(lookCacheModeCommand, -1), saved};
+        Tcl_IncrRefCount(restore[0]);
+        Tcl_InterpState state = Tcl_SaveInterpState(interp, TCL_OK);
+        Tcl_EvalObjv(interp, 2, restore, TCL_EVAL_GLOBAL);
+        Tcl_RestoreInterpState(interp, state);
+        Tcl_DecrRefCount(restore[0]);
+        Tcl_DecrRefCount(saved);
     }
 };
 
@@ -460,9 +460,6 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     double t0 = NowUs();
     CountStart();
     for (int i = 0; i < d.count; i++) {
-        if (look.missEveryDraw) {
-            ++*look.generation;
-        }
         d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
     }
     CountStop();
@@ -854,9 +851,8 @@ static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
         }
         return TCL_ERROR;
     }
-    FindLookCache(interp);
     Tcl_ResetResult(interp);
-    CacheOffDuring cacheOff;
+    CacheOffDuring cacheOff(interp);
     rec = Recording();
     rec.active = true;
     PatchSlots(slots, true);
@@ -919,42 +915,6 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
     Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(elapsed));
     Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj((int)rec.ops.size()));
     Tcl_SetObjResult(interp, result);
-    return TCL_OK;
-}
-
-/* ---------------------------------------------------------------------
- * lookcache on|off|miss|counts: turns the package's look cache on or off,
- * or on with every draw of [draw] a miss (the cache emptied before it);
- * counts: {hits misses kept-pictures kept-pixels uncacheable}.  An error in a build
- * without a look cache.
- * --------------------------------------------------------------------- */
-
-static int LookCacheCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const modes[] = {"on", "off", "miss", "counts", NULL};
-    int mode;
-    if (objc != 2) {
-        return Usage(interp, objv, "on|off|miss|counts");
-    }
-    if (Tcl_GetIndexFromObj(interp, objv[1], modes, "mode", 0, &mode) != TCL_OK ||
-        !FindLookCache(interp)) {
-        return TCL_ERROR;
-    }
-    if (mode == 3) {
-        Tcl_Obj *result = Tcl_NewListObj(0, NULL);
-        Tcl_ListObjAppendElement(interp, result, Tcl_NewWideIntObj((Tcl_WideInt)look.counts->hits));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->misses));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPictures));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPixels));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->uncacheable));
-        Tcl_SetObjResult(interp, result);
-        return TCL_OK;
-    }
-    *look.cacheSwitch = mode == 1 ? 1 : 0;
-    look.missEveryDraw = mode == 2;
     return TCL_OK;
 }
 
@@ -1030,7 +990,6 @@ BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovexbench::draw", DrawCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::floor", FloorCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::gtkinit", GtkInitCmd, NULL, NULL);
-    Tcl_CreateObjCommand(interp, "lumovexbench::lookcache", LookCacheCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);
