@@ -8,7 +8,6 @@
 #define LUMOVEX_FRAME_H
 
 #include "lumoVex_Paint.h"
-#include "lumoVex_Widgets.h"
 
 /*
  * How an element's picture reaches the drawable, when it is not simply the
@@ -28,17 +27,6 @@ typedef struct LumoVex_FrameCopies {
     int firstY;
 } LumoVex_FrameCopies;
 
-/*
- * An element's describe step, which opts it in to the look cache: it
- * writes onto the hidden widget every value its paint steps would write
- * there from anything but the Ttk state, the picture's size and the cache
- * entry (a slider's position, from the window's size and the box's place),
- * so that the look read from the widget afterwards is the one the paint
- * would show.  An element whose paint reads anything else is not opted in.
- * The frame skips the paint when that look is kept (lumoVex_LookCache.h).
- */
-typedef void (LumoVex_DescribeSteps)(LumoVex_Paint &paint);
-
 /* The describe step of an element whose paint depends on nothing else. */
 void LumoVex_DescribeNothing(LumoVex_Paint &paint);
 
@@ -57,36 +45,6 @@ void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint);
 /* The describe step of an element that paints its piece of the whole
  * widget, placed by where the box lies in the window: that place alone. */
 void LumoVex_DescribePlaceInWindow(LumoVex_Paint &paint);
-
-/*
- * What the frame does for an element before its paint steps, so that they
- * keep only their own paint calls:
- *   LUMOVEX_FILL_NORMAL   fills the whole pixmap with the window's normal
- *                         background first (NOTE-FRESH-PIXMAP);
- *   LUMOVEX_MIRROR_FOCUS  mirrors Ttk's focus on the hidden widget
- *                         (LumoVex_MirrorFocus).
- * The focus is mirrored before the fill, and both after the describe step
- * and the element's first paint (LumoVex_FrameCopies).
- */
-enum {
-    LUMOVEX_FILL_NORMAL  = 0x1,
-    LUMOVEX_MIRROR_FOCUS = 0x2
-};
-
-/*
- * An element as the frame draws it: the hidden widget's getter (none when
- * null), the paint steps, the describe step that opts it in to the look
- * cache (none: never kept), the frame's preamble (the flags above) and
- * the family of the state table whose rows give the paint's gtkState and
- * gtkShadow (with LUMOVEX_SECTION_ALL; 0: none looked up).
- */
-typedef struct LumoVex_ElementLook {
-    LumoVex_WidgetGetter *getter;
-    LumoVex_PaintSteps *paint;
-    LumoVex_DescribeSteps *describe;
-    unsigned int preamble;
-    unsigned int family;
-} LumoVex_ElementLook;
 
 /*
  * Runs one element draw: checks GTK, the cache, its hidden window and

@@ -3,7 +3,7 @@
  *   A draw's look, as the frame reads it for the look cache.
  *
  *   An element opts in by handing the frame a describe step (see
- *   LumoVex_DescribeSteps in lumoVex_Frame.h).  Its look is then
+ *   LumoVex_DescribeSteps in lumoVex_Paint.h).  Its look is then
  *   everything its paint steps can depend on: the element (paint steps,
  *   widget getter, the frame's preamble and state family), the Ttk state,
  *   the picture's size and copied rows, the cache entry (orientation,
@@ -19,8 +19,8 @@
 #ifndef LUMOVEX_FRAMELOOK_H
 #define LUMOVEX_FRAMELOOK_H
 
-#include "lumoVex_Frame.h"
 #include "lumoVex_LookKey.h"
+#include "lumoVex_Paint.h"
 
 /* The look of a draw of `element` about to paint; 0, counted, when the
  * describe step wrote more than a key holds, and the draw is not cached. */

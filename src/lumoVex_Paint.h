@@ -1,12 +1,14 @@
 /*
  * lumoVex_Paint.h --
- *   The paint record: what an element's paint steps work with.
+ *   The paint record, what an element's paint steps work with, and an
+ *   element as the frame draws it (its getter, paint and describe steps).
  */
 #ifndef LUMOVEX_PAINT_H
 #define LUMOVEX_PAINT_H
 
 #include "lumoVex_GtkApp.h"
 #include "lumoVex_LookKey.h"
+#include "lumoVex_Widgets.h"
 
 /*
  * What an element's paint steps work with: the attached style, the pixmap,
@@ -71,5 +73,46 @@ typedef void (LumoVex_PaintSteps)(LumoVex_Paint &paint);
 static inline GtkStyle *LumoVex_WidgetStyle(const LumoVex_Paint &paint) {
     return paint.widget && paint.widget->style ? paint.widget->style : paint.style;
 }
+
+/*
+ * An element's describe step, which opts it in to the look cache: it
+ * writes onto the hidden widget every value its paint steps would write
+ * there from anything but the Ttk state, the picture's size and the cache
+ * entry (a slider's position, from the window's size and the box's place),
+ * so that the look read from the widget afterwards is the one the paint
+ * would show.  An element whose paint reads anything else is not opted in.
+ * The frame skips the paint when that look is kept (lumoVex_FrameLook.h).
+ */
+typedef void (LumoVex_DescribeSteps)(LumoVex_Paint &paint);
+
+/*
+ * What the frame does for an element before its paint steps, so that they
+ * keep only their own paint calls:
+ *   LUMOVEX_FILL_NORMAL   fills the whole pixmap with the window's normal
+ *                         background first (NOTE-FRESH-PIXMAP);
+ *   LUMOVEX_MIRROR_FOCUS  mirrors Ttk's focus on the hidden widget
+ *                         (LumoVex_MirrorFocus).
+ * The focus is mirrored before the fill, and both after the describe step
+ * and the element's first paint (LumoVex_FrameCopies).
+ */
+enum {
+    LUMOVEX_FILL_NORMAL  = 0x1,
+    LUMOVEX_MIRROR_FOCUS = 0x2
+};
+
+/*
+ * An element as the frame draws it: the hidden widget's getter (none when
+ * null), the paint steps, the describe step that opts it in to the look
+ * cache (none: never kept), the frame's preamble (the flags above) and
+ * the family of the state table whose rows give the paint's gtkState and
+ * gtkShadow (with LUMOVEX_SECTION_ALL; 0: none looked up).
+ */
+typedef struct LumoVex_ElementLook {
+    LumoVex_WidgetGetter *getter;
+    LumoVex_PaintSteps *paint;
+    LumoVex_DescribeSteps *describe;
+    unsigned int preamble;
+    unsigned int family;
+} LumoVex_ElementLook;
 
 #endif
