@@ -91,7 +91,7 @@ typedef struct LumoVex_Look {
     int request[2];
     int toggle[3];
     int side;
-    double values[5];
+    double values[4];  /* a range's value, lower, upper, page size; a bar's fraction */
     unsigned int ignores;  /* what of the above the key leaves out */
     /* what the describe step wrote of the paint's other inputs */
     LumoVex_LookKey described;
