@@ -225,13 +225,23 @@ proc buildMix {parent} {
     return $widgets
 }
 
-# The look cache's switch (haveLookCache, set once the package is loaded,
-# is false in a build without one, where the rows that need it are left out).
+# The look cache's mode and counts, through the package's private commands
+# (src/lumoVex_LookCache.h).  haveLookCache, set once the package is loaded,
+# is false in a build without them, where the rows that need them are left
+# out.  Modes: on, off, or miss (emptied before every lookup).
 set haveLookCache 0
 proc lookCache {mode} {
     if {$::haveLookCache} {
-        lumovexbench::lookcache $mode
+        ttk::theme::lumovex::priv::lookCacheMode $mode
     }
+}
+proc hasLookCache {} {
+    llength [info commands ::ttk::theme::lumovex::priv::lookCounts]
+}
+# {hits misses keptPictures keptPixels uncacheable}
+proc lookCounts {} {
+    set counts [ttk::theme::lumovex::priv::lookCounts]
+    lmap name {hits misses keptPictures keptPixels uncacheable} {dict get $counts $name}
 }
 
 # A theme of the redraw rows: lumovex-nocache is lumovex with its look
@@ -318,7 +328,7 @@ if {${-mode} in $cases::names} {
     package require ttk::theme::lumovex
     ttk::style theme use lumovex
     load [file join $::benchlib liblumovexbench.so] Lumovexbench
-    set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+    set haveLookCache [hasLookCache]
     update
     set result [cases::run ${-mode} ${-rounds} ${-batches} $caseFrames]
     cases::print ${-mode} $result ${-rounds} ${-batches} $caseFrames
@@ -538,7 +548,7 @@ ttk::style theme use lumovex
 update
 set rss(load) [rssKiB]
 load [file join $benchlib liblumovexbench.so] Lumovexbench
-set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+set haveLookCache [hasLookCache]
 
 set widgets [buildMix {}]
 set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]
@@ -604,7 +614,7 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
     note "widget redraws, round $r of ${-rounds}"
     foreach theme $themes {
         useTheme $theme $widgets
-        set looks0 [expr {$haveLookCache ? [lumovexbench::lookcache counts] : {0 0}}]
+        set looks0 [expr {$haveLookCache ? [lookCounts] : {0 0}}]
         measureCpu $theme [pid] {
             for {set b 0} {$b < ${-batches}} {incr b} {
                 set us [lumovexbench::redraw ${-redraws} $widgets]
@@ -613,7 +623,7 @@ for {set r 1} {$r <= ${-rounds}} {incr r} {
         }
         if {$theme eq "lumovex" && $haveLookCache} {
             foreach what {hits misses - - uncacheable} before $looks0 \
-                    after [lumovexbench::lookcache counts] {
+                    after [lookCounts] {
                 if {$what ne "-"} {
                     incr looks($what) [expr {$after - $before}]
                 }

@@ -201,11 +201,11 @@ proc cases::run {case rounds batches frames} {
         foreach theme $themes {
             useTheme $theme {}
             for {set b 0} {$b < $batches} {incr b} {
-                set before [expr {$::haveLookCache ? [lumovexbench::lookcache counts] : {0 0}}]
+                set before [expr {$::haveLookCache ? [lookCounts] : {0 0}}]
                 dict lappend times $theme [timeFrames $case $start $frames]
                 if {$theme eq "lumovex" && $::haveLookCache} {
                     lassign $before h0 m0
-                    lassign [lumovexbench::lookcache counts] h1 m1
+                    lassign [lookCounts] h1 m1
                     incr hits [expr {$h1 - $h0}]
                     incr misses [expr {$m1 - $m0}]
                 }

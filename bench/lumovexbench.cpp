@@ -25,7 +25,6 @@
  *   calls, so the driver can report round trips and allocations per draw.
  */
 #include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
-#include "lumoVex_LookCache.h"  /* the layout of the cache's counts */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -41,7 +40,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -210,7 +208,8 @@ static int RedrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
 }
 
 /* ---------------------------------------------------------------------
- * The package's element specs, by name, from the library's symbol table.
+ * The loaded package's library file and where it is mapped, for the GOT
+ * slots of its GTK paint calls.
  * --------------------------------------------------------------------- */
 
 struct LoadedLibrary {
@@ -267,72 +266,6 @@ static std::vector<char> ReadFile(const std::string &path) {
     return data;
 }
 
-/* A C++ file-scope static is "_ZL" LENGTH NAME; anything else is as given. */
-static std::string PlainName(const char *symbol) {
-    if (strncmp(symbol, "_ZL", 3) == 0) {
-        char *end;
-        long len = strtol(symbol + 3, &end, 10);
-        if (end != symbol + 3 && len > 0 && (long)strlen(end) == len) {
-            return std::string(end);
-        }
-    }
-    return std::string(symbol);
-}
-
-static std::map<std::string, uintptr_t> ReadLocalSymbols(const std::string &path) {
-    std::map<std::string, uintptr_t> symbols;
-    std::vector<char> data = ReadFile(path);
-    if (data.size() < sizeof(Elf64_Ehdr)) {
-        return symbols;
-    }
-    const Elf64_Ehdr *eh = (const Elf64_Ehdr *)data.data();
-    if (memcmp(eh->e_ident, ELFMAG, SELFMAG) != 0 || eh->e_ident[EI_CLASS] != ELFCLASS64 ||
-        eh->e_shoff + (size_t)eh->e_shnum * sizeof(Elf64_Shdr) > data.size()) {
-        return symbols;
-    }
-    const Elf64_Shdr *sh = (const Elf64_Shdr *)(data.data() + eh->e_shoff);
-    for (int i = 0; i < eh->e_shnum; i++) {
-        if (sh[i].sh_type != SHT_SYMTAB || sh[i].sh_link >= eh->e_shnum) {
-            continue;
-        }
-        const Elf64_Shdr &strtab = sh[sh[i].sh_link];
-        if (sh[i].sh_offset + sh[i].sh_size > data.size() ||
-            strtab.sh_offset + strtab.sh_size > data.size()) {
-            continue;
-        }
-        const Elf64_Sym *sym = (const Elf64_Sym *)(data.data() + sh[i].sh_offset);
-        size_t nsym = sh[i].sh_size / sizeof(Elf64_Sym);
-        const char *names = data.data() + strtab.sh_offset;
-        for (size_t k = 0; k < nsym; k++) {
-            if (ELF64_ST_TYPE(sym[k].st_info) == STT_OBJECT && sym[k].st_name < strtab.sh_size) {
-                symbols[PlainName(names + sym[k].st_name)] = sym[k].st_value;
-            }
-        }
-    }
-    return symbols;
-}
-
-/* The address of a data object of the loaded package, static or not; null
- * with `what` named in the error message when there is none. */
-static void *FindObject(Tcl_Interp *interp, const char *name, const char *what) {
-    static LoadedLibrary lib;
-    static std::map<std::string, uintptr_t> symbols;
-    if (lib.base == 0) {
-        if (!FindLumovexLibrary(lib)) {
-            Tcl_SetObjResult(interp, Tcl_NewStringObj("liblumovex is not loaded", -1));
-            return NULL;
-        }
-        symbols = ReadLocalSymbols(lib.path);
-    }
-    auto it = symbols.find(name);
-    if (it == symbols.end()) {
-        Tcl_SetObjResult(interp, Tcl_ObjPrintf("no %s \"%s\" in %s", what, name,
-                                               lib.path.c_str()));
-        return NULL;
-    }
-    return (void *)(lib.base + it->second);
-}
-
 /*
  * An element of the theme "lumovex", found by the name it was registered
  * under, as Ttk finds it for a layout: its spec and the client data it was
@@ -365,40 +298,41 @@ static const ElementClassHead *FindElement(Tcl_Interp *interp, const char *name)
 }
 
 /* ---------------------------------------------------------------------
- * The package's look cache, seen through its file-scope objects: its
- * counts, its switch (-1 unread, 0 on, 1 off) and the generation whose bump
- * empties it.  Null pointers in a build without one.
+ * The package's look cache, through its private mode command
+ * (src/lumoVex_LookCache.h): the draw being recorded must paint, so no
+ * kept look may stand in for it.  Nothing is done in a build without the
+ * command.
  * --------------------------------------------------------------------- */
 
-struct LookCache {
-    LumoVex_LookCounts *counts;
-    int *cacheSwitch;
-    unsigned long *generation;
-    bool missEveryDraw;  /* draw bumps the generation before each draw */
-};
-static LookCache look = {NULL, NULL, NULL, false};
+static const char lookCacheModeCommand[] = "::ttk::theme::lumovex::priv::lookCacheMode";
 
-static bool FindLookCache(Tcl_Interp *interp) {
-    if (look.counts == NULL) {
-        look.counts = (LumoVex_LookCounts *)FindObject(interp, "lookCounts", "look cache");
-        look.cacheSwitch = (int *)FindObject(interp, "lookCacheSwitch", "look cache");
-        look.generation = (unsigned long *)FindObject(interp, "lookGeneration", "look cache");
-    }
-    return look.counts && look.cacheSwitch && look.generation;
-}
-
-/* The draw being recorded must paint: no kept look may stand in for it. */
 struct CacheOffDuring {
-    int saved;
-    CacheOffDuring() : saved(look.cacheSwitch ? *look.cacheSwitch : 0) {
-        if (look.cacheSwitch) {
-            *look.cacheSwitch = 1;
+    Tcl_Interp *interp;
+    Tcl_Obj *saved;
+    explicit CacheOffDuring(Tcl_Interp *interp) : interp(interp), saved(NULL) {
+        Tcl_Obj *off[2] = {Tcl_NewStringObj(lookCacheModeCommand, -1), Tcl_NewStringObj("off", -1)};
+        Tcl_IncrRefCount(off[0]);
+        Tcl_IncrRefCount(off[1]);
+        if (Tcl_EvalObjv(interp, 1, off, TCL_EVAL_GLOBAL) == TCL_OK) {
+            saved = Tcl_GetObjResult(interp);
+            Tcl_IncrRefCount(saved);
+            Tcl_EvalObjv(interp, 2, off, TCL_EVAL_GLOBAL);
         }
+        Tcl_DecrRefCount(off[0]);
+        Tcl_DecrRefCount(off[1]);
+        Tcl_ResetResult(interp);
     }
     ~CacheOffDuring() {
-        if (look.cacheSwitch) {
-            *look.cacheSwitch = saved;
+        if (saved == NULL) {
+            return;
         }
+        Tcl_Obj *restore[2] = {Tcl_NewStringObj(lookCacheModeCommand, -1), saved};
+        Tcl_IncrRefCount(restore[0]);
+        Tcl_InterpState state = Tcl_SaveInterpState(interp, TCL_OK);
+        Tcl_EvalObjv(interp, 2, restore, TCL_EVAL_GLOBAL);
+        Tcl_RestoreInterpState(interp, state);
+        Tcl_DecrRefCount(restore[0]);
+        Tcl_DecrRefCount(saved);
     }
 };
 
@@ -478,9 +412,6 @@ static int DrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     double t0 = NowUs();
     CountStart();
     for (int i = 0; i < d.count; i++) {
-        if (look.missEveryDraw) {
-            ++*look.generation;
-        }
         d.spec->draw(d.clientData, record.data(), d.tkwin, target, d.box, (Ttk_State)d.state);
     }
     CountStop();
@@ -872,9 +803,8 @@ static int RecordDraw(Tcl_Interp *interp, const DrawArgs &d) {
         }
         return TCL_ERROR;
     }
-    FindLookCache(interp);
     Tcl_ResetResult(interp);
-    CacheOffDuring cacheOff;
+    CacheOffDuring cacheOff(interp);
     rec = Recording();
     rec.active = true;
     PatchSlots(slots, true);
@@ -937,42 +867,6 @@ static int FloorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
     Tcl_ListObjAppendElement(interp, result, Tcl_NewDoubleObj(elapsed));
     Tcl_ListObjAppendElement(interp, result, Tcl_NewIntObj((int)rec.ops.size()));
     Tcl_SetObjResult(interp, result);
-    return TCL_OK;
-}
-
-/* ---------------------------------------------------------------------
- * lookcache on|off|miss|counts: turns the package's look cache on or off,
- * or on with every draw of [draw] a miss (the cache emptied before it);
- * counts: {hits misses kept-pictures kept-pixels uncacheable}.  An error in a build
- * without a look cache.
- * --------------------------------------------------------------------- */
-
-static int LookCacheCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    static const char *const modes[] = {"on", "off", "miss", "counts", NULL};
-    int mode;
-    if (objc != 2) {
-        return Usage(interp, objv, "on|off|miss|counts");
-    }
-    if (Tcl_GetIndexFromObj(interp, objv[1], modes, "mode", 0, &mode) != TCL_OK ||
-        !FindLookCache(interp)) {
-        return TCL_ERROR;
-    }
-    if (mode == 3) {
-        Tcl_Obj *result = Tcl_NewListObj(0, NULL);
-        Tcl_ListObjAppendElement(interp, result, Tcl_NewWideIntObj((Tcl_WideInt)look.counts->hits));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->misses));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPictures));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->keptPixels));
-        Tcl_ListObjAppendElement(interp, result,
-                                 Tcl_NewWideIntObj((Tcl_WideInt)look.counts->uncacheable));
-        Tcl_SetObjResult(interp, result);
-        return TCL_OK;
-    }
-    *look.cacheSwitch = mode == 1 ? 1 : 0;
-    look.missEveryDraw = mode == 2;
     return TCL_OK;
 }
 
@@ -1049,7 +943,6 @@ BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovexbench::draw", DrawCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::floor", FloorCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::gtkinit", GtkInitCmd, NULL, NULL);
-    Tcl_CreateObjCommand(interp, "lumovexbench::lookcache", LookCacheCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);

@@ -4,7 +4,9 @@
  *   normal state.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_Widgets.h"
 
 typedef struct {
 } BackgroundElement;

@@ -5,7 +5,7 @@
 #ifndef LUMOVEX_BGIMAGE_H
 #define LUMOVEX_BGIMAGE_H
 
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Paint.h"
 
 /* The style's background image for the state; null when it has none
  * (GDK_PARENT_RELATIVE is none: it shows the parent, which is the fill). */

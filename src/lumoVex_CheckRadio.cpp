@@ -10,7 +10,10 @@
  *   indicators apart from check boxes.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 typedef struct {
 } ToggleElement;

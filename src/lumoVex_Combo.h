@@ -7,7 +7,7 @@
 #ifndef LUMOVEX_COMBO_H
 #define LUMOVEX_COMBO_H
 
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Paint.h"
 
 /*
  * A GtkComboBox without entry is a toggle button holding its cell view, a

@@ -8,6 +8,11 @@
  */
 #include "lumoVex_Combo.h"
 #include "lumoVex_Elements.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 #include <cmath>
 #include <cstring>

@@ -6,7 +6,10 @@
  *   theme's for ttk::entry among them) resolves to it.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_Widgets.h"
 
 typedef struct {
 } EntryFieldElement;

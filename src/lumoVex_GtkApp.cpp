@@ -4,6 +4,7 @@
  *   hidden-widget caches.
  */
 #include "lumoVex_GtkApp.h"
+#include "lumoVex_LookCache.h"
 #include "lumoVex_X11.h"
 
 #include <pango/pangocairo.h>
@@ -126,19 +127,36 @@ static int InitialiseGtk(Display *tkDisplay) {
  * GTK restyles every one of its windows, the hidden ones included, when
  * the theme, font, DPI or colour scheme changes (a settings manager's
  * announcement, new default rc files and a reparse, a style reset): it
- * gives the hidden window a new style and emits "style-set".  The pair then
- * takes the new style at once, so that no element paints with the old one,
- * and the interpreter's script library reads the theme again when idle.
- * GtkSettings' "notify" for the followed settings leads to the same idle
- * call; a burst of changes (a manager announces all its settings at once)
- * costs one.  Nothing runs while nothing changes.
+ * gives the hidden widgets new styles and emits "style-set" on each.  One
+ * listener per pair hears all of it and tells both parties that depend on
+ * GTK's looks:
+ *
+ *   - the look cache, whose kept pictures show the old looks: any restyle
+ *     of a widget inside the pair's hidden window, and any change of a
+ *     GtkSettings property, drop them (LumoVex_LookCacheChanged);
+ *   - the pair, which takes the hidden window's new style at once, so that
+ *     no element paints with the old one, and the interpreter's script
+ *     library, which reads the theme again when idle.  GtkSettings'
+ *     "notify" for the followed settings leads to the same idle call; a
+ *     burst of changes (a manager announces all its settings at once)
+ *     costs one.
+ *
+ * The widgets' restyles are heard through an emission hook on "style-set"
+ * rather than a handler per widget: the hidden widgets are made on demand
+ * (element modules make some themselves, inside other hidden widgets), and
+ * the hook is wired once, when the pair is made.  A widget's first style,
+ * given as it joins the hidden window, comes with no previous style and
+ * changes no kept picture.  The hidden widgets go only with the pair
+ * (EmptyPair), which then tells the cache itself.  Nothing runs while
+ * nothing changes.
  * --------------------------------------------------------------------- */
 
 struct LumoVex_Follower {
     LumoVex_WidgetCache **cachePair;
     GtkSettings *settings;
     gulong settingsHandler;
-    gulong styleSetHandler;
+    guint styleSetSignal;
+    gulong styleSetHook;
     bool pending;
 };
 
@@ -172,6 +190,7 @@ static void ScheduleRefresh(LumoVex_Follower *follower) {
 static void SettingChanged(GObject *, GParamSpec *pspec, gpointer data) {
     static const char *const followed[] = {"gtk-theme-name", "gtk-font-name", "gtk-xft-dpi",
                                            "gtk-color-scheme"};
+    LumoVex_LookCacheChanged();
     for (const char *name : followed) {
         if (strcmp(pspec->name, name) == 0) {
             ScheduleRefresh((LumoVex_Follower *)data);
@@ -208,10 +227,23 @@ static void TakeWindowStyle(LumoVex_WidgetCache **cachePair) {
     }
 }
 
-static void WindowStyleSet(GtkWidget *, GtkStyle *, gpointer data) {
+/* "style-set"'s emission hook: the instance, then the previous style. */
+static gboolean WidgetRestyled(GSignalInvocationHint *, guint count, const GValue *values,
+                               gpointer data) {
     LumoVex_Follower *follower = (LumoVex_Follower *)data;
-    TakeWindowStyle(follower->cachePair);
-    ScheduleRefresh(follower);
+    GtkWidget *window = follower->cachePair[0]->gtkWindow;
+    GObject *instance = count > 0 ? (GObject *)g_value_get_object(&values[0]) : NULL;
+    GObject *previous = count > 1 ? (GObject *)g_value_get_object(&values[1]) : NULL;
+    if (window == NULL || !GTK_IS_WIDGET(instance) || previous == NULL ||
+        gtk_widget_get_toplevel(GTK_WIDGET(instance)) != window) {
+        return TRUE;
+    }
+    LumoVex_LookCacheChanged();
+    if (GTK_WIDGET(instance) == window) {
+        TakeWindowStyle(follower->cachePair);
+        ScheduleRefresh(follower);
+    }
+    return TRUE;
 }
 
 static void FollowDesktop(LumoVex_WidgetCache **cachePair) {
@@ -219,17 +251,19 @@ static void FollowDesktop(LumoVex_WidgetCache **cachePair) {
     follower->cachePair = cachePair;
     follower->settings = gtk_settings_get_default();
     follower->settingsHandler = 0;
-    follower->styleSetHandler = 0;
+    follower->styleSetSignal = g_signal_lookup("style-set", GTK_TYPE_WIDGET);
+    follower->styleSetHook = 0;
     follower->pending = false;
     if (follower->settings) {
         g_object_ref(follower->settings);
         follower->settingsHandler = g_signal_connect(follower->settings, "notify",
                                                      G_CALLBACK(SettingChanged), follower);
     }
-    if (cachePair[0]->gtkWindow) {
-        follower->styleSetHandler = g_signal_connect(cachePair[0]->gtkWindow, "style-set",
-                                                     G_CALLBACK(WindowStyleSet), follower);
+    if (cachePair[0]->gtkWindow && follower->styleSetSignal != 0) {
+        follower->styleSetHook = g_signal_add_emission_hook(follower->styleSetSignal, 0,
+                                                            WidgetRestyled, follower, NULL);
     }
+    LumoVex_LookCacheWatchDisplays();
     cachePair[0]->follower = cachePair[1]->follower = follower;
 }
 
@@ -243,8 +277,8 @@ static void StopFollowing(LumoVex_WidgetCache **cachePair) {
         g_signal_handler_disconnect(follower->settings, follower->settingsHandler);
         g_object_unref(follower->settings);
     }
-    if (follower->styleSetHandler) {
-        g_signal_handler_disconnect(cachePair[0]->gtkWindow, follower->styleSetHandler);
+    if (follower->styleSetHook) {
+        g_signal_remove_emission_hook(follower->styleSetSignal, follower->styleSetHook);
     }
     Tcl_Free((char *)follower);
     cachePair[0]->follower = cachePair[1]->follower = NULL;
@@ -322,6 +356,9 @@ static void EmptyPair(LumoVex_WidgetCache **cachePair) {
     StopFollowing(cachePair);
     if (cache->gtkWindow) {
         gtk_widget_destroy(cache->gtkWindow);
+        /* Kept pictures name the hidden widgets and the pair, whose
+         * addresses new ones may take. */
+        LumoVex_LookCacheChanged();
     }
     if (cache->paintStyle) {
         gtk_style_detach(cache->paintStyle);

@@ -6,7 +6,8 @@
 #include "lumoVex_Init.h"
 #include "lumoVex_BgImage.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_LookCache.h"
+#include "lumoVex_Widgets.h"
 #include "lumoVex_WithoutGtk.h"
 #include "lumoVex_X11.h"
 
@@ -99,6 +100,10 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::priv::textEmbossed", Lumovex_TextEmbossed},
     {"ttk::theme::lumovex::priv::frameThickness", Lumovex_FrameThickness},
     {"ttk::theme::lumovex::priv::bgImageColour", Lumovex_BgImageColour},
+    /* The look cache's counts and mode, for the bench and the tests only
+     * (lumoVex_LookCache.h); not in the manual. */
+    {"ttk::theme::lumovex::priv::lookCounts", Lumovex_LookCounts},
+    {"ttk::theme::lumovex::priv::lookCacheMode", Lumovex_LookCacheMode},
 };
 
 /* Sets ttk::theme::lumovex::theme to GTK's theme name, passed as one list

@@ -8,7 +8,10 @@
  *   round it, and the "TLabel" layout that draws it under the text.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_Widgets.h"
 
 #include <cstddef>
 

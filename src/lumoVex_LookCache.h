@@ -3,61 +3,26 @@
  *   The look cache: pictures of elements kept on the X server and copied
  *   again, by Tk's connection alone, when the same look is asked for.
  *
- *   An element opts in by handing the frame a describe step (see
- *   LumoVex_DescribeSteps in lumoVex_Utilities.h).  Its look is then
- *   everything its paint steps can depend on: the element (paint steps,
- *   widget getter, the frame's preamble and state family), the Ttk state, the picture's size and copied rows, the
- *   cache entry (orientation, hidden widgets), the styles, Tk's display,
- *   screen and depth, and what is written on the hidden widget when the
- *   paint starts: its flags and state, allocation, size request, direction,
- *   a range's adjustment, a progress bar's fraction and orientation, a
- *   notebook's tab side, a toggle's active, inconsistent and indicator
- *   flags, and the values the describe step wrote of what else the paint
- *   reads (LumoVex_Paint's lookKey), less what the describe step says
- *   the paint does not read (LumoVex_Paint's lookIgnores).  Pictures are
- *   bounded by what they cost per display, pixels and a fixed overhead
- *   each, and in number (least recently used out first), and all dropped when any hidden widget's style changes,
- *   a hidden widget goes, or GTK's settings change; a display's go when it
- *   closes.  LUMOVEX_NO_CACHE in the environment turns the cache off.
+ *   The cache keeps pictures by their look (lumoVex_LookKey.h) and knows
+ *   nothing of how a look is made: the frame builds it from the draw
+ *   (lumoVex_FrameLook.h).  With each picture it keeps a second look, the
+ *   hidden widget as the paint left it, for the frame to write back on a
+ *   hit.  Pictures are bounded by what they cost per display, pixels and a
+ *   fixed overhead each, and in number (least recently used out first), and
+ *   all dropped when told that GTK's looks changed (LumoVex_LookCacheChanged:
+ *   a hidden widget's style, a hidden widget gone, GTK's settings); a
+ *   display's go when it closes.  LUMOVEX_NO_CACHE in the environment turns
+ *   the cache off.
  */
 #ifndef LUMOVEX_LOOKCACHE_H
 #define LUMOVEX_LOOKCACHE_H
 
-#include "lumoVex_Utilities.h"
+#include "lumoVex_LookKey.h"
 #include "lumoVex_X11Copy.h"
 
-typedef struct LumoVex_Look {
-    const void *paint;
-    const void *getter;
-    unsigned int preamble;
-    unsigned int family;
-    LumoVex_WidgetCache *cache;
-    GtkWidget *widget;
-    GtkStyle *style;
-    GtkStyle *widgetStyle;
-    Display *display;
-    int screen;
-    int depth;
-    unsigned int state;
-    int width;
-    int height;
-    int copyHeight;
-    /* the hidden widget as the paint finds it */
-    unsigned int flags;
-    int widgetState;
-    int direction;
-    int allocation[4];
-    int request[2];
-    int toggle[3];
-    int side;
-    double values[5];
-    unsigned int ignores;  /* what of the above the key leaves out */
-    /* what the describe step wrote of the paint's other inputs */
-    LumoVex_LookKey described;
-} LumoVex_Look;
+#include <cstdint>
 
-/* What the cache has done, in the cache's file-scope `lookCounts`, which
- * the bench finds by its symbol and reads with this layout. */
+/* What the cache has done (Lumovex_LookCounts reports it). */
 typedef struct LumoVex_LookCounts {
     unsigned long hits;
     unsigned long misses;
@@ -68,21 +33,53 @@ typedef struct LumoVex_LookCounts {
     unsigned long uncacheable;  /* draws whose key could not hold their inputs */
 } LumoVex_LookCounts;
 
+/* A kept picture and the hidden widget as its paint left it. */
+typedef struct LumoVex_KeptLook {
+    LumoVex_Look after;
+    LumoVex_KeptPixmap pixmap;
+} LumoVex_KeptLook;
+
+/* Where a look that was not found is kept once painted. */
+typedef struct LumoVex_LookSlot {
+    uint64_t hash;
+} LumoVex_LookSlot;
+
 /* Whether a picture of width x height may be kept at all. */
 int LumoVex_LookCacheTakes(int width, int height);
 
-/* The look of a draw of `element` about to paint; 0, counted, when the
- * describe step wrote more than a key holds, and the draw is not cached. */
-int LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
-                    LumoVex_Look *look);
+/* The picture kept for `look`, counted as a hit, valid until the cache is
+ * next changed; or null, counted as a miss, with `slot` filled for
+ * LumoVex_LookCacheKeep. */
+const LumoVex_KeptLook *LumoVex_LookCacheFind(const LumoVex_Look *look, LumoVex_LookSlot *slot);
 
-/* Copies the kept picture of `look` onto the draw's box, leaves the hidden
- * widget as its paint left it, and returns 1; returns 0 when none is kept. */
-int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p);
+/* Keeps the picture painted for `look` in the slot its lookup gave, with
+ * `after`, the hidden widget as the paint left it. */
+void LumoVex_LookCacheKeep(const LumoVex_LookSlot *slot, const LumoVex_Look *look,
+                           const LumoVex_Look *after, const LumoVex_KeptPixmap *pixmap);
 
-/* Keeps a painted picture for `look`, with what the paint left written on
- * the hidden widget (read from it now). */
-void LumoVex_LookCacheKeep(const LumoVex_Look *look, const LumoVex_Paint &p,
-                           const LumoVex_KeptPixmap *kept);
+/* Counts a draw whose describe step wrote more than a key holds. */
+void LumoVex_LookCacheUncacheable(void);
+
+/* What kept pictures show may have changed: they are all dropped, at the
+ * next lookup or when Tcl is next idle, whichever comes first. */
+void LumoVex_LookCacheChanged(void);
+
+/* Has the cache told of Tk connections closing; once is enough, more are
+ * harmless. */
+void LumoVex_LookCacheWatchDisplays(void);
+
+/*
+ * Private commands for the benchmark and the tests, not part of the
+ * package's interface:
+ *   ttk::theme::lumovex::priv::lookCounts
+ *       a dict of hits misses flushes keptPixels keptPictures keptBytes
+ *       uncacheable (LumoVex_LookCounts);
+ *   ttk::theme::lumovex::priv::lookCacheMode ?on|off|miss?
+ *       the cache's mode, set first when given: on, off (every draw
+ *       painted, nothing kept), or miss (on, but emptied before every
+ *       lookup, so that each draw pays for a miss and a keep).
+ */
+Tcl_ObjCmdProc Lumovex_LookCounts;
+Tcl_ObjCmdProc Lumovex_LookCacheMode;
 
 #endif

@@ -5,7 +5,11 @@
  *   raised notebook box.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 /* -current is true for the notebook's current tab: the library maps it
  * from the selected state, which Ttk applies before it sizes each tab. */

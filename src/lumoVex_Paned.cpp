@@ -5,7 +5,11 @@
  *   sash layouts.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 typedef struct {
 } PanedSashGripElement;

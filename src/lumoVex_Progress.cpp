@@ -6,7 +6,10 @@
  *   they are given.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_Widgets.h"
 
 #include <cstddef>
 #include <cstring>

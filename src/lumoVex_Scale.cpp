@@ -4,7 +4,11 @@
  *   hidden GtkHScale or GtkVScale; and the two scale layouts.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,10 @@
  *   one look for every Ttk state; and the size grip layout.
  */
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_Widgets.h"
 
 typedef struct {
 } SizeGripElement;

@@ -7,7 +7,10 @@
  */
 #include "lumoVex_ButtonElement.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Frame.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_States.h"
+#include "lumoVex_Widgets.h"
 
 #include <cstring>
 

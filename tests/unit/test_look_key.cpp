@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "lumoVex_LookCache.h"
+#include "lumoVex_FrameLook.h"
 
 namespace {
 

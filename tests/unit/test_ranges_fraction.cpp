@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "lumoVex_Utilities.h"
+#include "lumoVex_Painters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Ttk state to GTK state/shadow mapping, per element family.
 #include <gtest/gtest.h>
 
-#include "lumoVex_Utilities.h"
+#include "lumoVex_States.h"
 
 namespace {
 
