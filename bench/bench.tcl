@@ -45,6 +45,8 @@
 #                                     subtract)
 #   -mode counts                      prints round trips and mallocs per draw
 #   -mode animation                   prints the animation rows (5.) alone
+#   -mode miss ?-rounds N? ...        prints where a redraw that misses the
+#                                     look cache spends its time
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -410,9 +412,9 @@ if {${-mode} eq "animation"} {
 # ---------------------------------------------------------------------------
 # Counts mode: round trips and mallocs per draw, in a child that preloads
 # libxcount.so.  Prints a dict: label -> {tk gdk mallocs floorMallocs},
-# plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs waitedUs} per widget
-# redraw (waitedUs: microseconds spent waiting for replies on both
-# connections).
+# plus "mix:lumovex", "mix:lumovex-nocache" and "mix:clam" -> {tk gdk
+# mallocs waitedUs} per widget redraw (waitedUs: microseconds spent waiting
+# for replies on both connections).
 # ---------------------------------------------------------------------------
 
 # The start of a measuring child: the window, the theme, the bench
@@ -454,7 +456,8 @@ if {${-mode} eq "counts"} {
             [expr {([delta $c1b $c2 mallocs] - [delta $c1 $c1b mallocs]) / double($n)}]]
     }
     set widgets [buildMix {}]
-    foreach theme {lumovex clam} {
+    set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+    foreach theme [expr {$haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}] {
         useTheme $theme $widgets
         lumovexbench::redraw 1 $widgets
         set c0 [lumovexbench::counters]
@@ -467,6 +470,74 @@ if {${-mode} eq "counts"} {
     }
     lumovexbench::sync
     puts $result
+    exit 0
+}
+
+# ---------------------------------------------------------------------------
+# Miss mode: where a redraw that misses the look cache spends its time.  The
+# mix is redrawn with the cache off and on, alternated batch by batch; per
+# widget it prints the median wall microseconds of the batches with their
+# least and most, the CPU microseconds the drawing process and the X server
+# spent, and, when libxcount.so is preloaded, the round trips on Tk's and
+# GDK's connections and the microseconds spent waiting for their replies.
+# ---------------------------------------------------------------------------
+
+if {${-mode} eq "miss"} {
+    startMeasuringChild
+    set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+    if {!$haveLookCache} {
+        puts stderr "bench.tcl: -mode miss needs a build with a look cache"
+        exit 2
+    }
+    set widgets [buildMix {}]
+    set nWidgets [llength $widgets]
+    set counting [expr {![catch {lumovexbench::counters}]}]
+    set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERVER_PID) : ""}]
+    set themes {lumovex-nocache lumovex}
+    array set sum {}
+    foreach theme $themes {
+        useTheme $theme $widgets
+        foreach key {client server tk gdk tkwait gdkwait} { set sum($theme,$key) 0.0 }
+    }
+    for {set r 0} {$r < ${-rounds}} {incr r} {
+        foreach theme $themes {
+            useTheme $theme $widgets
+            for {set b 0} {$b < ${-batches}} {incr b} {
+                set c0 [expr {$counting ? [lumovexbench::counters] : {}}]
+                set cpu0 [list [cpuMicroseconds [pid]] [cpuMicroseconds $serverPid]]
+                set us [lumovexbench::redraw ${-redraws} $widgets]
+                set cpu1 [list [cpuMicroseconds [pid]] [cpuMicroseconds $serverPid]]
+                lappend wall($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+                foreach key {client server} after $cpu1 before $cpu0 {
+                    if {$after ne "" && $before ne ""} {
+                        set sum($theme,$key) [expr {$sum($theme,$key) + $after - $before}]
+                    }
+                }
+                if {$counting} {
+                    set c1 [lumovexbench::counters]
+                    foreach key {tk gdk tkwait gdkwait} {
+                        set sum($theme,$key) [expr {$sum($theme,$key) + [delta $c0 $c1 $key]}]
+                    }
+                }
+            }
+        }
+    }
+    set per [expr {double(${-rounds} * ${-batches} * ${-redraws} * $nWidgets)}]
+    puts "Per widget redraw, [expr {${-rounds} * ${-batches}}] batches of ${-redraws} redraws of $nWidgets widgets:"
+    puts [format "  %-18s %8s %8s %8s %8s %8s %8s %8s %8s %8s" theme "wall us" min max \
+        "client" "server" "tk rt" "gdk rt" "tk wait" "gdk wait"]
+    foreach theme $themes {
+        set s [lsort -real $wall($theme)]
+        set row [list $theme [median $s] [lindex $s 0] [lindex $s end] \
+            [expr {$sum($theme,client) / $per}] [expr {$sum($theme,server) / $per}]]
+        if {$counting} {
+            foreach key {tk gdk tkwait gdkwait} { lappend row [expr {$sum($theme,$key) / $per}] }
+        } else {
+            lappend row - - - -
+        }
+        puts [format "  %-18s %8.2f %8.2f %8.2f %8.2f %8.2f %8s %8s %8s %8s" {*}[lrange $row 0 5] \
+            {*}[lmap v [lrange $row 6 end] {expr {$v eq "-" ? "-" : [format %.2f $v]}}]]
+    }
     exit 0
 }
 
@@ -490,7 +561,9 @@ if {${-mode} eq "instructions"} {
         lumovexbench::floor $spec $entry $probe $w $h 0 $instrDraws
     }
     set widgets [buildMix {}]
-    foreach theme {lumovex clam default} {
+    set haveLookCache [expr {![catch {lumovexbench::lookcache counts}]}]
+    foreach theme [expr {$haveLookCache ? {lumovex lumovex-nocache clam default}
+                         : {lumovex clam default}}] {
         useTheme $theme $widgets
         lumovexbench::redraw 1 $widgets
         lumovexbench::counted mix:$theme
