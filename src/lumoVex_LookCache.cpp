@@ -400,9 +400,14 @@ int LumoVex_LookCacheCopy(const LumoVex_Look *look, const LumoVex_Paint &p) {
     LumoVex_TransferCopyKept(&found->second->pixmap, p.tkwin, p.drawable, p.width,
                              p.copyHeight, p.box.x, p.box.y);
     if (p.widget) {
-        LumoVex_Look now, after = found->second->after;
-        memset(&now, 0, sizeof(now));
-        WidgetAsFound(p.widget, &now);
+        /* `look` was read off the widget by LumoVex_LookOf just before this
+         * draw, and nothing has written on it since: only a look that
+         * leaves something out must be read again for the whole of it. */
+        LumoVex_Look now = *look, after = found->second->after;
+        if (look->ignores != 0) {
+            memset(&now, 0, sizeof(now));
+            WidgetAsFound(p.widget, &now);
+        }
         TakeLeftOut(&after, now, look->ignores);
         LeaveAsPainted(p.widget, now, after);
     }
