@@ -532,17 +532,34 @@ proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward seconda
 
 # The side of its page a notebook shows its tabs on, n, s, e or w: the first
 # letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
-# element asks for it to open each tab towards the page.
+# element asks for it to open each tab towards the page, several times per
+# tab and redraw.  The answer is kept per style while ThemeCreated watches
+# ::ttk::style: its trace would run on each lookup, and it empties what is
+# kept at every style command but a lookup.
 proc ttk::theme::lumovex::priv::TabSide {notebook} {
+    variable tabSides
     if {[catch {$notebook cget -style} style]} {
         return n
     }
     if {$style eq ""} {
         set style [winfo class $notebook]
     }
+    if {[info exists tabSides($style)]} {
+        return $tabSides($style)
+    }
     set position [ttk::style lookup $style -tabposition {} nw]
     set side [string index $position 0]
-    expr {$side in {n s e w} ? $side : "n"}
+    set side [expr {$side in {n s e w} ? $side : "n"}]
+    if {[StylesWatched]} {
+        set tabSides($style) $side
+    }
+    return $side
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # TabSide's answers by style.
+    variable tabSides
+    array set tabSides {}
 }
 
 # ---------------------------------------------------------------------------
@@ -1605,6 +1622,10 @@ proc ttk::theme::lumovex::priv::ThemeChanged {args} {
 # itself, never in its parent, and an application that reads them right
 # after [ttk::style theme use] would otherwise find them empty until idle.
 proc ttk::theme::lumovex::priv::ThemeCreated {command code result op} {
+    variable tabSides
+    if {[lindex $command 1] ne "lookup"} {
+        array unset tabSides
+    }
     if {$code != 0 || [catch {lrange $command 1 3} words]
             || [lrange $words 0 1] ne {theme create}} {
         return
@@ -1620,6 +1641,11 @@ proc ttk::theme::lumovex::priv::WatchThemeCreation {} {
     if {[lsearch -exact [trace info execution ::ttk::style] [list leave $handler]] < 0} {
         trace add execution ::ttk::style leave $handler
     }
+}
+
+proc ttk::theme::lumovex::priv::StylesWatched {} {
+    expr {[list leave ::ttk::theme::lumovex::priv::ThemeCreated]
+        in [trace info execution ::ttk::style]}
 }
 
 proc ttk::theme::lumovex::priv::WatchThemeChanges {} {
@@ -1726,6 +1752,7 @@ proc ttk::theme::lumovex::priv::InTheme {theme mode script} {
     if {$watched} {
         trace add execution ::ttk::style leave $handler
     }
+    array unset ::ttk::theme::lumovex::priv::tabSides
     set configuring {}
     return -options $options $result
 }
