@@ -1577,14 +1577,28 @@ oo::define ::ttk::theme::lumovex::priv::IconListText {
     }
 }
 
+# Tk's icon list is loaded by the first file dialog, through auto_load;
+# loading it (and its megawidget base, and every tclIndex) when the theme
+# is first used would cost more than all the rest of that switch.  The
+# mixin waits for it.
 proc ttk::theme::lumovex::priv::FollowIconLists {} {
     set mixin ::ttk::theme::lumovex::priv::IconListText
+    set handler ::ttk::theme::lumovex::priv::IconListLoaded
     if {[info commands ::tk::IconList] eq ""} {
-        catch {auto_load ::tk::IconList}
+        if {[list leave $handler] ni [trace info execution ::auto_load]} {
+            trace add execution ::auto_load leave $handler
+        }
+        return
     }
-    if {[info commands ::tk::IconList] ne ""
-            && $mixin ni [info class mixins ::tk::IconList]} {
+    if {$mixin ni [info class mixins ::tk::IconList]} {
         oo::define ::tk::IconList mixin -append $mixin
+    }
+}
+
+proc ttk::theme::lumovex::priv::IconListLoaded {args} {
+    if {[info commands ::tk::IconList] ne ""} {
+        trace remove execution ::auto_load leave ::ttk::theme::lumovex::priv::IconListLoaded
+        FollowIconLists
     }
 }
 
