@@ -93,13 +93,18 @@ proc ttk::theme::lumovex::priv::Ask {default command args} {
 }
 
 # A GTK colour ("#rrrrggggbbbb" from GDK, or any form Tk knows) as
-# "#rrggbb"; the empty string when it is not a colour.  GDK's form is
-# recognised with string commands: a regexp with counted repetitions costs
-# ten times as much, and init reads some fifty colours.
+# "#rrggbb"; the empty string when it is not a colour.  GDK's form and
+# "#rrggbb" are recognised with string commands: a regexp with counted
+# repetitions costs ten times as much, and init reads some fifty colours;
+# [winfo rgb] allocates the colour in the server and frees it again, a
+# round trip each time.
 proc ttk::theme::lumovex::priv::NormaliseColour {colour} {
-    if {[string length $colour] == 13 && [string index $colour 0] eq "#"
+    if {[string index $colour 0] eq "#"
             && [string is xdigit -strict [string range $colour 1 end]]} {
-        return [string tolower "#[string range $colour 1 2][string range $colour 5 6][string range $colour 9 10]"]
+        switch -- [string length $colour] {
+            7 { return [string tolower $colour] }
+            13 { return [string tolower "#[string range $colour 1 2][string range $colour 5 6][string range $colour 9 10]"] }
+        }
     }
     if {$colour eq "" || [catch {winfo rgb . $colour} rgb]} {
         return ""
