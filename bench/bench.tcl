@@ -479,7 +479,9 @@ if {${-mode} eq "counts"} {
 # widget it prints the median wall microseconds of the batches with their
 # least and most, the CPU microseconds the drawing process and the X server
 # spent, and, when libxcount.so is preloaded, the round trips on Tk's and
-# GDK's connections and the microseconds spent waiting for their replies.
+# GDK's connections and the microseconds spent waiting for their replies;
+# and the same mix redrawn by bench/gtk2mix on screen 1 in the same rounds,
+# the server's floor for GTK's own painting.
 # ---------------------------------------------------------------------------
 
 if {${-mode} eq "miss"} {
@@ -495,11 +497,36 @@ if {${-mode} eq "miss"} {
     set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERVER_PID) : ""}]
     set themes {lumovex-nocache lumovex}
     array set sum {}
-    foreach theme $themes {
-        useTheme $theme $widgets
+    foreach theme [list {*}$themes gtk2] {
         foreach key {client server tk gdk tkwait gdkwait} { set sum($theme,$key) 0.0 }
     }
+    foreach theme $themes {
+        useTheme $theme $widgets
+    }
+    set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]
+    set f [open $layoutFile w]
+    foreach item [layoutMix] { puts $f $item }
+    close $f
+    set gtk [open |[list [file join $benchlib gtk2mix] --display \
+        [regsub {\.\d+$} $env(DISPLAY) {}].1 $layoutFile 2>@stderr] r+]
+    fconfigure $gtk -buffering line
+    if {[gets $gtk line] < 0 || $line ne "ready"} {
+        puts stderr "bench: gtk2mix did not start ($line)"
+        exit 1
+    }
+    puts $gtk "run ${-redraws} 1"
+    gets $gtk line
     for {set r 0} {$r < ${-rounds}} {incr r} {
+        set cpu0 [list [cpuMicroseconds [pid $gtk]] [cpuMicroseconds $serverPid]]
+        puts $gtk "run ${-redraws} ${-batches}"
+        gets $gtk line
+        set cpu1 [list [cpuMicroseconds [pid $gtk]] [cpuMicroseconds $serverPid]]
+        lappend wall(gtk2) {*}$line
+        foreach key {client server} after $cpu1 before $cpu0 {
+            if {$after ne "" && $before ne ""} {
+                set sum(gtk2,$key) [expr {$sum(gtk2,$key) + $after - $before}]
+            }
+        }
         foreach theme $themes {
             useTheme $theme $widgets
             for {set b 0} {$b < ${-batches}} {incr b} {
@@ -522,21 +549,24 @@ if {${-mode} eq "miss"} {
             }
         }
     }
+    puts $gtk quit
+    close $gtk
+    file delete $layoutFile
     set per [expr {double(${-rounds} * ${-batches} * ${-redraws} * $nWidgets)}]
     puts "Per widget redraw, [expr {${-rounds} * ${-batches}}] batches of ${-redraws} redraws of $nWidgets widgets:"
     puts [format "  %-18s %8s %8s %8s %8s %8s %8s %8s %8s %8s" theme "wall us" min max \
         "client" "server" "tk rt" "gdk rt" "tk wait" "gdk wait"]
-    foreach theme $themes {
+    foreach theme [list {*}$themes gtk2] {
         set s [lsort -real $wall($theme)]
         set row [list $theme [median $s] [lindex $s 0] [lindex $s end] \
             [expr {$sum($theme,client) / $per}] [expr {$sum($theme,server) / $per}]]
-        if {$counting} {
+        if {$counting && $theme ne "gtk2"} {
             foreach key {tk gdk tkwait gdkwait} { lappend row [expr {$sum($theme,$key) / $per}] }
         } else {
             lappend row - - - -
         }
         puts [format "  %-18s %8.2f %8.2f %8.2f %8.2f %8.2f %8s %8s %8s %8s" {*}[lrange $row 0 5] \
-            {*}[lmap v [lrange $row 6 end] {expr {$v eq "-" ? "-" : [format %.2f $v]}}]]
+            {*}[lmap v [lrange $row 6 end] {if {$v eq "-"} {string cat -} {format %.2f $v}}]]
     }
     exit 0
 }
