@@ -48,6 +48,8 @@
 #                                     subtract)
 #   -mode counts                      prints round trips and mallocs per draw
 #   -mode animation|resize|scroll     prints that frame case's rows (5.) alone
+#   -mode miss ?-rounds N? ...        prints where a redraw that misses the
+#                                     look cache spends its time
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -338,9 +340,9 @@ if {${-mode} in $cases::names} {
 # ---------------------------------------------------------------------------
 # Counts mode: round trips and mallocs per draw, in a child that preloads
 # libxcount.so.  Prints a dict: label -> {tk gdk mallocs floorMallocs},
-# plus "mix:lumovex" and "mix:clam" -> {tk gdk mallocs waitedUs} per widget
-# redraw (waitedUs: microseconds spent waiting for replies on both
-# connections).
+# plus "mix:lumovex", "mix:lumovex-nocache" and "mix:clam" -> {tk gdk
+# mallocs waitedUs} per widget redraw (waitedUs: microseconds spent waiting
+# for replies on both connections).
 # ---------------------------------------------------------------------------
 
 # The start of a measuring child: the window, the theme, the bench
@@ -382,7 +384,8 @@ if {${-mode} eq "counts"} {
             [expr {([delta $c1b $c2 mallocs] - [delta $c1 $c1b mallocs]) / double($n)}]]
     }
     set widgets [buildMix {}]
-    foreach theme {lumovex clam} {
+    set haveLookCache [hasLookCache]
+    foreach theme [expr {$haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}] {
         useTheme $theme $widgets
         lumovexbench::redraw 1 $widgets
         set c0 [lumovexbench::counters]
@@ -395,6 +398,104 @@ if {${-mode} eq "counts"} {
     }
     lumovexbench::sync
     puts $result
+    exit 0
+}
+
+# ---------------------------------------------------------------------------
+# Miss mode: where a redraw that misses the look cache spends its time.  The
+# mix is redrawn with the cache off and on, alternated batch by batch; per
+# widget it prints the median wall microseconds of the batches with their
+# least and most, the CPU microseconds the drawing process and the X server
+# spent, and, when libxcount.so is preloaded, the round trips on Tk's and
+# GDK's connections and the microseconds spent waiting for their replies;
+# and the same mix redrawn by bench/gtk2mix on screen 1 in the same rounds,
+# the server's floor for GTK's own painting.
+# ---------------------------------------------------------------------------
+
+if {${-mode} eq "miss"} {
+    startMeasuringChild
+    set haveLookCache [hasLookCache]
+    if {!$haveLookCache} {
+        puts stderr "bench.tcl: -mode miss needs a build with a look cache"
+        exit 2
+    }
+    set widgets [buildMix {}]
+    set nWidgets [llength $widgets]
+    set counting [expr {![catch {lumovexbench::counters}]}]
+    set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERVER_PID) : ""}]
+    set themes {lumovex-nocache lumovex}
+    array set sum {}
+    foreach theme [list {*}$themes gtk2] {
+        foreach key {client server tk gdk tkwait gdkwait} { set sum($theme,$key) 0.0 }
+    }
+    foreach theme $themes {
+        useTheme $theme $widgets
+    }
+    set layoutFile [file join [pwd] lumovex-bench-layout-[pid].txt]
+    set f [open $layoutFile w]
+    foreach item [layoutMix] { puts $f $item }
+    close $f
+    set gtk [open |[list [file join $benchlib gtk2mix] --display \
+        [regsub {\.\d+$} $env(DISPLAY) {}].1 $layoutFile 2>@stderr] r+]
+    fconfigure $gtk -buffering line
+    if {[gets $gtk line] < 0 || $line ne "ready"} {
+        puts stderr "bench: gtk2mix did not start ($line)"
+        exit 1
+    }
+    puts $gtk "run ${-redraws} 1"
+    gets $gtk line
+    for {set r 0} {$r < ${-rounds}} {incr r} {
+        set cpu0 [list [cpuMicroseconds [pid $gtk]] [cpuMicroseconds $serverPid]]
+        puts $gtk "run ${-redraws} ${-batches}"
+        gets $gtk line
+        set cpu1 [list [cpuMicroseconds [pid $gtk]] [cpuMicroseconds $serverPid]]
+        lappend wall(gtk2) {*}$line
+        foreach key {client server} after $cpu1 before $cpu0 {
+            if {$after ne "" && $before ne ""} {
+                set sum(gtk2,$key) [expr {$sum(gtk2,$key) + $after - $before}]
+            }
+        }
+        foreach theme $themes {
+            useTheme $theme $widgets
+            for {set b 0} {$b < ${-batches}} {incr b} {
+                set c0 [expr {$counting ? [lumovexbench::counters] : {}}]
+                set cpu0 [list [cpuMicroseconds [pid]] [cpuMicroseconds $serverPid]]
+                set us [lumovexbench::redraw ${-redraws} $widgets]
+                set cpu1 [list [cpuMicroseconds [pid]] [cpuMicroseconds $serverPid]]
+                lappend wall($theme) [expr {$us / (${-redraws} * $nWidgets)}]
+                foreach key {client server} after $cpu1 before $cpu0 {
+                    if {$after ne "" && $before ne ""} {
+                        set sum($theme,$key) [expr {$sum($theme,$key) + $after - $before}]
+                    }
+                }
+                if {$counting} {
+                    set c1 [lumovexbench::counters]
+                    foreach key {tk gdk tkwait gdkwait} {
+                        set sum($theme,$key) [expr {$sum($theme,$key) + [delta $c0 $c1 $key]}]
+                    }
+                }
+            }
+        }
+    }
+    puts $gtk quit
+    close $gtk
+    file delete $layoutFile
+    set per [expr {double(${-rounds} * ${-batches} * ${-redraws} * $nWidgets)}]
+    puts "Per widget redraw, [expr {${-rounds} * ${-batches}}] batches of ${-redraws} redraws of $nWidgets widgets:"
+    puts [format "  %-18s %8s %8s %8s %8s %8s %8s %8s %8s %8s" theme "wall us" min max \
+        "client" "server" "tk rt" "gdk rt" "tk wait" "gdk wait"]
+    foreach theme [list {*}$themes gtk2] {
+        set s [lsort -real $wall($theme)]
+        set row [list $theme [median $s] [lindex $s 0] [lindex $s end] \
+            [expr {$sum($theme,client) / $per}] [expr {$sum($theme,server) / $per}]]
+        if {$counting && $theme ne "gtk2"} {
+            foreach key {tk gdk tkwait gdkwait} { lappend row [expr {$sum($theme,$key) / $per}] }
+        } else {
+            lappend row - - - -
+        }
+        puts [format "  %-18s %8.2f %8.2f %8.2f %8.2f %8.2f %8s %8s %8s %8s" {*}[lrange $row 0 5] \
+            {*}[lmap v [lrange $row 6 end] {if {$v eq "-"} {string cat -} {format %.2f $v}}]]
+    }
     exit 0
 }
 
@@ -418,7 +519,9 @@ if {${-mode} eq "instructions"} {
         lumovexbench::floor $element $probe $w $h 0 $instrDraws
     }
     set widgets [buildMix {}]
-    foreach theme {lumovex clam default} {
+    set haveLookCache [hasLookCache]
+    foreach theme [expr {$haveLookCache ? {lumovex lumovex-nocache clam default}
+                         : {lumovex clam default}}] {
         useTheme $theme $widgets
         lumovexbench::redraw 1 $widgets
         lumovexbench::counted mix:$theme

@@ -39,6 +39,10 @@ proc ttk::theme::lumovex::priv::ThemeChanged {args} {
 # itself, never in its parent, and an application that reads them right
 # after [ttk::style theme use] would otherwise find them empty until idle.
 proc ttk::theme::lumovex::priv::ThemeCreated {command code result op} {
+    variable tabSides
+    if {[lindex $command 1] ne "lookup"} {
+        array unset tabSides
+    }
     if {$code != 0 || [catch {lrange $command 1 3} words]
             || [lrange $words 0 1] ne {theme create}} {
         return
@@ -54,6 +58,11 @@ proc ttk::theme::lumovex::priv::WatchThemeCreation {} {
     if {[lsearch -exact [trace info execution ::ttk::style] [list leave $handler]] < 0} {
         trace add execution ::ttk::style leave $handler
     }
+}
+
+proc ttk::theme::lumovex::priv::StylesWatched {} {
+    expr {[list leave ::ttk::theme::lumovex::priv::ThemeCreated]
+        in [trace info execution ::ttk::style]}
 }
 
 proc ttk::theme::lumovex::priv::WatchThemeChanges {} {

@@ -368,17 +368,34 @@ proc ttk::theme::lumovex::priv::ScrollbarLayout {orient backward forward seconda
 
 # The side of its page a notebook shows its tabs on, n, s, e or w: the first
 # letter of its style's -tabposition, as Ttk's notebook reads it.  The tab
-# element asks for it to open each tab towards the page.
+# element asks for it to open each tab towards the page, several times per
+# tab and redraw.  The answer is kept per style while ThemeCreated watches
+# ::ttk::style: its trace would run on each lookup, and it empties what is
+# kept at every style command but a lookup.
 proc ttk::theme::lumovex::priv::TabSide {notebook} {
+    variable tabSides
     if {[catch {$notebook cget -style} style]} {
         return n
     }
     if {$style eq ""} {
         set style [winfo class $notebook]
     }
+    if {[info exists tabSides($style)]} {
+        return $tabSides($style)
+    }
     set position [ttk::style lookup $style -tabposition {} nw]
     set side [string index $position 0]
-    expr {$side in {n s e w} ? $side : "n"}
+    set side [expr {$side in {n s e w} ? $side : "n"}]
+    if {[StylesWatched]} {
+        set tabSides($style) $side
+    }
+    return $side
+}
+
+namespace eval ttk::theme::lumovex::priv {
+    # TabSide's answers by style.
+    variable tabSides
+    array set tabSides {}
 }
 
 # A tree row as tall as GTK's, as GtkTreeView sizes a row of one text
@@ -553,6 +570,7 @@ proc ttk::theme::lumovex::priv::InTheme {theme mode script} {
     if {$watched} {
         trace add execution ::ttk::style leave $handler
     }
+    array unset ::ttk::theme::lumovex::priv::tabSides
     set configuring {}
     return -options $options $result
 }

@@ -166,9 +166,14 @@ void LumoVex_LeaveAsKept(const LumoVex_Paint &p, const LumoVex_Look &look,
     if (p.widget == NULL) {
         return;
     }
-    LumoVex_Look now, after = kept;
-    memset(&now, 0, sizeof(now));
-    WidgetAsFound(p.widget, &now);
+    /* `look` was read off the widget by LumoVex_LookOf just before this
+     * draw, and nothing has written on it since: only a look that leaves
+     * something out must be read again for the whole of it. */
+    LumoVex_Look now = look, after = kept;
+    if (look.ignores != 0) {
+        memset(&now, 0, sizeof(now));
+        WidgetAsFound(p.widget, &now);
+    }
     TakeLeftOut(&after, now, look.ignores);
     LeaveAsPainted(p.widget, now, after);
 }
