@@ -7,6 +7,7 @@
 #define LUMOVEX_UTILITIES_H
 
 #include "lumoVex_GtkApp.h"
+#include "lumoVex_PartStates.h"
 
 /* ---- widget getters: each makes its hidden widget on first demand ---- */
 
@@ -41,42 +42,7 @@ GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache);
  * button. */
 GtkWidget *LumoVex_GetTreeHeader(LumoVex_WidgetCache *cache);
 
-/* ---- state and shadow mapping ---- */
-
-/*
- * Families of elements, each painted as one GTK widget paints that part of
- * itself.  Callers pass LUMOVEX_SECTION_ALL with one family; where several
- * families are given, the first in the table's order answers (steppers,
- * buttons, indicators, entry, slider, trough, progress trough and bar,
- * sash, tabs).
- */
-enum {
-    LUMOVEX_SECTION_ALL            = 0x01,
-    LUMOVEX_SECTION_BUTTONS        = 0x02,  /* GtkButton, GtkToggleButton */
-    LUMOVEX_SECTION_ENTRY          = 0x04,  /* GtkEntry */
-    LUMOVEX_SECTION_SLIDER         = 0x08,  /* GtkRange's slider */
-    LUMOVEX_SECTION_STEPPERS       = 0x10,  /* GtkRange's steppers */
-    LUMOVEX_SECTION_TROUGH         = 0x20,  /* GtkRange's trough */
-    LUMOVEX_SECTION_SASH           = 0x40,  /* GtkPaned's handle */
-    LUMOVEX_SECTION_TABS           = 0x80,  /* GtkNotebook's tabs */
-    LUMOVEX_SECTION_INDICATOR      = 0x100, /* check and radio indicators */
-    LUMOVEX_SECTION_PROGRESS_TROUGH = 0x200, /* GtkProgressBar's trough */
-    LUMOVEX_SECTION_PROGRESS_BAR   = 0x400  /* GtkProgressBar's bar */
-};
-
-typedef struct LumoVex_StateTable {
-    guint32 gtkState;
-    guint32 gtkShadow;
-    guint32 value;
-    guint32 onBits;
-    guint32 offBits;
-    guint32 sections;
-} LumoVex_StateTable;
-
-/* A caller-supplied table ends with a row whose sections are 0. */
-int LumoVex_StateShadowTableLookup(const LumoVex_StateTable *table, unsigned int ttkState,
-                                   GtkStateType &gtkState, GtkShadowType &gtkShadow,
-                                   unsigned int sectionFlags);
+/* ---- state and shadow mapping: one table per part, lumoVex_PartStates.h ---- */
 
 /* ---- the element drawing frame ---- */
 
@@ -153,11 +119,17 @@ typedef struct LumoVex_Paint {
     int width;
     int height;
     int copyHeight;
-    /* The Ttk state mapped with the element's family of the state table
+    /* The Ttk state mapped with the state table of the element's part
      * (LumoVex_ElementLook); GTK_STATE_NORMAL and GTK_SHADOW_NONE for an
      * element that names none. */
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
+    /* The element record Ttk filled from the element's options, for the
+     * paint and describe steps that read an option (null when the draw
+     * hands none); and what the element's look says of its part
+     * (LumoVex_ElementLook's part). */
+    const void *record;
+    const void *part;
     /* What else the paint steps read (an element option, the box's place in
      * its window), written by the element's describe step for the look
      * cache's key; empty otherwise. */
@@ -251,16 +223,19 @@ enum {
 /*
  * An element as the frame draws it: the hidden widget's getter (none when
  * null), the paint steps, the describe step that opts it in to the look
- * cache (none: never kept), the frame's preamble (the flags above) and
- * the family of the state table whose rows give the paint's gtkState and
- * gtkShadow (with LUMOVEX_SECTION_ALL; 0: none looked up).
+ * cache (none: never kept), the frame's preamble (the flags above), the
+ * state table of the part it paints, whose rows give the paint's gtkState
+ * and gtkShadow (null: none looked up), and what the paint steps read of
+ * the part beyond that (an arrow's direction, a detail; null when
+ * nothing), which is part of the look's key.
  */
 typedef struct LumoVex_ElementLook {
     LumoVex_WidgetGetter *getter;
     LumoVex_PaintSteps *paint;
     LumoVex_DescribeSteps *describe;
     unsigned int preamble;
-    unsigned int family;
+    const Ttk_StateTable *states;
+    const void *part;
 } LumoVex_ElementLook;
 
 /*
@@ -270,11 +245,13 @@ typedef struct LumoVex_ElementLook {
  * the paint steps; copies the box's rows (or as `copies` says) onto the
  * drawable at the box and releases the pixmap.  Draws nothing when any of
  * these is missing.  With a describe step, a look painted before is
- * copied instead of painted.
+ * copied instead of painted.  `record` reaches the paint steps as the
+ * paint's record.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, const LumoVex_ElementLook &look,
-                         const LumoVex_FrameCopies *copies = NULL);
+                         const LumoVex_FrameCopies *copies = NULL,
+                         const void *record = NULL);
 
 /* ---- paint helpers the element modules share ---- */
 
@@ -303,7 +280,7 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
  * and draws GTK's focus indicator there.  All three paint what GTK shows
  * under the widget, the prelit flat box under the pointer included, over
  * the frame's fill: their looks ask for LUMOVEX_FILL_NORMAL and
- * LUMOVEX_MIRROR_FOCUS, the indicator's for LUMOVEX_SECTION_INDICATOR too.
+ * LUMOVEX_MIRROR_FOCUS, the indicator's for LumoVex_IndicatorStates too.
  * The sizing helpers leave the outputs alone when there is no cache or GTK
  * is not initialised.
  */
@@ -446,7 +423,7 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
 
 /* The slider of a GtkRange: moves the hidden range to the slider's place
  * and paints the slider with `detail` (LUMOVEX_FILL_NORMAL, LUMOVEX_MIRROR_FOCUS,
- * the slider's family). */
+ * the slider's state table). */
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
 
 /*
