@@ -248,35 +248,39 @@ proc useTheme {theme widgets} {
 # Element draws: label, spec, cache entry, width, height, Ttk state.
 # ---------------------------------------------------------------------------
 
+# Each row: label, the element's name in the theme (whose registration
+# gives the draw its client data) or, for a library without element
+# tables, an element spec's symbol; cache entry (for a spec); size.
 set elements {
-    {background         LumoVex_BackgroundElementSpec    0 100 30}
-    {Button.border      ButtonElementSpec                0  90 30}
-    {Checkbutton.ind    CheckButtonIndicatorElementSpec  0  14 14}
-    {Checkbutton.border CheckButtonBorderElementSpec     0  84 22}
-    {Radiobutton.ind    RadioButtonIndicatorElementSpec  0  14 14}
-    {Toolbutton.border  ToolButtonElementSpec            0  60 30}
-    {Labelframe.border  LabelframeBorderElementSpec      0 160 80}
-    {Entry.field        EntryFieldElementSpec            0 100 24}
-    {Menubutton.border  MenubuttonElementSpec            0 100 28}
-    {Menubutton.ind     MenubuttonIndicatorElementSpec   0  15 15}
-    {H.Scrollbar.trough ScrollbarTroughElementSpec       0 200 16}
-    {V.Scrollbar.trough ScrollbarTroughElementSpec       1  16 200}
-    {H.Scrollbar.thumb  ScrollbarThumbElementSpec        0  60 16}
-    {V.Scrollbar.thumb  ScrollbarThumbElementSpec        1  16 60}
-    {H.Scrollbar.left   ScrollbarUpArrowElementSpec      0  16 16}
-    {V.Scrollbar.up     ScrollbarUpArrowElementSpec      1  16 16}
-    {V.Scrollbar.down   ScrollbarDownArrowElementSpec    1  16 16}
-    {H.Scale.trough     ScaleTroughElementSpec           0 120 26}
-    {H.Scale.slider     ScaleSliderElementSpec           0  30 18}
-    {V.Scale.slider     ScaleSliderElementSpec           1  18 30}
-    {H.Progress.trough  ProgressTroughElementSpec        0 120 16}
-    {H.Progress.pbar    ProgressBarElementSpec           0  48 14}
-    {sizegrip           SizeGripElementSpec              0  18 18}
-    {Sash.hgrip         PanedSashGripElementSpec         0   5 100}
-    {Notebook.tab       NotebookTabElementSpec           0  60 24}
-    {Notebook.client    NotebookClientElementSpec        0 200 120}
-    {Combobox.field     ComboboxFieldElementSpec         0 100 26}
-    {Combobox.downarrow ComboboxArrowElementSpec         0  15 15}
+    {background         background                       0 100 30}
+    {Button.border      Button.border                    0  90 30}
+    {Checkbutton.ind    Checkbutton.indicator            0  14 14}
+    {Checkbutton.border Checkbutton.border               0  84 22}
+    {Radiobutton.ind    Radiobutton.indicator            0  14 14}
+    {Toolbutton.border  Toolbutton.border                0  60 30}
+    {Labelframe.border  Labelframe.border                0 160 80}
+    {Entry.field        Entry.field                      0 100 24}
+    {Menubutton.border  Menubutton.border                0 100 28}
+    {Menubutton.ind     Menubutton.indicator             0  15 15}
+    {H.Scrollbar.trough Horizontal.Scrollbar.trough      0 200 16}
+    {V.Scrollbar.trough Vertical.Scrollbar.trough        1  16 200}
+    {H.Scrollbar.thumb  Horizontal.Scrollbar.thumb       0  60 16}
+    {V.Scrollbar.thumb  Vertical.Scrollbar.thumb         1  16 60}
+    {H.Scrollbar.left   Horizontal.Scrollbar.leftarrow   0  16 16}
+    {V.Scrollbar.up     Vertical.Scrollbar.uparrow       1  16 16}
+    {V.Scrollbar.down   Vertical.Scrollbar.downarrow     1  16 16}
+    {H.Scale.trough     Horizontal.Scale.trough          0 120 26}
+    {H.Scale.slider     Horizontal.Scale.slider          0  30 18}
+    {V.Scale.slider     Vertical.Scale.slider            1  18 30}
+    {H.Progress.trough  Horizontal.Progressbar.trough    0 120 16}
+    {H.Progress.pbar    Horizontal.Progressbar.pbar      0  48 14}
+    {sizegrip           sizegrip                         0  18 18}
+    {Sash.hgrip         hgrip                            1   5 100}
+    {Notebook.tab       Notebook.tab                     0  60 24}
+    {Notebook.client    Notebook.client                  0 200 120}
+    {Combobox.field     Combobox.field                   0 100 26}
+    {Combobox.downarrow Combobox.downarrow               0  15 15}
+    {Spinbox.uparrow    Spinbox.uparrow                  0  15 11}
 }
 
 # The element rows whose spec the loaded library has (a tree where a module

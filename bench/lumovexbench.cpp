@@ -27,6 +27,7 @@
  */
 #include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
 #include "lumoVex_LookCache.h"  /* the layout of the cache's counts */
+#include "lumoVex_ElementTable.h"  /* an element row's client data */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -380,6 +381,8 @@ struct CacheOffDuring {
  * draw SPEC ENTRY WINDOW W H STATE COUNT ?SYNC?: COUNT calls of the element spec's
  * draw procedure with cache entry ENTRY (0 horizontal, 1 vertical, -1
  * none) into a Tk pixmap of W x (H + 1) for WINDOW; returns microseconds.
+ * SPEC names an element of the theme's tables (its own client data, ENTRY
+ * unread) or an element spec's symbol.
  * With SYNC 0 the XSyncs around the batch are left out (for counting).
  * --------------------------------------------------------------------- */
 
@@ -398,7 +401,13 @@ static int ParseDrawArgs(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], Dr
     if (objc != 8 && objc != 9) {
         return Usage(interp, objv, "spec entry window width height state count ?sync?");
     }
-    d.spec = FindSpec(interp, Tcl_GetString(objv[1]));
+    /* An element of a table is found by its name, with the client data
+     * its registration made; else SPEC is an element spec's symbol. */
+    Tcl_HashTable *rows = (Tcl_HashTable *)Tcl_GetAssocData(interp, LUMOVEX_ELEMENT_DATA_KEY, NULL);
+    Tcl_HashEntry *row = rows ? Tcl_FindHashEntry(rows, Tcl_GetString(objv[1])) : NULL;
+    const LumoVex_ElementData *data = row ? (const LumoVex_ElementData *)Tcl_GetHashValue(row) : NULL;
+    d.spec = data ? (data->row->spec ? data->row->spec : FindSpec(interp, "LumoVex_PlainElementSpec"))
+                  : FindSpec(interp, Tcl_GetString(objv[1]));
     if (d.spec == NULL) {
         return TCL_ERROR;
     }
@@ -411,8 +420,8 @@ static int ParseDrawArgs(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[], Dr
         (objc == 9 && Tcl_GetBooleanFromObj(interp, objv[8], &d.sync) != TCL_OK)) {
         return TCL_ERROR;
     }
-    d.clientData = NULL;
-    if (entry >= 0) {
+    d.clientData = (void *)data;
+    if (data == NULL && entry >= 0) {
         void **pair = (void **)Tcl_GetAssocData(interp, "lumovex::cachePair", NULL);
         if (pair == NULL) {
             Tcl_SetObjResult(interp, Tcl_NewStringObj("no lumovex cache pair", -1));

@@ -678,8 +678,9 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
         -selectforeground [list {readonly pressed} $buttonPressedText \
             {readonly active} $buttonHoverText readonly $fg !focus $c(text,ACTIVE)]
     ttk::style configure TSpinbox -arrowcolor $fg -background $bg -arrowsize 8
-    # A GTK spin button is an entry with its buttons inside the frame.
-    if {"Entry.field" in $elements} {
+    # A GTK spin button is an entry with its buttons inside the frame; the
+    # package's own spin box layout puts them over the frame as GTK does.
+    if {"Entry.field" in $elements && "Spinbox.field" ni $elements} {
         ttk::style layout TSpinbox {
             Entry.field -side top -sticky we -children {
                 null -side right -sticky {} -children {

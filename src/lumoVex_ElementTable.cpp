@@ -21,6 +21,30 @@ static void FreeElementData(void *clientData) {
     ckfree(clientData);
 }
 
+/*
+ * Each registration's client data by element name, in the interpreter's
+ * association LUMOVEX_ELEMENT_DATA_KEY: the bench calls an element's draw
+ * procedure directly and finds its client data there.  The table only
+ * points at the data, which Ttk's cleanup frees.
+ */
+static void FreeElementIndex(ClientData clientData, Tcl_Interp *) {
+    Tcl_HashTable *index = (Tcl_HashTable *)clientData;
+    Tcl_DeleteHashTable(index);
+    ckfree(index);
+}
+
+static void NoteElementData(Tcl_Interp *interp, const char *name, LumoVex_ElementData *data) {
+    Tcl_HashTable *index =
+        (Tcl_HashTable *)Tcl_GetAssocData(interp, LUMOVEX_ELEMENT_DATA_KEY, NULL);
+    if (index == NULL) {
+        index = (Tcl_HashTable *)ckalloc(sizeof(Tcl_HashTable));
+        Tcl_InitHashTable(index, TCL_STRING_KEYS);
+        Tcl_SetAssocData(interp, LUMOVEX_ELEMENT_DATA_KEY, FreeElementIndex, index);
+    }
+    int isNew = 0;
+    Tcl_SetHashValue(Tcl_CreateHashEntry(index, name, &isNew), data);
+}
+
 int LumoVex_RegisterElementTable(Tcl_Interp *interp, Ttk_Theme theme,
                                  LumoVex_WidgetCache **cachePair,
                                  const LumoVex_ElementRow *rows, void *shared) {
@@ -36,6 +60,7 @@ int LumoVex_RegisterElementTable(Tcl_Interp *interp, Ttk_Theme theme,
         if (Ttk_RegisterElement(interp, theme, row->name, spec, data) == NULL) {
             return TCL_ERROR;
         }
+        NoteElementData(interp, row->name, data);
     }
     return TCL_OK;
 }

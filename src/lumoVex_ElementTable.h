@@ -71,6 +71,11 @@ typedef struct LumoVex_ElementData {
     void *shared;
 } LumoVex_ElementData;
 
+/* The association under which an interpreter keeps each registration's
+ * client data by element name (a Tcl_HashTable of LumoVex_ElementData),
+ * for the bench. */
+#define LUMOVEX_ELEMENT_DATA_KEY "lumovex::elementData"
+
 /* Registers every row of `rows` (ended by a row whose name is null) in
  * `theme`.  Returns TCL_OK, or TCL_ERROR with Ttk's message. */
 int LumoVex_RegisterElementTable(Tcl_Interp *interp, Ttk_Theme theme,

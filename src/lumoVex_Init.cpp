@@ -76,6 +76,7 @@ static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Notebook,
     LumoVex_Init_Combobox,
     LumoVex_Init_Treeview,
+    LumoVex_Init_Spinbox,
 };
 
 struct CommandEntry {
