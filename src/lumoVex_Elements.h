@@ -29,10 +29,4 @@ LumoVex_ModuleInit LumoVex_Init_Combobox;
 LumoVex_ModuleInit LumoVex_Init_Treeview;
 LumoVex_ModuleInit LumoVex_Init_Spinbox;
 
-/* The cache entry an element registers with: entry `index` of the pair,
- * or null when no pair could be made. */
-static inline void *LumoVex_CacheEntry(LumoVex_WidgetCache **cachePair, int index) {
-    return cachePair ? cachePair[index] : NULL;
-}
-
 #endif

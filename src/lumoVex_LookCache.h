@@ -6,8 +6,9 @@
  *   An element opts in by handing the frame a describe step (see
  *   LumoVex_DescribeSteps in lumoVex_Utilities.h).  Its look is then
  *   everything its paint steps can depend on: the element (paint steps,
- *   widget getter, the frame's preamble, the part's state table and what the look says of its part), the Ttk state, the picture's size and copied rows, the
- *   cache entry (orientation, hidden widgets), the styles, Tk's display,
+ *   widget getter, the frame's preamble, the part's state table and what
+ *   the look says of its part), the Ttk state, the picture's size and
+ *   copied rows, the cache entry (orientation, hidden widgets), the styles, Tk's display,
  *   screen and depth, and what is written on the hidden widget when the
  *   paint starts: its flags and state, allocation, size request, direction,
  *   a range's adjustment, a progress bar's fraction and orientation, a
