@@ -244,12 +244,15 @@ namespace eval ttk::theme::lumovex::priv {
             {-padding {2 1}}
     }
 
-    # Layouts: {ELEMENT STYLE LAYOUT}, each set where lumovex registers
-    # ELEMENT ("" for always).  The page frame: Ttk's plain fill element
+    # Layouts: {ELEMENTS STYLE LAYOUT}, each set where lumovex registers
+    # every element of ELEMENTS and none of those written !ELEMENT ("" for
+    # always).  A GTK spin button is an entry with its buttons inside the
+    # frame; the package's own spin box layout, where it has one, puts them
+    # over the frame as GTK does.  The page frame: Ttk's plain fill element
     # over the GTK background every widget starts with, the frame's border
     # on top.
     variable layoutTable {
-        Entry.field TSpinbox {
+        {Entry.field !Spinbox.field} TSpinbox {
             Entry.field -side top -sticky we -children {
                 null -side right -sticky {} -children {
                     Spinbox.uparrow -side top -sticky e
@@ -280,6 +283,21 @@ namespace eval ttk::theme::lumovex::priv {
 # InTheme.
 # ---------------------------------------------------------------------------
 
+# Whether `elements` holds every element of `needs` and none of those
+# written !ELEMENT.
+proc ttk::theme::lumovex::priv::Registered {needs elements} {
+    foreach need $needs {
+        if {[string index $need 0] eq "!"} {
+            if {[string range $need 1 end] in $elements} {
+                return 0
+            }
+        } elseif {$need ni $elements} {
+            return 0
+        }
+    }
+    return 1
+}
+
 proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     variable palette
     variable metrics
@@ -300,8 +318,8 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
             [subst -nocommands -nobackslashes $elementSettings] {
         SetAll configure [list $styles [expr {$element in $elements ? $with : $without}]]
     }
-    foreach {element style layout} $layoutTable {
-        if {$element eq "" || $element in $elements} {
+    foreach {needs style layout} $layoutTable {
+        if {[Registered $needs $elements]} {
             SetOwnValue layout $style {} $layout
         }
     }

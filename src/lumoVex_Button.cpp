@@ -7,11 +7,12 @@
  *   that nests focus room, padding and label inside the border.
  */
 #include "lumoVex_ButtonElement.h"
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
 #include <cstddef>
@@ -48,15 +49,10 @@ bool LumoVex_ButtonSunken(const ButtonElement *element) {
 }
 
 /* The focus room is the focus element's; the border keeps the rest. */
-static void ButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *, int *,
-                                  Ttk_Padding *paddingPtr) {
-    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetButton);
-    if (button == NULL) {
-        return;
-    }
-    const ButtonElement *element = (const ButtonElement *)elementRecord;
+static void ButtonBorderSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    const ButtonElement *element = (const ButtonElement *)s.record;
     *paddingPtr = LumoVex_ButtonChildPadding(
-        LumoVex_GetButtonMetrics(button), DefaultState(element) != DEFAULT_DISABLED,
+        LumoVex_GetButtonMetrics(s.widget), DefaultState(element) != DEFAULT_DISABLED,
         false, LumoVex_ButtonSunken(element));
 }
 
@@ -75,6 +71,19 @@ static void SetFlag(GtkWidget *widget, int flag, bool on) {
     }
 }
 
+/* What -default makes of the hidden button: whether it can become the
+ * default and whether it is the default, which the theme reads. */
+static void MirrorDefault(GtkWidget *button, int defaultState) {
+    SetFlag(button, GTK_CAN_DEFAULT, defaultState != DEFAULT_DISABLED);
+    SetFlag(button, GTK_HAS_DEFAULT, defaultState == DEFAULT_ACTIVE);
+}
+
+/* The button's look: the default flags, which the look's key reads off
+ * the hidden button. */
+static void DescribeButton(LumoVex_Paint &p) {
+    MirrorDefault(p.widget, DefaultState((const ButtonElement *)p.record));
+}
+
 /*
  * _gtk_button_paint: the default button's "buttondefault" box fills the
  * whole widget and the button's face lies inside its "default-border"; a
@@ -83,9 +92,9 @@ static void SetFlag(GtkWidget *widget, int flag, bool on) {
  * own style over the window's normal background (NOTE-FRESH-PIXMAP), which
  * a real button's parent shows at rounded corners.
  */
-static void PaintButton(LumoVex_Paint &p, int defaultState) {
-    SetFlag(p.widget, GTK_CAN_DEFAULT, defaultState != DEFAULT_DISABLED);
-    SetFlag(p.widget, GTK_HAS_DEFAULT, defaultState == DEFAULT_ACTIVE);
+static void PaintButton(LumoVex_Paint &p) {
+    int defaultState = DefaultState((const ButtonElement *)p.record);
+    MirrorDefault(p.widget, defaultState);
     const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(p.widget);
     GtkStyle *style = LumoVex_WidgetStyle(p);
     GdkRectangle r = {0, 0, p.width, p.height};
@@ -101,72 +110,28 @@ static void PaintButton(LumoVex_Paint &p, int defaultState) {
                                 LUMOVEX_FACE_SKIP_EMPTY);
 }
 
-static void PaintDefaultButton(LumoVex_Paint &p) {
-    PaintButton(p, DEFAULT_ACTIVE);
-}
-static void PaintDefaultableButton(LumoVex_Paint &p) {
-    PaintButton(p, DEFAULT_NORMAL);
-}
-static void PaintPlainButton(LumoVex_Paint &p) {
-    PaintButton(p, DEFAULT_DISABLED);
-}
-
-/* One look per -default, in the order of ButtonDefault. */
-#define BUTTON_LOOK(paint)                                                                 \
-    {LumoVex_GetButton, paint, LumoVex_DescribeNothing,                                   \
-     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS}
-static const LumoVex_ElementLook ButtonLooks[] = {
-    BUTTON_LOOK(PaintDefaultableButton),
-    BUTTON_LOOK(PaintDefaultButton),
-    BUTTON_LOOK(PaintPlainButton)
-};
-#undef BUTTON_LOOK
-
-static void ButtonElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
-                              Drawable d, Ttk_Box box, Ttk_State state) {
-    int defaultState = DefaultState((const ButtonElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ButtonLooks[defaultState]);
-}
-
-static Ttk_ElementSpec ButtonElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(ButtonElement),
-    LumoVex_ButtonElementOptions,
-    ButtonElementGeometry,
-    ButtonElementDraw
-};
-
-/* ---- focus room ---- */
+static Ttk_ElementSpec ButtonBorderSpec =
+    LUMOVEX_ELEMENT_SPEC(ButtonElement, LumoVex_ButtonElementOptions);
 
 /* GtkButton keeps "focus-line-width" plus "focus-padding" round its child
  * whether or not it has focus; the border paints the indicator itself,
  * since where it lies depends on the default look and the thickness. */
-typedef struct {
-} ButtonFocusElement;
-
-static Ttk_ElementOptionSpec ButtonFocusElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static void ButtonFocusElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                       Ttk_Padding *paddingPtr) {
-    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetButton);
-    if (button == NULL) {
-        return;
-    }
-    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(button);
+static void ButtonFocusSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    const LumoVex_ButtonMetrics *m = LumoVex_GetButtonMetrics(s.widget);
     *paddingPtr = LumoVex_UniformMetricPadding(m->focusWidth + m->focusPad);
 }
 
-static void ButtonFocusElementDraw(void *, void *, Tk_Window, Drawable, Ttk_Box, Ttk_State) {
-}
-
-static Ttk_ElementSpec ButtonFocusElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(ButtonFocusElement),
-    ButtonFocusElementOptions,
-    ButtonFocusElementGeometry,
-    ButtonFocusElementDraw
+/* Columns: element, spec (null: no options), cache entry;
+ * look: getter, paint step, describe step, preamble, state table, part;
+ * size step, flags. */
+static const LumoVex_ElementRow buttonRows[] = {
+    {"Button.border", &ButtonBorderSpec, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetButton, PaintButton, DescribeButton, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS,
+      LumoVex_ButtonStates, NULL},
+     ButtonBorderSize, 0},
+    {"Button.focus", NULL, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetButton, NULL, NULL, 0, NULL, NULL}, ButtonFocusSize, 0},
+    LUMOVEX_END_OF_TABLE
 };
 
 TTK_BEGIN_LAYOUT(ButtonLayout)
@@ -177,10 +142,6 @@ TTK_BEGIN_LAYOUT(ButtonLayout)
 TTK_END_LAYOUT
 
 int LumoVex_Init_Button(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Button.border", &ButtonElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Button.focus", &ButtonFocusElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TButton", ButtonLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, buttonRows);
 }

@@ -1,6 +1,6 @@
 /*
  * lumoVex_CheckRadio.cpp --
- *   Check and radio buttons, one row of the table below each:
+ *   Check and radio buttons, one line of the table below each:
  *   "Checkbutton.indicator" and "Radiobutton.indicator", GTK's check box or
  *   radio dot with the spacing GTK keeps round it; ".border", what GTK
  *   shows under the whole widget; ".focus", the focus line's room round the
@@ -9,107 +9,83 @@
  *   GtkCheckButton or a GtkRadioButton: themes size and style radio
  *   indicators apart from check boxes.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
-typedef struct {
-} ToggleElement;
-
-static Ttk_ElementOptionSpec ToggleElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-enum { CHECK, RADIO };
-
+/* What the paint steps read of a kind of toggle: its detail and how GTK
+ * paints its indicator. */
 typedef struct ToggleKind {
-    const char *indicatorName;
-    const char *borderName;
-    const char *focusName;
-    LumoVex_WidgetGetter *getter;
-    bool paintsOption;   /* gtk_paint_option, else gtk_paint_check */
     const char *detail;
+    bool paintsOption;   /* gtk_paint_option, else gtk_paint_check */
 } ToggleKind;
 
-static constexpr ToggleKind toggleKinds[] = {
-    {"Checkbutton.indicator", "Checkbutton.border", "Checkbutton.focus",
-     LumoVex_GetCheckButton, false, "checkbutton"},
-    {"Radiobutton.indicator", "Radiobutton.border", "Radiobutton.focus",
-     LumoVex_GetRadioButton, true, "radiobutton"},
-};
+static const ToggleKind checkKind = {"checkbutton", false};
+static const ToggleKind radioKind = {"radiobutton", true};
+
+static const ToggleKind &KindOf(const LumoVex_Paint &p) {
+    return *(const ToggleKind *)p.part;
+}
 
 /* ---- sizes ---- */
 
-template <int K>
-static void IndicatorGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                              int *heightPtr, Ttk_Padding *paddingPtr) {
-    LumoVex_IndicatorGeometry(clientData, toggleKinds[K].getter, widthPtr, heightPtr,
-                              paddingPtr);
-}
-
-template <int K>
-static void BorderGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                           Ttk_Padding *paddingPtr) {
-    LumoVex_ToggleBorderGeometry(clientData, toggleKinds[K].getter, paddingPtr);
-}
-
-template <int K>
-static void FocusGeometry(void *clientData, void *, Tk_Window, int *, int *,
+static void IndicatorSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
                           Ttk_Padding *paddingPtr) {
-    LumoVex_ToggleFocusGeometry(clientData, toggleKinds[K].getter, paddingPtr);
+    LumoVex_IndicatorGeometry(s.cache, s.row->look.getter, widthPtr, heightPtr, paddingPtr);
+}
+
+static void BorderSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    LumoVex_ToggleBorderGeometry(s.cache, s.row->look.getter, paddingPtr);
+}
+
+static void FocusSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    LumoVex_ToggleFocusGeometry(s.cache, s.row->look.getter, paddingPtr);
 }
 
 /* ---- paint steps ---- */
 
-template <int K>
 static void PaintIndicator(LumoVex_Paint &p) {
-    LumoVex_PaintIndicator(p, toggleKinds[K].detail, toggleKinds[K].paintsOption);
+    LumoVex_PaintIndicator(p, KindOf(p).detail, KindOf(p).paintsOption);
 }
 
-template <int K>
 static void PaintBorder(LumoVex_Paint &p) {
-    LumoVex_PaintToggleBorder(p, toggleKinds[K].detail);
+    LumoVex_PaintToggleBorder(p, KindOf(p).detail);
 }
 
-template <int K>
 static void PaintFocus(LumoVex_Paint &p) {
-    LumoVex_PaintToggleFocus(p, toggleKinds[K].detail);
+    LumoVex_PaintToggleFocus(p, KindOf(p).detail);
 }
 
-/* Each part paints its piece of the whole widget by where its box lies;
- * the indicator maps the state with the indicators' family. */
-template <int K, LumoVex_PaintSteps *Paint, unsigned int Family>
-static void ToggleDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
-                       Ttk_State state) {
-    static constexpr LumoVex_ElementLook look = {
-        toggleKinds[K].getter, Paint, LumoVex_DescribePlaceInWindow,
-        LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, Family
-    };
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, look);
-}
+/* ---- the table ---- */
 
-/* ---- element specs, one set per row ---- */
+/*
+ * Each part paints its piece of the whole widget by where its box lies;
+ * the indicator maps the state with the indicators' table.  Columns:
+ * element, spec (null: no options), cache entry; look: getter, paint
+ * step, describe step, preamble, state table, part; size step, flags.
+ * One line per kind.
+ */
+#define TOGGLE_LOOK(getter, paint, states, kind)                                           \
+    {getter, paint, LumoVex_DescribeWindowPlace, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, \
+     states, &kind}
+#define TOGGLE_ROWS(prefix, getter, kind)                                                  \
+    {prefix ".indicator", NULL, LUMOVEX_CACHE_FIRST,                                       \
+     TOGGLE_LOOK(getter, PaintIndicator, LumoVex_IndicatorStates, kind), IndicatorSize, 0}, \
+    {prefix ".border", NULL, LUMOVEX_CACHE_FIRST,                                          \
+     TOGGLE_LOOK(getter, PaintBorder, NULL, kind), BorderSize, 0},                         \
+    {prefix ".focus", NULL, LUMOVEX_CACHE_FIRST,                                           \
+     TOGGLE_LOOK(getter, PaintFocus, NULL, kind), FocusSize, 0}
 
-#define TOGGLE_SPEC(geometry, draw)                                                        \
-    {TK_STYLE_VERSION_2, sizeof(ToggleElement), ToggleElementOptions, geometry, draw}
-
-static Ttk_ElementSpec indicatorSpecs[] = {
-    TOGGLE_SPEC(IndicatorGeometry<CHECK>,
-                (ToggleDraw<CHECK, PaintIndicator<CHECK>, LUMOVEX_SECTION_INDICATOR>)),
-    TOGGLE_SPEC(IndicatorGeometry<RADIO>,
-                (ToggleDraw<RADIO, PaintIndicator<RADIO>, LUMOVEX_SECTION_INDICATOR>)),
+static const LumoVex_ElementRow toggleRows[] = {
+    TOGGLE_ROWS("Checkbutton", LumoVex_GetCheckButton, checkKind),
+    TOGGLE_ROWS("Radiobutton", LumoVex_GetRadioButton, radioKind),
+    LUMOVEX_END_OF_TABLE
 };
-static Ttk_ElementSpec borderSpecs[] = {
-    TOGGLE_SPEC(BorderGeometry<CHECK>, (ToggleDraw<CHECK, PaintBorder<CHECK>, 0>)),
-    TOGGLE_SPEC(BorderGeometry<RADIO>, (ToggleDraw<RADIO, PaintBorder<RADIO>, 0>)),
-};
-static Ttk_ElementSpec focusSpecs[] = {
-    TOGGLE_SPEC(FocusGeometry<CHECK>, (ToggleDraw<CHECK, PaintFocus<CHECK>, 0>)),
-    TOGGLE_SPEC(FocusGeometry<RADIO>, (ToggleDraw<RADIO, PaintFocus<RADIO>, 0>)),
-};
-#undef TOGGLE_SPEC
+#undef TOGGLE_ROWS
+#undef TOGGLE_LOOK
 
 /* The check button's label keeps to the west of its focus room; the radio
  * button's is placed by Ttk's default. */
@@ -129,27 +105,9 @@ TTK_BEGIN_LAYOUT(RadiobuttonLayout)
                 TTK_NODE("Radiobutton.label", TTK_FILL_BOTH))))
 TTK_END_LAYOUT
 
-static void RegisterToggle(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
-                           Ttk_Theme theme, int kind) {
-    const ToggleKind &k = toggleKinds[kind];
-    Ttk_RegisterElement(interp, theme, k.borderName, &borderSpecs[kind],
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, k.indicatorName, &indicatorSpecs[kind],
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, k.focusName, &focusSpecs[kind],
-                        LumoVex_CacheEntry(cachePair, 0));
-}
-
-int LumoVex_Init_CheckButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
-                             Ttk_Theme theme) {
-    RegisterToggle(interp, cachePair, theme, CHECK);
+int LumoVex_Init_CheckRadio(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
+                            Ttk_Theme theme) {
     Ttk_RegisterLayout(theme, "TCheckbutton", CheckbuttonLayout);
-    return TCL_OK;
-}
-
-int LumoVex_Init_RadioButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
-                             Ttk_Theme theme) {
-    RegisterToggle(interp, cachePair, theme, RADIO);
     Ttk_RegisterLayout(theme, "TRadiobutton", RadiobuttonLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, toggleRows);
 }

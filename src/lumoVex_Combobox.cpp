@@ -7,11 +7,12 @@
  *   toggle button with the arrow, the hidden GtkComboBoxEntry's parts).
  */
 #include "lumoVex_Combo.h"
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
 #include <cmath>
@@ -25,11 +26,7 @@ typedef struct {
     Tcl_Obj *faceObj;
 } ComboboxElement;
 
-static Ttk_ElementOptionSpec ComboboxFieldElementOptions[] = {
-    {"-face", TK_OPTION_STRING, offsetof(ComboboxElement, faceObj), "entry"},
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-static Ttk_ElementOptionSpec ComboboxArrowElementOptions[] = {
+static Ttk_ElementOptionSpec ComboboxElementOptions[] = {
     {"-face", TK_OPTION_STRING, offsetof(ComboboxElement, faceObj), "entry"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
@@ -45,12 +42,11 @@ static int HasButtonLook(Ttk_State state) {
     return (state & TTK_STATE_READONLY) != 0;
 }
 
-/* Maps the state with the look's sections; the frame mirrors the focus on
- * the look's widget. */
+/* Maps the state with the look's part's table, the button's or the
+ * entry's; the frame mirrors the focus on the look's widget. */
 static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) {
-    unsigned int sections = LUMOVEX_SECTION_ALL | (HasButtonLook(p.state)
-                                                       ? LUMOVEX_SECTION_BUTTONS
-                                                       : LUMOVEX_SECTION_ENTRY);
+    const Ttk_StateTable *table =
+        HasButtonLook(p.state) ? LumoVex_ButtonStates : LumoVex_EntryStates;
     /* A read-only combobox is an ordinary GtkComboBox: it refuses typing,
      * not the pointer.  Focus shows as the focus line, not as a state. */
     Ttk_State state = p.state & ~TTK_STATE_FOCUS;
@@ -58,7 +54,7 @@ static GtkStateType LookState(const LumoVex_Paint &p, GtkShadowType &gtkShadow) 
         state &= ~TTK_STATE_READONLY;
     }
     GtkStateType gtkState;
-    LumoVex_StateShadowTableLookup(NULL, state, gtkState, gtkShadow, sections);
+    LumoVex_PartState(table, state, gtkState, gtkShadow);
     return gtkState;
 }
 
@@ -193,11 +189,9 @@ static void PaintSideButton(const LumoVex_Paint &p, const LumoVex_ComboParts &pa
                             int w, int h) {
     int arrowSize = ArrowSize(p.widget);
     int buttonWidth = ButtonWidth(parts.button, arrowSize);
-    GtkStateType buttonState = (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE
-                               : (p.state & TTK_STATE_PRESSED) ? GTK_STATE_ACTIVE
-                               : (p.state & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT
-                                                              : GTK_STATE_NORMAL;
-    GtkShadowType buttonShadow = (p.state & TTK_STATE_PRESSED) ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
+    GtkStateType buttonState;
+    GtkShadowType buttonShadow;
+    LumoVex_PartState(LumoVex_SideButtonStates, p.state, buttonState, buttonShadow);
     int bxPos = ox + w - buttonWidth;
     /* The side button never takes the focus (the entry does), but the same
      * hidden button carries it in the read-only look; clear it, or the look
@@ -223,8 +217,7 @@ static void PaintSideButton(const LumoVex_Paint &p, const LumoVex_ComboParts &pa
  */
 static void PaintListLook(const LumoVex_Paint &p, const LumoVex_ComboParts &parts, int ox, int oy,
                           int w, int h) {
-    GtkStateType widgetState =
-        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    GtkStateType widgetState = LumoVex_PartGtkState(LumoVex_WidgetStates, p.state);
     int buttonWidth = ButtonWidth(parts.button, ArrowSize(p.widget));
     int frameWidth = w - buttonWidth;
     if (parts.frame != NULL) {
@@ -329,7 +322,7 @@ static void PaintCombo(LumoVex_Paint &p) {
  * larger paints left on the combo box's parts: the same look comes out
  * differently by its history, so it is painted afresh, never kept. */
 static void DescribeCombo(LumoVex_Paint &p) {
-    LumoVex_DescribePlaceInWindow(p);
+    LumoVex_DescribeWindowPlace(p);
     if (HasButtonLook(p.state)) {
         return;
     }
@@ -340,18 +333,22 @@ static void DescribeCombo(LumoVex_Paint &p) {
     }
 }
 
-/* The look's widget depends on the state. */
+/* The look's widget depends on the state: the rows' looks are the
+ * editable one's, a read-only combobox is painted with this one. */
 static const LumoVex_ElementLook ButtonLook = {
     LumoVex_GetReadonlyCombobox, PaintCombo, DescribeCombo,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
-static const LumoVex_ElementLook EntryLook = {
-    LumoVex_GetComboboxEntry, PaintCombo, DescribeCombo,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, NULL, NULL
 };
 
-static const LumoVex_ElementLook &ComboLook(Ttk_State state) {
-    return HasButtonLook(state) ? ButtonLook : EntryLook;
+/* The field's and the arrow's draw: the look by the state. */
+static void ComboDraw(void *clientData, void *elementRecord, Tk_Window tkwin, Drawable d,
+                      Ttk_Box box, Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (HasButtonLook(state)) {
+        LumoVex_DrawElement(data->cache, tkwin, d, box, state, ButtonLook, NULL, elementRecord);
+    } else {
+        LumoVex_DrawRow(data, elementRecord, tkwin, d, box, state);
+    }
 }
 
 /* ---- field ---- */
@@ -378,16 +375,14 @@ static int ReadonlyFieldPadding(LumoVex_WidgetCache *cache, Ttk_Padding *padding
 /* The text starts inside the frame of GtkComboBoxEntry's entry and its
  * inner border; the button side has no padding of its own, the arrow
  * element is the button. */
-static void ComboboxFieldElementGeometry(void *clientData, void *elementRecord, Tk_Window, int *,
-                                         int *, Ttk_Padding *paddingPtr) {
+static void FieldSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
         return;
     }
-    if (MeasuresAsButton(elementRecord) &&
-        ReadonlyFieldPadding((LumoVex_WidgetCache *)clientData, paddingPtr)) {
+    if (MeasuresAsButton(s.record) && ReadonlyFieldPadding(s.cache, paddingPtr)) {
         return;
     }
-    GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
+    GtkWidget *combo = LumoVex_GetComboboxEntry(s.cache);
     if (combo == NULL) {
         return;
     }
@@ -398,19 +393,16 @@ static void ComboboxFieldElementGeometry(void *clientData, void *elementRecord, 
     *paddingPtr = LumoVex_MetricPadding(x + inner.left, y + inner.top, 0, y + inner.bottom);
 }
 
-static void ComboboxFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                     Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
-}
 
 /* ---- arrow ---- */
 
 /* GtkComboBoxEntry's button, as GtkButton asks round the arrow; it lies
  * inside the field's top and bottom padding, which it makes up for.  Asks
  * only whether the combo box entry can be had, not whether GTK is up. */
-static void ComboboxArrowElementGeometry(void *clientData, void *elementRecord, Tk_Window,
-                                         int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *combo = LumoVex_GetComboboxEntry((LumoVex_WidgetCache *)clientData);
+static void DownArrowSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                      Ttk_Padding *paddingPtr) {
+    void *elementRecord = s.record;
+    GtkWidget *combo = LumoVex_GetComboboxEntry(s.cache);
     if (combo == NULL) {
         return;
     }
@@ -434,27 +426,29 @@ static void ComboboxArrowElementGeometry(void *clientData, void *elementRecord, 
     }
 }
 
-static void ComboboxArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                     Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ComboLook(state));
-}
+/* ---- the table ---- */
 
-/* ---- element specs ---- */
+static Ttk_ElementSpec ComboboxElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(ComboboxElement), ComboboxElementOptions, LumoVex_ElementSize,
+    ComboDraw
+};
 
-static Ttk_ElementSpec ComboboxFieldElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ComboboxElement), ComboboxFieldElementOptions,
-    ComboboxFieldElementGeometry, ComboboxFieldElementDraw
+/* Columns: element, spec, cache entry; look: getter, paint step, describe
+ * step, preamble, state table, part; size step, flags.  Both size steps
+ * find their own widgets. */
+#define ENTRY_LOOK                                                                         \
+    {LumoVex_GetComboboxEntry, PaintCombo, DescribeCombo,                                  \
+     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, NULL, NULL}
+static const LumoVex_ElementRow comboboxRows[] = {
+    {"Combobox.field", &ComboboxElementSpec, LUMOVEX_CACHE_FIRST, ENTRY_LOOK, FieldSize,
+     LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Combobox.downarrow", &ComboboxElementSpec, LUMOVEX_CACHE_FIRST, ENTRY_LOOK, DownArrowSize,
+     LUMOVEX_SIZE_WITHOUT_GTK},
+    LUMOVEX_END_OF_TABLE
 };
-static Ttk_ElementSpec ComboboxArrowElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ComboboxElement), ComboboxArrowElementOptions,
-    ComboboxArrowElementGeometry, ComboboxArrowElementDraw
-};
+#undef ENTRY_LOOK
 
 int LumoVex_Init_Combobox(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Combobox.field", &ComboboxFieldElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Combobox.downarrow", &ComboboxArrowElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, comboboxRows);
 }

@@ -1,8 +1,8 @@
 /*
  * lumoVex_Elements.h --
- *   The element modules' initialisers.  Each registers its elements (with
- *   entry [0] or [1] of the cache pair as client data, or null when there is
- *   no pair) and its layouts in the theme, and returns TCL_OK.
+ *   The element modules' initialisers.  Each registers its table of
+ *   elements (lumoVex_ElementTable.h) and its layouts in the theme, and
+ *   returns TCL_OK, or TCL_ERROR when Ttk refused an element.
  */
 #ifndef LUMOVEX_ELEMENTS_H
 #define LUMOVEX_ELEMENTS_H
@@ -14,8 +14,7 @@ typedef int (LumoVex_ModuleInit)(Tcl_Interp *interp, LumoVex_WidgetCache **cache
 
 LumoVex_ModuleInit LumoVex_Init_Background;
 LumoVex_ModuleInit LumoVex_Init_Button;
-LumoVex_ModuleInit LumoVex_Init_CheckButton;
-LumoVex_ModuleInit LumoVex_Init_RadioButton;
+LumoVex_ModuleInit LumoVex_Init_CheckRadio;
 LumoVex_ModuleInit LumoVex_Init_ToolButton;
 LumoVex_ModuleInit LumoVex_Init_Labelframe;
 LumoVex_ModuleInit LumoVex_Init_Entry;
@@ -28,11 +27,6 @@ LumoVex_ModuleInit LumoVex_Init_Paned;
 LumoVex_ModuleInit LumoVex_Init_Notebook;
 LumoVex_ModuleInit LumoVex_Init_Combobox;
 LumoVex_ModuleInit LumoVex_Init_Treeview;
-
-/* The cache entry an element registers with: entry `index` of the pair,
- * or null when no pair could be made. */
-static inline void *LumoVex_CacheEntry(LumoVex_WidgetCache **cachePair, int index) {
-    return cachePair ? cachePair[index] : NULL;
-}
+LumoVex_ModuleInit LumoVex_Init_Spinbox;
 
 #endif

@@ -5,18 +5,12 @@
  *   padding.  No layout: every layout naming "Entry.field" (the parent
  *   theme's for ttk::entry among them) resolves to it.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
 #include "lumoVex_Widgets.h"
-
-typedef struct {
-} EntryFieldElement;
-
-static Ttk_ElementOptionSpec EntryFieldElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
 
 /*
  * GtkEntry with "interior-focus" FALSE draws its focus line outside the
@@ -35,10 +29,9 @@ static int ExteriorFocusWidth(GtkWidget *entry) {
  * a thicker frame than other widgets.  The text starts where GtkEntry
  * draws it: inside the frame, any exterior focus line and the inner
  * border. */
-static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                      Ttk_Padding *paddingPtr) {
-    GtkWidget *entry = LumoVex_SizingWidget(clientData, LumoVex_GetEntry);
-    if (entry == NULL || entry->style == NULL) {
+static void EntryFieldSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *entry = s.widget;
+    if (entry->style == NULL) {
         return;
     }
     int focus = ExteriorFocusWidth(entry);
@@ -55,11 +48,12 @@ static void EntryFieldElementGeometry(void *clientData, void *, Tk_Window, int *
  * ordinary one that refuses edits.  Its frame is painted in the normal
  * state, unless the theme sets "state-hint", which asks for the active
  * state while the entry has focus; its text window likewise, but in the
- * widget's own state without the hint.  The shadow is GtkEntry's default
- * shadow type, GTK_SHADOW_IN.
+ * widget's own state without the hint (LumoVex_EntryStates,
+ * LumoVex_EntryHintStates).  The shadow is GtkEntry's default shadow
+ * type, GTK_SHADOW_IN.
  */
 static GtkStateType EntryWidgetState(Ttk_State state) {
-    return (state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
+    return LumoVex_PartGtkState(LumoVex_EntryStates, state);
 }
 
 static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType plain) {
@@ -68,7 +62,7 @@ static GtkStateType HintedState(GtkWidget *entry, Ttk_State state, GtkStateType 
     if (!stateHint) {
         return plain;
     }
-    return (state & TTK_STATE_FOCUS) ? GTK_STATE_ACTIVE : EntryWidgetState(state);
+    return LumoVex_PartGtkState(LumoVex_EntryHintStates, state);
 }
 
 /* The entry's own style: themes commonly give entries their own colours
@@ -117,30 +111,19 @@ static void PaintEntryField(LumoVex_Paint &p) {
     GdkRectangle area = {0, 0, p.width, p.height};
     LumoVex_PaintEntryBase(p, p.widget, area, ExteriorFocusWidth(p.widget), focus);
     if (focus > 0) {
-        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, EntryWidgetState(p.state), NULL,
+        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, NULL,
                         p.widget, "entry", 0, 0, p.width, p.height);
     }
 }
 
-static const LumoVex_ElementLook FieldLook = {
-    LumoVex_GetEntry, PaintEntryField, LumoVex_DescribeNothing, LUMOVEX_MIRROR_FOCUS, 0
-};
-
-static void EntryFieldElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                  Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, FieldLook);
-}
-
-static Ttk_ElementSpec EntryFieldElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(EntryFieldElement),
-    EntryFieldElementOptions,
-    EntryFieldElementGeometry,
-    EntryFieldElementDraw
+static const LumoVex_ElementRow entryRows[] = {
+    {"Entry.field", NULL, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetEntry, PaintEntryField, LumoVex_DescribeNothing, LUMOVEX_MIRROR_FOCUS,
+      LumoVex_EntryStates, NULL},
+     EntryFieldSize, 0},
+    LUMOVEX_END_OF_TABLE
 };
 
 int LumoVex_Init_Entry(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Entry.field", &EntryFieldElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, entryRows);
 }

@@ -9,7 +9,7 @@
 #include "lumoVex_FrameLook.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_WithoutGtk.h"
 #include "lumoVex_X11.h"
 #include "lumoVex_X11Copy.h"
@@ -255,13 +255,9 @@ void LumoVex_DescribeWindowPlace(LumoVex_Paint &p) {
                    p.tkwin ? Tk_Height(p.tkwin) : p.height);
 }
 
-void LumoVex_DescribePlaceInWindow(LumoVex_Paint &p) {
-    LumoVex_DescribeWindowPlace(p);
-}
-
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, Ttk_Box box,
                          Ttk_State state, const LumoVex_ElementLook &element,
-                         const LumoVex_FrameCopies *given) {
+                         const LumoVex_FrameCopies *given, const void *record) {
     LumoVex_WidgetCache *cache = (LumoVex_WidgetCache *)clientData;
     if (LumoVex_X11GdkLost()) {
         /* GTK cannot paint again: the parent theme's elements take over
@@ -302,10 +298,11 @@ void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable, T
     p.style = cache->paintStyle;
     p.gtkState = GTK_STATE_NORMAL;
     p.gtkShadow = GTK_SHADOW_NONE;
-    if (element.family != 0) {
-        LumoVex_StateShadowTableLookup(NULL, state, p.gtkState, p.gtkShadow,
-                                       LUMOVEX_SECTION_ALL | element.family);
+    if (element.states != NULL) {
+        LumoVex_PartState(element.states, state, p.gtkState, p.gtkShadow);
     }
+    p.record = record;
+    p.part = element.part;
     LumoVex_KeyClear(&p.lookKey);
     p.keepable = 1;
     p.lookIgnores = 0;

@@ -39,12 +39,10 @@ void LumoVex_DescribeRangeSlider(LumoVex_Paint &paint);
 void LumoVex_DescribeAroundBox(LumoVex_Paint &paint);
 
 /* Adds the box's place in its window and the window's size to the look
- * key, for paint steps that paint parts of the whole widget round the box. */
+ * key, for paint steps that paint parts of the whole widget round the box;
+ * alone, the describe step of an element that paints its piece of the
+ * whole widget, placed by where the box lies in the window. */
 void LumoVex_DescribeWindowPlace(LumoVex_Paint &paint);
-
-/* The describe step of an element that paints its piece of the whole
- * widget, placed by where the box lies in the window: that place alone. */
-void LumoVex_DescribePlaceInWindow(LumoVex_Paint &paint);
 
 /*
  * Runs one element draw: checks GTK, the cache, its hidden window and
@@ -53,10 +51,12 @@ void LumoVex_DescribePlaceInWindow(LumoVex_Paint &paint);
  * the paint steps; copies the box's rows (or as `copies` says) onto the
  * drawable at the box and releases the pixmap.  Draws nothing when any of
  * these is missing.  With a describe step, a look painted before is
- * copied instead of painted.
+ * copied instead of painted.  `record` reaches the paint steps as the
+ * paint's record.
  */
 void LumoVex_DrawElement(void *clientData, Tk_Window tkwin, Drawable drawable,
                          Ttk_Box box, Ttk_State state, const LumoVex_ElementLook &look,
-                         const LumoVex_FrameCopies *copies = NULL);
+                         const LumoVex_FrameCopies *copies = NULL,
+                         const void *record = NULL);
 
 #endif

@@ -130,10 +130,11 @@ int LumoVex_LookOf(const LumoVex_Paint &p, const LumoVex_ElementLook &element,
     memset(look, 0, sizeof(*look));
     look->paint = (const void *)element.paint;
     look->getter = (const void *)element.getter;
-    /* The same paint steps may be drawn with another preamble or family,
-     * which changes what they paint. */
+    /* The same paint steps may be drawn with another preamble, state table
+     * or part, which changes what they paint. */
     look->preamble = element.preamble;
-    look->family = element.family;
+    look->states = (const void *)element.states;
+    look->part = element.part;
     look->cache = p.cache;
     look->widget = p.widget;
     look->style = p.style;

@@ -5,7 +5,8 @@
  *   An element opts in by handing the frame a describe step (see
  *   LumoVex_DescribeSteps in lumoVex_Paint.h).  Its look is then
  *   everything its paint steps can depend on: the element (paint steps,
- *   widget getter, the frame's preamble and state family), the Ttk state,
+ *   widget getter, the frame's preamble, the part's state table and what
+ *   the look says of its part), the Ttk state,
  *   the picture's size and copied rows, the cache entry (orientation,
  *   hidden widgets), the styles, Tk's display, screen and depth, and what
  *   is written on the hidden widget when the paint starts: its flags and

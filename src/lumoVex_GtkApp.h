@@ -18,6 +18,7 @@ typedef struct LumoVex_WidgetCache {
     GtkWidget *gtkNotebook;
     GtkWidget *gtkTreeView;       /* one column, its header shown */
     GtkWidget *gtkEntry;
+    GtkWidget *gtkSpinButton;
     GtkWidget *gtkHScale;
     GtkWidget *gtkVScale;
     GtkWidget *gtkHProgressBar;

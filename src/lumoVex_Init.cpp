@@ -64,8 +64,7 @@ static const char noteLibraryProblem[] =
 static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Background,
     LumoVex_Init_Button,
-    LumoVex_Init_CheckButton,
-    LumoVex_Init_RadioButton,
+    LumoVex_Init_CheckRadio,
     LumoVex_Init_ToolButton,
     LumoVex_Init_Labelframe,
     LumoVex_Init_Entry,
@@ -78,6 +77,7 @@ static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Notebook,
     LumoVex_Init_Combobox,
     LumoVex_Init_Treeview,
+    LumoVex_Init_Spinbox,
 };
 
 struct CommandEntry {

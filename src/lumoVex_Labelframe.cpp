@@ -7,6 +7,7 @@
  *   and, for a sunken, raised, groove or ridge relief, a GtkFrame shadow
  *   round it, and the "TLabel" layout that draws it under the text.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
@@ -15,16 +16,9 @@
 
 #include <cstddef>
 
-typedef struct {
-} LabelframeBorderElement;
-
-static Ttk_ElementOptionSpec LabelframeBorderElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
 /* A fixed padding, known before GTK is up. */
-static void LabelframeBorderElementGeometry(void *, void *, Tk_Window, int *, int *,
-                                            Ttk_Padding *paddingPtr) {
+static void LabelframeBorderSize(const LumoVex_Sizing &, int *, int *,
+                                 Ttk_Padding *paddingPtr) {
     *paddingPtr = Ttk_UniformPadding(4);
 }
 
@@ -38,9 +32,7 @@ static void LabelframeBorderElementGeometry(void *, void *, Tk_Window, int *, in
 static void PaintLabelframeBorder(LumoVex_Paint &p) {
     /* GtkFrame paints its shadow in the widget's state (a frame is never
      * hovered or pressed) with its default shadow type, etched in. */
-    GtkStateType gtkState =
-        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, GTK_SHADOW_ETCHED_IN, NULL,
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, GTK_SHADOW_ETCHED_IN, NULL,
                      p.widget, "frame", 0, 0, p.width, p.box.height);
 }
 
@@ -49,23 +41,18 @@ static int BandRows(Ttk_Box box) {
     return box.y > box.height ? box.y - box.height : 0;
 }
 
-/* Not kept: the band is a first paint. */
-static const LumoVex_ElementLook LabelframeBorderLook = {
-    LumoVex_GetFrame, PaintLabelframeBorder, NULL, 0, 0
-};
-
-static void LabelframeBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                        Ttk_Box box, Ttk_State state) {
+/* Its own draw: the band's copies depend on the box.  Not kept: the band
+ * is a first paint. */
+static void LabelframeBorderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                        Drawable d, Ttk_Box box, Ttk_State state) {
     LumoVex_FrameCopies copies = {BandRows(box), 0, LumoVex_PaintNormalBackground,
                                   box.y, box.x, 0};
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LabelframeBorderLook, &copies);
+    LumoVex_DrawRow((const LumoVex_ElementData *)clientData, elementRecord, tkwin, d, box,
+                    state, &copies);
 }
 
 static Ttk_ElementSpec LabelframeBorderElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(LabelframeBorderElement),
-    LabelframeBorderElementOptions,
-    LabelframeBorderElementGeometry,
+    TK_STYLE_VERSION_2, sizeof(void *), LumoVex_NoOptions, LumoVex_ElementSize,
     LabelframeBorderElementDraw
 };
 
@@ -101,53 +88,48 @@ static GtkShadowType ReliefShadow(Tcl_Obj *reliefObj) {
 
 /* A shadowed label pads by the frame's thickness, a flat one by its border
  * width, as Ttk's own label border does. */
-static void LabelBorderElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                       int *, int *, Ttk_Padding *paddingPtr) {
-    LabelBorderElement *label = (LabelBorderElement *)elementRecord;
-    GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
+static void LabelBorderSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    const LabelBorderElement *label = (const LabelBorderElement *)s.record;
+    GtkWidget *frame = s.widget;
     if (ReliefShadow(label->reliefObj) != GTK_SHADOW_NONE && frame && frame->style) {
         *paddingPtr = LumoVex_ThicknessPadding(frame->style);
         return;
     }
     int borderWidth = 0;
-    Tk_GetPixelsFromObj(NULL, tkwin, label->borderWidthObj, &borderWidth);
+    Tk_GetPixelsFromObj(NULL, s.tkwin, label->borderWidthObj, &borderWidth);
     *paddingPtr = LumoVex_UniformMetricPadding(borderWidth);
 }
 
-/* The label's background and shadow for the paint steps, set by the draw
- * procedure on Tk's thread (a draw never runs inside another). */
-static XColor *drawnBackground;
-static GtkShadowType drawnShadow;
+/* What the label's paint steps read, handed to them as the paint's record
+ * by the draw: the label's background colour and its shadow. */
+typedef struct LabelLook {
+    XColor *background;
+    GtkShadowType shadow;
+} LabelLook;
 
 static void PaintLabelBorder(LumoVex_Paint &p) {
+    const LabelLook &look = *(const LabelLook *)p.record;
     GdkGC *gc = gdk_gc_new(p.pixmap);
     GdkColor colour;
     colour.pixel = 0;
-    colour.red = drawnBackground->red;
-    colour.green = drawnBackground->green;
-    colour.blue = drawnBackground->blue;
+    colour.red = look.background->red;
+    colour.green = look.background->green;
+    colour.blue = look.background->blue;
     gdk_gc_set_rgb_fg_color(gc, &colour);
     gdk_draw_rectangle(p.pixmap, gc, TRUE, 0, 0, p.width, p.height);
     g_object_unref(gc);
-    GtkStateType gtkState =
-        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
-    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, gtkState, drawnShadow, NULL, p.widget,
+    gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, look.shadow, NULL, p.widget,
                      "frame", 0, 0, p.width, p.height);
 }
 
 /* The label's look: its background colour and its shadow. */
 static void DescribeLabelBorder(LumoVex_Paint &p) {
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_RED, drawnBackground->red);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_GREEN, drawnBackground->green);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_BLUE, drawnBackground->blue);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_SHADOW, drawnShadow);
+    const LabelLook &look = *(const LabelLook *)p.record;
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_RED, look.background->red);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_GREEN, look.background->green);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_BACKGROUND_BLUE, look.background->blue);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_SHADOW, look.shadow);
 }
-
-/* The label's own background colour goes down first, not the frame's
- * normal fill (NOTE-FRESH-PIXMAP). */
-static const LumoVex_ElementLook LabelBorderLook = {
-    LumoVex_GetFrame, PaintLabelBorder, DescribeLabelBorder, 0, 0
-};
 
 /* A flat (or solid) label is Ttk's plain background; any other relief is
  * the GtkFrame shadow of that relief over it, as Ttk's themes draw label
@@ -155,29 +137,41 @@ static const LumoVex_ElementLook LabelBorderLook = {
  * NOTE-LABEL-BORDER. */
 static void LabelBorderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                    Drawable d, Ttk_Box box, Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
     LabelBorderElement *label = (LabelBorderElement *)elementRecord;
     Tk_3DBorder border = Tk_Get3DBorderFromObj(tkwin, label->backgroundObj);
-    drawnShadow = ReliefShadow(label->reliefObj);
-    if (drawnShadow == GTK_SHADOW_NONE || clientData == NULL || !LumoVex_GtkInitialised()) {
+    LabelLook look = {NULL, ReliefShadow(label->reliefObj)};
+    if (look.shadow == GTK_SHADOW_NONE || data->cache == NULL || !LumoVex_GtkInitialised()) {
         if (border) {
             Tk_Fill3DRectangle(tkwin, d, border, box.x, box.y, box.width, box.height, 0,
                                TK_RELIEF_FLAT);
         }
         return;
     }
-    drawnBackground = border ? Tk_3DBorderColor(border) : NULL;
-    if (drawnBackground == NULL) {
+    look.background = border ? Tk_3DBorderColor(border) : NULL;
+    if (look.background == NULL) {
         return;
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, LabelBorderLook);
+    LumoVex_DrawRow(data, &look, tkwin, d, box, state);
 }
 
 static Ttk_ElementSpec LabelBorderElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(LabelBorderElement),
-    LabelBorderElementOptions,
-    LabelBorderElementGeometry,
-    LabelBorderElementDraw
+    TK_STYLE_VERSION_2, sizeof(LabelBorderElement), LabelBorderElementOptions,
+    LumoVex_ElementSize, LabelBorderElementDraw
+};
+
+/* Columns: element, spec, cache entry; look: getter, paint step, describe
+ * step, preamble, state table, part; size step, flags.  The label's own
+ * background colour goes down first, not the frame's normal fill
+ * (NOTE-FRESH-PIXMAP). */
+static const LumoVex_ElementRow labelRows[] = {
+    {"Labelframe.border", &LabelframeBorderElementSpec, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetFrame, PaintLabelframeBorder, NULL, 0, LumoVex_WidgetStates, NULL},
+     LabelframeBorderSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Label.border", &LabelBorderElementSpec, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetFrame, PaintLabelBorder, DescribeLabelBorder, 0, LumoVex_WidgetStates, NULL},
+     LabelBorderSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    LUMOVEX_END_OF_TABLE
 };
 
 TTK_BEGIN_LAYOUT(LabelframeLayout)
@@ -196,11 +190,7 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_Labelframe(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                             Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Labelframe.border", &LabelframeBorderElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TLabelframe", LabelframeLayout);
-    Ttk_RegisterElement(interp, theme, "Label.border", &LabelBorderElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TLabel", LabelLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, labelRows);
 }

@@ -71,7 +71,8 @@ typedef struct LumoVex_Look {
     const void *paint;
     const void *getter;
     unsigned int preamble;
-    unsigned int family;
+    const void *states;
+    const void *part;
     struct LumoVex_WidgetCache *cache;
     GtkWidget *widget;
     GtkStyle *style;

@@ -9,27 +9,13 @@
  *   and label at the left inside the border.
  */
 #include "lumoVex_Combo.h"
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
-
-typedef struct {
-} MenubuttonElement;
-
-static Ttk_ElementOptionSpec MenubuttonIndicatorElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static Ttk_ElementOptionSpec MenubuttonElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static Ttk_ElementOptionSpec MenubuttonFocusElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
 
 /* The separator's width and the arrow's square, as the combo box asks for
  * them: the arrow is "arrow-size", or the font's height where that is
@@ -57,10 +43,9 @@ static void IndicatorSize(GtkWidget *combo, const LumoVex_ComboParts &parts, int
 
 /* ---- indicator ---- */
 
-static void MenubuttonIndicatorElementGeometry(void *clientData, void *, Tk_Window,
-                                               int *widthPtr, int *heightPtr,
-                                               Ttk_Padding *paddingPtr) {
-    GtkWidget *combo = LumoVex_SizingWidget(clientData, LumoVex_GetCombobox);
+static void IndicatorSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                          Ttk_Padding *paddingPtr) {
+    GtkWidget *combo = s.widget;
     LumoVex_ComboParts parts = LumoVex_FindComboParts(combo);
     if (parts.arrow == NULL) {
         return;
@@ -126,34 +111,13 @@ static void PaintMenubuttonIndicator(LumoVex_Paint &p) {
     }
 }
 
-static const LumoVex_ElementLook MenubuttonIndicatorLook = {
-    LumoVex_GetCombobox, PaintMenubuttonIndicator, LumoVex_DescribeNothing,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
-};
-
-static void MenubuttonIndicatorElementDraw(void *clientData, void *, Tk_Window tkwin,
-                                           Drawable d, Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, MenubuttonIndicatorLook);
-}
-
-static Ttk_ElementSpec MenubuttonIndicatorElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(MenubuttonElement),
-    MenubuttonIndicatorElementOptions,
-    MenubuttonIndicatorElementGeometry,
-    MenubuttonIndicatorElementDraw
-};
-
 /* ---- border ---- */
 
 /* The combo box puts its content inside the toggle button's thickness and
  * focus room (no inner border); its own size request is the least size. */
-static void MenubuttonElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                      int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *combo = LumoVex_SizingWidget(clientData, LumoVex_GetCombobox);
-    if (combo == NULL) {
-        return;
-    }
+static void BorderSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                       Ttk_Padding *paddingPtr) {
+    GtkWidget *combo = s.widget;
     GtkRequisition requisition;
     gtk_widget_size_request(combo, &requisition);
     *widthPtr = LumoVex_Metric(requisition.width);
@@ -174,40 +138,22 @@ static void PaintMenubuttonBorder(LumoVex_Paint &p) {
     PaintToggleFace(p, parts.button ? parts.button : p.widget, 0, 0, p.width, p.height);
 }
 
-static const LumoVex_ElementLook MenubuttonBorderLook = {
-    LumoVex_GetCombobox, PaintMenubuttonBorder, LumoVex_DescribePlaceInWindow,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+/* Columns: element, spec (null: no options), cache entry; look: getter,
+ * paint step, describe step, preamble, state table, part; size step,
+ * flags.  The focus keeps no room and paints nothing: the toggle button's
+ * border holds it. */
+#define MENUBUTTON_LOOK(paint, describe)                                                   \
+    {LumoVex_GetCombobox, paint, describe, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS,      \
+     LumoVex_ButtonStates, NULL}
+static const LumoVex_ElementRow menubuttonRows[] = {
+    {"Menubutton.indicator", NULL, LUMOVEX_CACHE_FIRST,
+     MENUBUTTON_LOOK(PaintMenubuttonIndicator, LumoVex_DescribeNothing), IndicatorSize, 0},
+    {"Menubutton.border", NULL, LUMOVEX_CACHE_FIRST,
+     MENUBUTTON_LOOK(PaintMenubuttonBorder, LumoVex_DescribeWindowPlace), BorderSize, 0},
+    {"Menubutton.focus", NULL, LUMOVEX_CACHE_FIRST, {NULL, NULL, NULL, 0, NULL, NULL}, NULL, 0},
+    LUMOVEX_END_OF_TABLE
 };
-
-static void MenubuttonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                  Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, MenubuttonBorderLook);
-}
-
-static Ttk_ElementSpec MenubuttonElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(MenubuttonElement),
-    MenubuttonElementOptions,
-    MenubuttonElementGeometry,
-    MenubuttonElementDraw
-};
-
-/* ---- focus ---- */
-
-static void MenubuttonFocusElementGeometry(void *, void *, Tk_Window, int *, int *,
-                                           Ttk_Padding *) {
-}
-
-static void MenubuttonFocusElementDraw(void *, void *, Tk_Window, Drawable, Ttk_Box, Ttk_State) {
-}
-
-static Ttk_ElementSpec MenubuttonFocusElementSpec = {
-    TK_STYLE_VERSION_2,
-    sizeof(MenubuttonElement),
-    MenubuttonFocusElementOptions,
-    MenubuttonFocusElementGeometry,
-    MenubuttonFocusElementDraw
-};
+#undef MENUBUTTON_LOOK
 
 /* The separator and arrow fill the content's height, as in the combo box. */
 TTK_BEGIN_LAYOUT(MenubuttonLayout)
@@ -220,12 +166,6 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_Menubutton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                             Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Menubutton.indicator", &MenubuttonIndicatorElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Menubutton.border", &MenubuttonElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Menubutton.focus", &MenubuttonFocusElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TMenubutton", MenubuttonLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, menubuttonRows);
 }

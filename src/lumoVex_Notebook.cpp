@@ -4,12 +4,15 @@
  *   the tab as a GTK extension open towards the page, the page area as a
  *   raised notebook box.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
+
+#include <cstddef>
 
 /* -current is true for the notebook's current tab: the library maps it
  * from the selected state, which Ttk applies before it sizes each tab. */
@@ -27,9 +30,6 @@ static int IsCurrentTab(void *elementRecord) {
     Tcl_Obj *obj = ((NotebookElement *)elementRecord)->currentObj;
     return obj != NULL && Tcl_GetBooleanFromObj(NULL, obj, &current) == TCL_OK && current;
 }
-static Ttk_ElementOptionSpec NotebookClientElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
 
 /* ---- tab ---- */
 
@@ -77,13 +77,11 @@ static GtkPositionType TabGapSide(Tk_Window tkwin) {
  * row; its label, in GTK's allocation that much larger, lies centred in it
  * (GtkMisc rounds the half down towards the top or left).
  */
-static void NotebookTabElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                       int *, int *, Ttk_Padding *paddingPtr) {
-    if (!LumoVex_GtkInitialised()) {
-        return;
-    }
-    GtkWidget *notebook = LumoVex_GetNotebook((LumoVex_WidgetCache *)clientData);
-    if (notebook == NULL || notebook->style == NULL) {
+static void TabSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *notebook = s.widget;
+    Tk_Window tkwin = s.tkwin;
+    void *elementRecord = s.record;
+    if (notebook->style == NULL) {
         return;
     }
     gint curvature = 1, overlap = 2;
@@ -120,26 +118,27 @@ static void NotebookTabElementGeometry(void *clientData, void *elementRecord, Tk
     }
 }
 
-static GtkPositionType drawnGap = GTK_POS_BOTTOM;
+/* What the tab's paint steps read, handed to them as the paint's record
+ * by the tab's draw: the side of the gap, which Ttk does not hand it. */
+typedef struct TabLook {
+    GtkPositionType gap;
+} TabLook;
 
 /* Over the window's background, which a tab's rounded corners leave
  * (NOTE-FRESH-PIXMAP). */
 static void PaintTab(LumoVex_Paint &p) {
     LumoVex_AllocateAroundBox(p);
     gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL,
-                        p.widget, "tab", 0, 0, p.width, p.height, drawnGap);
+                        p.widget, "tab", 0, 0, p.width, p.height,
+                        ((const TabLook *)p.record)->gap);
 }
 
 /* The tab's look: the gap's side, and its place in the window, which the
  * hidden notebook is allocated round. */
 static void DescribeTab(LumoVex_Paint &p) {
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_GAP_SIDE, drawnGap);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_GAP_SIDE, ((const TabLook *)p.record)->gap);
     LumoVex_DescribeWindowPlace(p);
 }
-
-static const LumoVex_ElementLook TabLook = {
-    LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LUMOVEX_SECTION_TABS
-};
 
 /* A selected tab is painted longer towards the page by the page frame's
  * thickness, over the frame's edge: GTK leaves a gap in the frame where
@@ -155,32 +154,30 @@ static Ttk_Box SelectedTabBox(Ttk_Box box, GtkPositionType gap, GtkStyle *style)
     return box;
 }
 
+/* Its own draw: the gap's side and the selected tab's box. */
 static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (data->cache == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    /* Passed to the paint steps on Tk's thread; a draw never runs inside
-     * another. */
-    drawnGap = TabGapSide(tkwin);
+    TabLook look = {TabGapSide(tkwin)};
     if (state & TTK_STATE_SELECTED) {
-        GtkWidget *notebook = LumoVex_GetNotebook((LumoVex_WidgetCache *)clientData);
-        box = SelectedTabBox(box, drawnGap, notebook ? notebook->style : NULL);
+        GtkWidget *notebook = LumoVex_GetNotebook(data->cache);
+        box = SelectedTabBox(box, look.gap, notebook ? notebook->style : NULL);
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TabLook);
+    LumoVex_DrawRow(data, &look, tkwin, d, box, state);
 }
 
 /* ---- client ---- */
 
 /* GtkNotebook insets its page by its style's thickness; 4 without GTK. */
-static void NotebookClientElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                          Ttk_Padding *paddingPtr) {
-    GtkWidget *notebook = LumoVex_SizingWidget(clientData, LumoVex_GetNotebook);
-    if (notebook == NULL || notebook->style == NULL) {
+static void ClientSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    if (s.widget == NULL || s.widget->style == NULL) {
         *paddingPtr = Ttk_MakePadding(4, 4, 4, 4);
         return;
     }
-    *paddingPtr = LumoVex_ThicknessPadding(notebook->style);
+    *paddingPtr = LumoVex_ThicknessPadding(s.widget->style);
 }
 
 /* Engines round the page's corners over the notebook's parent
@@ -190,31 +187,27 @@ static void PaintClient(LumoVex_Paint &p) {
                   p.widget, "notebook", 0, 0, p.width, p.height);
 }
 
-static const LumoVex_ElementLook ClientLook = {
-    LumoVex_GetNotebook, PaintClient, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
-};
-
-static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                      Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ClientLook);
-}
-
-/* ---- element specs ---- */
+/* ---- the table ---- */
 
 static Ttk_ElementSpec NotebookTabElementSpec = {
     TK_STYLE_VERSION_2, sizeof(NotebookElement), NotebookTabElementOptions,
-    NotebookTabElementGeometry, NotebookTabElementDraw
+    LumoVex_ElementSize, NotebookTabElementDraw
 };
-static Ttk_ElementSpec NotebookClientElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(NotebookElement), NotebookClientElementOptions,
-    NotebookClientElementGeometry, NotebookClientElementDraw
+
+/* Columns: element, spec (null: no options), cache entry; look: getter,
+ * paint step, describe step, preamble, state table, part; size step,
+ * flags. */
+static const LumoVex_ElementRow notebookRows[] = {
+    {"Notebook.tab", &NotebookTabElementSpec, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LumoVex_TabStates, NULL},
+     TabSize, 0},
+    {"Notebook.client", NULL, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetNotebook, PaintClient, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, NULL, NULL},
+     ClientSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    LUMOVEX_END_OF_TABLE
 };
 
 int LumoVex_Init_Notebook(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Notebook.tab", &NotebookTabElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Notebook.client", &NotebookClientElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, notebookRows);
 }

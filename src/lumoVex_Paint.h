@@ -32,11 +32,17 @@ typedef struct LumoVex_Paint {
     int width;
     int height;
     int copyHeight;
-    /* The Ttk state mapped with the element's family of the state table
+    /* The Ttk state mapped with the state table of the element's part
      * (LumoVex_ElementLook); GTK_STATE_NORMAL and GTK_SHADOW_NONE for an
      * element that names none. */
     GtkStateType gtkState;
     GtkShadowType gtkShadow;
+    /* The element record Ttk filled from the element's options, for the
+     * paint and describe steps that read an option (null when the draw
+     * hands none); and what the element's look says of its part
+     * (LumoVex_ElementLook's part). */
+    const void *record;
+    const void *part;
     /* What else the paint steps read (an element option, the box's place in
      * its window), written by the element's describe step for the look
      * cache's key; empty otherwise. */
@@ -103,16 +109,19 @@ enum {
 /*
  * An element as the frame draws it: the hidden widget's getter (none when
  * null), the paint steps, the describe step that opts it in to the look
- * cache (none: never kept), the frame's preamble (the flags above) and
- * the family of the state table whose rows give the paint's gtkState and
- * gtkShadow (with LUMOVEX_SECTION_ALL; 0: none looked up).
+ * cache (none: never kept), the frame's preamble (the flags above), the
+ * state table of the part it paints, whose rows give the paint's gtkState
+ * and gtkShadow (null: none looked up), and what the paint steps read of
+ * the part beyond that (an arrow's direction, a detail; null when
+ * nothing), which is part of the look's key.
  */
 typedef struct LumoVex_ElementLook {
     LumoVex_WidgetGetter *getter;
     LumoVex_PaintSteps *paint;
     LumoVex_DescribeSteps *describe;
     unsigned int preamble;
-    unsigned int family;
+    const Ttk_StateTable *states;
+    const void *part;
 } LumoVex_ElementLook;
 
 #endif

@@ -6,6 +6,7 @@
 #include "lumoVex_Painters.h"
 #include "lumoVex_BgImage.h"
 #include "lumoVex_Metrics.h"
+#include "lumoVex_PartStates.h"
 
 /* GTK's own fill tiles a background image from the pixmap's corner; a
  * window of the toplevel's shows it lined up with the toplevel's origin. */
@@ -117,13 +118,8 @@ void LumoVex_ToggleFocusGeometry(void *clientData, LumoVex_WidgetGetter *getter,
     *paddingPtr = LumoVex_UniformMetricPadding(m.focus);
 }
 
-/* The check button's widget state: prelight under the pointer (also while
- * held down), insensitive when disabled. */
 static GtkStateType ToggleWidgetState(Ttk_State state) {
-    if (state & TTK_STATE_DISABLED) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    return (state & TTK_STATE_ACTIVE) ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+    return LumoVex_PartGtkState(LumoVex_ToggleStates, state);
 }
 
 /*
@@ -438,10 +434,7 @@ static gboolean TroughSideDetails(GtkWidget *range) {
 }
 
 GtkStateType LumoVex_RangeTroughState(Ttk_State state) {
-    if (state & TTK_STATE_DISABLED) {
-        return GTK_STATE_INSENSITIVE;
-    }
-    return GTK_STATE_ACTIVE;
+    return LumoVex_PartGtkState(LumoVex_RangeTroughStates, state);
 }
 
 void LumoVex_PaintRangeTroughParts(const LumoVex_Paint &p, Ttk_Box trough, int split,

@@ -25,7 +25,7 @@ void LumoVex_PaintNormalBackground(LumoVex_Paint &paint);
  * and draws GTK's focus indicator there.  All three paint what GTK shows
  * under the widget, the prelit flat box under the pointer included, over
  * the frame's fill: their looks ask for LUMOVEX_FILL_NORMAL and
- * LUMOVEX_MIRROR_FOCUS, the indicator's for LUMOVEX_SECTION_INDICATOR too.
+ * LUMOVEX_MIRROR_FOCUS, the indicator's for LumoVex_IndicatorStates too.
  * The sizing helpers leave the outputs alone when there is no cache or GTK
  * is not initialised.
  */
@@ -139,7 +139,7 @@ void LumoVex_TroughGeometry(void *clientData, LumoVex_WidgetGetter *getter,
 
 /* The slider of a GtkRange: moves the hidden range to the slider's place
  * and paints the slider with `detail` (LUMOVEX_FILL_NORMAL, LUMOVEX_MIRROR_FOCUS,
- * the slider's family). */
+ * the slider's state table). */
 void LumoVex_PaintRangeSlider(const LumoVex_Paint &paint, const char *detail);
 
 /*

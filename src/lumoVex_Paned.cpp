@@ -4,29 +4,20 @@
  *   as the handle of the cache's hidden GtkHPaned or GtkVPaned; and the two
  *   sash layouts.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
-typedef struct {
-} PanedSashGripElement;
-
-static Ttk_ElementOptionSpec PanedSashGripElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static void PanedSashGripElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                         int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetPaned);
-    if (widget == NULL) {
-        return;
-    }
+/* "handle-size" across the sash. */
+static void GripSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                     Ttk_Padding *paddingPtr) {
     gint handleSize = 5;
-    gtk_widget_style_get(widget, "handle-size", &handleSize, NULL);
-    if (((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL) {
+    gtk_widget_style_get(s.widget, "handle-size", &handleSize, NULL);
+    if (s.cache->orientation == TTK_ORIENT_HORIZONTAL) {
         *widthPtr = LumoVex_Metric(handleSize);
     } else {
         *heightPtr = LumoVex_Metric(handleSize);
@@ -47,23 +38,22 @@ static GtkOrientation HandleOrientation(const LumoVex_WidgetCache *cache) {
  * (NOTE-FRESH-PIXMAP). */
 static void PaintGrip(LumoVex_Paint &p) {
     LumoVex_FillBackground(p, p.gtkState);
-    gtk_paint_handle(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, GTK_SHADOW_NONE, NULL,
+    gtk_paint_handle(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL,
                      p.widget, "paned", 0, 0, p.width, p.height, HandleOrientation(p.cache));
 }
 
-static const LumoVex_ElementLook GripLook = {
-    LumoVex_GetPaned, PaintGrip, LumoVex_DescribeNothing, 0, LUMOVEX_SECTION_SASH
-};
+#define GRIP_LOOK {LumoVex_GetPaned, PaintGrip, LumoVex_DescribeNothing, 0, LumoVex_SashStates, NULL}
 
-static void PanedSashGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                     Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, GripLook);
-}
-
-static Ttk_ElementSpec PanedSashGripElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(PanedSashGripElement), PanedSashGripElementOptions,
-    PanedSashGripElementGeometry, PanedSashGripElementDraw
+/* Ttk lays out a horizontal paned window's sashes with "Vertical.Sash"
+ * and its "vgrip" (a vertical bar), a vertical one's with
+ * "Horizontal.Sash" and "hgrip": a vertical grip is a GtkHPaned's handle,
+ * a horizontal grip a GtkVPaned's. */
+static const LumoVex_ElementRow panedRows[] = {
+    {"hgrip", NULL, LUMOVEX_CACHE_SECOND, GRIP_LOOK, GripSize, 0},
+    {"vgrip", NULL, LUMOVEX_CACHE_FIRST, GRIP_LOOK, GripSize, 0},
+    LUMOVEX_END_OF_TABLE
 };
+#undef GRIP_LOOK
 
 TTK_BEGIN_LAYOUT(HorizontalSashLayout)
     TTK_GROUP("Sash.hsash", TTK_FILL_BOTH,
@@ -76,15 +66,7 @@ TTK_BEGIN_LAYOUT(VerticalSashLayout)
 TTK_END_LAYOUT
 
 int LumoVex_Init_Paned(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
-    /* Ttk lays out a horizontal paned window's sashes with "Vertical.Sash"
-     * and its "vgrip" (a vertical bar), a vertical one's with
-     * "Horizontal.Sash" and "hgrip": a vertical grip is a GtkHPaned's
-     * handle, a horizontal grip a GtkVPaned's. */
-    Ttk_RegisterElement(interp, theme, "hgrip", &PanedSashGripElementSpec,
-                        LumoVex_CacheEntry(cachePair, 1));
-    Ttk_RegisterElement(interp, theme, "vgrip", &PanedSashGripElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "Horizontal.Sash", HorizontalSashLayout);
     Ttk_RegisterLayout(theme, "Vertical.Sash", VerticalSashLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, panedRows);
 }

@@ -5,6 +5,7 @@
  *   bar layouts.  Ttk sizes and places the bar; the elements paint the boxes
  *   they are given.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
@@ -34,16 +35,9 @@ static Ttk_ElementOptionSpec ProgressBarElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* The trough reads the same options: engines shade the trough at the end
- * of the fill too. */
-typedef ProgressBarElement ProgressTroughElement;
-static Ttk_ElementOptionSpec *const ProgressTroughElementOptions = ProgressBarElementOptions;
-
-/* How full the bar is, for the paint steps of the element being drawn; set
- * by the draw procedures on Tk's thread (a draw never runs inside
- * another).  An indeterminate bar shows no fraction. */
-static double drawnFraction = 0.0;
-
+/* How full the bar is, from the record of the element being drawn (the
+ * trough reads the same options: engines shade the trough at the end of
+ * the fill too).  An indeterminate bar shows no fraction. */
 static double BarFraction(const ProgressBarElement *bar) {
     double maximum = 100.0, value = 0.0;
     if (strcmp(Tcl_GetString(bar->modeObj), "determinate") != 0) {
@@ -58,10 +52,15 @@ static double BarFraction(const ProgressBarElement *bar) {
     return fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
 }
 
+static double DrawnFraction(const LumoVex_Paint &p) {
+    return BarFraction((const ProgressBarElement *)p.record);
+}
+
 /* Tells the hidden bar how full the bar being drawn is. */
-static void FillLikeTtk(GtkWidget *bar) {
-    if (gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) != drawnFraction) {
-        gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(bar), drawnFraction);
+static void FillLikeTtk(const LumoVex_Paint &p) {
+    double fraction = DrawnFraction(p);
+    if (gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(p.widget)) != fraction) {
+        gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(p.widget), fraction);
     }
 }
 
@@ -72,9 +71,8 @@ static int IsVertical(const LumoVex_WidgetCache *cache) {
 /* ---- trough ---- */
 
 /* GtkProgressBar paints its bar inside the trough's frame. */
-static void ProgressTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                          Ttk_Padding *paddingPtr) {
-    GtkWidget *bar = LumoVex_SizingWidget(clientData, LumoVex_GetProgressBar);
+static void TroughSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *bar = s.widget;
     if (bar == NULL || bar->style == NULL) {
         *paddingPtr = Ttk_UniformPadding(0);
         return;
@@ -96,50 +94,52 @@ static void OrientLikeTtk(GtkWidget *bar, const LumoVex_WidgetCache *cache) {
 /*
  * GtkProgressBar paints its trough in the normal state with the shadow in,
  * whatever state the widget is in, then its bar prelit with the shadow out
- * inside the trough's frame, `space * fraction` long.  Engines draw a bar's
+ * (LumoVex_ProgressTroughStates, LumoVex_ProgressBarStates) inside the
+ * trough's frame, `space * fraction` long.  Engines draw a bar's
  * end shading a pixel beyond the bar, onto the trough, where the bar
  * element's own box cannot reach: the trough paints a determinate bar too,
  * where Ttk places it (the same length, (int)(space * fraction)).
  */
 static void PaintBarBox(const LumoVex_Paint &p, int x, int y, int width, int height) {
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_PartState(LumoVex_ProgressBarStates, p.state, gtkState, gtkShadow);
     if (width > 0 && height > 0) {
-        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT,
-                      NULL, p.widget, "bar", x, y, width, height);
+        gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+                      "bar", x, y, width, height);
     }
+}
+
+/* The trough over (x, y, width, height) in the pixmap. */
+static void PaintTroughBox(const LumoVex_Paint &p, int x, int y, int width, int height) {
+    GtkStateType gtkState;
+    GtkShadowType gtkShadow;
+    LumoVex_PartState(LumoVex_ProgressTroughStates, p.state, gtkState, gtkShadow);
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, gtkState, gtkShadow, NULL, p.widget,
+                  "trough", x, y, width, height);
 }
 
 /* What a real progress bar's rounded trough leaves is its parent's
  * background (NOTE-FRESH-PIXMAP). */
 static void PaintTrough(LumoVex_Paint &p) {
-    FillLikeTtk(p.widget);
+    double fraction = DrawnFraction(p);
+    FillLikeTtk(p);
     OrientLikeTtk(p.widget, p.cache);
     LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
     GtkStyle *style = LumoVex_WidgetStyle(p);
-    gtk_paint_box(style, p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL, p.widget, "trough",
-                  0, 0, p.width, p.height);
+    PaintTroughBox(p, 0, 0, p.width, p.height);
     int xt = style->xthickness, yt = style->ythickness;
     if (IsVertical(p.cache)) {
-        int amount = (int)((p.height - 2 * yt) * drawnFraction);
+        int amount = (int)((p.height - 2 * yt) * fraction);
         PaintBarBox(p, xt, p.height - yt - amount, p.width - 2 * xt, amount);
     } else {
-        PaintBarBox(p, xt, yt, (int)((p.width - 2 * xt) * drawnFraction), p.height - 2 * yt);
+        PaintBarBox(p, xt, yt, (int)((p.width - 2 * xt) * fraction), p.height - 2 * yt);
     }
 }
 
 /* The trough's look is its size, state and orientation, and the fraction. */
 static void DescribeTrough(LumoVex_Paint &p) {
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, drawnFraction);
-}
-
-static const LumoVex_ElementLook TroughLook = {
-    LumoVex_GetProgressBar, PaintTrough, DescribeTrough,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
-
-static void ProgressTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                      Drawable d, Ttk_Box box, Ttk_State state) {
-    drawnFraction = BarFraction((const ProgressTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, DrawnFraction(p));
 }
 
 /* ---- bar ---- */
@@ -150,16 +150,15 @@ static void ProgressTroughElementDraw(void *clientData, void *elementRecord, Tk_
  * inside the trough's frame is that less the frame.  Along its length the
  * bar asks for nothing: Ttk sizes it from the value.
  */
-static void ProgressBarElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                       int *heightPtr, Ttk_Padding *) {
-    GtkWidget *bar = LumoVex_SizingWidget(clientData, LumoVex_GetProgressBar);
+static void BarSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr, Ttk_Padding *) {
+    GtkWidget *bar = s.widget;
     if (bar == NULL || bar->style == NULL) {
         *widthPtr = 14;
         *heightPtr = 14;
         return;
     }
     gint xspacing = 0, yspacing = 0, minWidth = 22, minHeight = 20;
-    int vertical = IsVertical((LumoVex_WidgetCache *)clientData);
+    int vertical = IsVertical(s.cache);
     gtk_widget_style_get(bar, "xspacing", &xspacing, "yspacing", &yspacing,
                          vertical ? "min-vertical-bar-width" : "min-horizontal-bar-height",
                          vertical ? &minWidth : &minHeight, NULL);
@@ -176,42 +175,42 @@ static void ProgressBarElementGeometry(void *clientData, void *, Tk_Window, int 
  * the trough and the widget span the whole window (the layout's trough
  * fills it). */
 static void PaintBar(LumoVex_Paint &p) {
-    FillLikeTtk(p.widget);
+    FillLikeTtk(p);
     OrientLikeTtk(p.widget, p.cache);
     LumoVex_AllocateAroundBox(p);
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_IN, NULL,
-                  p.widget, "trough", -p.box.x, -p.box.y, Tk_Width(p.tkwin),
-                  Tk_Height(p.tkwin));
-    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, NULL,
-                  p.widget, "bar", 0, 0, p.width, p.height);
+    PaintTroughBox(p, -p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin));
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
+                  "bar", 0, 0, p.width, p.height);
 }
 
 /* The bar also paints the trough round it, the whole window. */
 static void DescribeBar(LumoVex_Paint &p) {
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, drawnFraction);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_FRACTION, DrawnFraction(p));
     LumoVex_DescribeWindowPlace(p);
 }
 
-static const LumoVex_ElementLook BarLook = {
-    LumoVex_GetProgressBar, PaintBar, DescribeBar, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
+/* ---- the table and layouts ---- */
 
-static void ProgressBarElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                   Drawable d, Ttk_Box box, Ttk_State state) {
-    drawnFraction = BarFraction((const ProgressBarElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, BarLook);
-}
+static Ttk_ElementSpec ProgressElementSpec =
+    LUMOVEX_ELEMENT_SPEC(ProgressBarElement, ProgressBarElementOptions);
 
-/* ---- element specs and layouts ---- */
-
-static Ttk_ElementSpec ProgressTroughElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ProgressTroughElement), ProgressTroughElementOptions,
-    ProgressTroughElementGeometry, ProgressTroughElementDraw
+/* Columns: element, spec, cache entry; look: getter, paint step, describe
+ * step, preamble, state table, part; size step, flags. */
+#define TROUGH_LOOK                                                                            {LumoVex_GetProgressBar, PaintTrough, DescribeTrough,                                       LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LumoVex_ProgressTroughStates, NULL}
+#define BAR_LOOK                                                                               {LumoVex_GetProgressBar, PaintBar, DescribeBar, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS,      LumoVex_ProgressBarStates, NULL}
+static const LumoVex_ElementRow progressRows[] = {
+    {"Horizontal.Progressbar.trough", &ProgressElementSpec, LUMOVEX_CACHE_FIRST, TROUGH_LOOK,
+     TroughSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Vertical.Progressbar.trough", &ProgressElementSpec, LUMOVEX_CACHE_SECOND, TROUGH_LOOK,
+     TroughSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Horizontal.Progressbar.pbar", &ProgressElementSpec, LUMOVEX_CACHE_FIRST, BAR_LOOK,
+     BarSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Vertical.Progressbar.pbar", &ProgressElementSpec, LUMOVEX_CACHE_SECOND, BAR_LOOK,
+     BarSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    LUMOVEX_END_OF_TABLE
 };
-static Ttk_ElementSpec ProgressBarElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ProgressBarElement), ProgressBarElementOptions,
-    ProgressBarElementGeometry, ProgressBarElementDraw
-};
+#undef TROUGH_LOOK
+#undef BAR_LOOK
 
 /* Tk 9's -text: centred over the whole trough, bar and all, as GTK paints
  * a progress bar's text; it comes after the trough, so it is drawn last. */
@@ -230,16 +229,7 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_Progress(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    void *h = LumoVex_CacheEntry(cachePair, 0);
-    void *v = LumoVex_CacheEntry(cachePair, 1);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Progressbar.trough",
-                        &ProgressTroughElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Progressbar.trough",
-                        &ProgressTroughElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Progressbar.pbar", &ProgressBarElementSpec,
-                        h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Progressbar.pbar", &ProgressBarElementSpec, v);
     Ttk_RegisterLayout(theme, "Horizontal.TProgressbar", HorizontalProgressBarLayout);
     Ttk_RegisterLayout(theme, "Vertical.TProgressbar", VerticalProgressBarLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, progressRows);
 }

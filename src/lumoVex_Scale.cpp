@@ -3,41 +3,36 @@
  *   Scale trough and slider, once per orientation, painted by the cache's
  *   hidden GtkHScale or GtkVScale; and the two scale layouts.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
 #include <algorithm>
 #include <cstddef>
 
-/* The scale's own options, which Ttk hands to the trough: where the value
- * lies between the two ends tells where the trough's two parts meet. */
+/* The scale's own options, which Ttk hands to the trough and the slider:
+ * where the value lies between the two ends tells where the trough's two
+ * parts meet, and a scale from a larger -from to a smaller -to is an
+ * inverted GtkRange, which engines may draw apart. */
 typedef struct {
     Tcl_Obj *fromObj;
     Tcl_Obj *toObj;
     Tcl_Obj *valueObj;
-} ScaleTroughElement;
+} ScaleElement;
 
-static Ttk_ElementOptionSpec ScaleTroughElementOptions[] = {
-    {"-from", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, fromObj), "0"},
-    {"-to", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, toObj), "1.0"},
-    {"-value", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, valueObj), "0"},
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-/* The slider reads the same options: a scale from a larger -from to a
- * smaller -to is an inverted GtkRange, which engines may draw apart. */
-static Ttk_ElementOptionSpec ScaleSliderElementOptions[] = {
-    {"-from", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, fromObj), "0"},
-    {"-to", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, toObj), "1.0"},
-    {"-value", TK_OPTION_DOUBLE, offsetof(ScaleTroughElement, valueObj), "0"},
+static Ttk_ElementOptionSpec ScaleElementOptions[] = {
+    {"-from", TK_OPTION_DOUBLE, offsetof(ScaleElement, fromObj), "0"},
+    {"-to", TK_OPTION_DOUBLE, offsetof(ScaleElement, toObj), "1.0"},
+    {"-value", TK_OPTION_DOUBLE, offsetof(ScaleElement, valueObj), "0"},
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-static int IsHorizontal(void *clientData) {
-    return ((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL;
+static int IsHorizontal(const LumoVex_WidgetCache *cache) {
+    return cache->orientation == TTK_ORIENT_HORIZONTAL;
 }
 
 /* ---- trough ---- */
@@ -52,12 +47,8 @@ static int FocusRoom(GtkWidget *scale) {
 }
 
 /* The slider moves inside the trough-border and the focus room. */
-static void ScaleTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                       Ttk_Padding *paddingPtr) {
-    GtkWidget *scale = LumoVex_SizingWidget(clientData, LumoVex_GetScale);
-    if (scale == NULL) {
-        return;
-    }
+static void TroughSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *scale = s.widget;
     gint troughBorder = 0;
     gtk_widget_style_get(scale, "trough-border", &troughBorder, NULL);
     *paddingPtr = LumoVex_UniformMetricPadding(LumoVex_Metric(troughBorder) + FocusRoom(scale));
@@ -70,7 +61,7 @@ typedef struct ScaleValue {
     bool minimumFirst;
 } ScaleValue;
 
-static ScaleValue ReadScaleValue(const ScaleTroughElement *trough) {
+static ScaleValue ReadScaleValue(const ScaleElement *trough) {
     double from = 0.0, to = 1.0, value = 0.0;
     Tcl_GetDoubleFromObj(NULL, trough->fromObj, &from);
     Tcl_GetDoubleFromObj(NULL, trough->toObj, &to);
@@ -83,9 +74,9 @@ static ScaleValue ReadScaleValue(const ScaleTroughElement *trough) {
     return result;
 }
 
-/* Set by the trough's draw procedure for its paint steps, on Tk's thread;
- * a draw never runs inside another. */
-static ScaleValue drawnValue = {0.0, true};
+static ScaleValue DrawnValue(const LumoVex_Paint &p) {
+    return ReadScaleValue((const ScaleElement *)p.record);
+}
 
 /*
  * GtkRange paints the trough over its whole range less the focus room and
@@ -97,8 +88,8 @@ static ScaleValue drawnValue = {0.0, true};
  */
 /* Turns the hidden scale round when the scale runs from its maximum;
  * GTK resizes a range whose inversion changes, so only on a change. */
-static void InvertLikeScale(GtkWidget *scale) {
-    gboolean inverted = drawnValue.minimumFirst ? FALSE : TRUE;
+static void InvertLikeScale(GtkWidget *scale, const ScaleValue &value) {
+    gboolean inverted = value.minimumFirst ? FALSE : TRUE;
     if (gtk_range_get_inverted(GTK_RANGE(scale)) != inverted) {
         gtk_range_set_inverted(GTK_RANGE(scale), inverted);
     }
@@ -106,7 +97,7 @@ static void InvertLikeScale(GtkWidget *scale) {
 
 /* Where the trough's two parts meet, from the start of the trough that
  * lies `length` long inside the focus room. */
-static int TroughSplit(GtkWidget *scale, int length) {
+static int TroughSplit(GtkWidget *scale, const ScaleValue &value, int length) {
     gint troughBorder = 0, sliderLength = 0;
     gtk_widget_style_get(scale, "trough-border", &troughBorder, "slider-length",
                          &sliderLength, NULL);
@@ -115,64 +106,54 @@ static int TroughSplit(GtkWidget *scale, int length) {
     int travel = length - 2 * troughBorder - sliderLength;
     int split = troughBorder + sliderLength / 2;
     if (travel > 0) {
-        split += (int)(drawnValue.fraction * travel);
+        split += (int)(value.fraction * travel);
     }
     return split;
 }
 
 /* Paints the trough whose element box is `whole` (in the pixmap's
  * coordinates, which need not hold all of it). */
-static void PaintTroughIn(const LumoVex_Paint &p, Ttk_Box whole) {
+static void PaintTroughIn(const LumoVex_Paint &p, const ScaleValue &value, Ttk_Box whole) {
     int focus = FocusRoom(p.widget);
     Ttk_Box trough = Ttk_MakeBox(whole.x + focus, whole.y + focus, whole.width - 2 * focus,
                                  whole.height - 2 * focus);
     int length = IsHorizontal(p.cache) ? trough.width : trough.height;
-    LumoVex_PaintRangeTroughParts(p, trough, TroughSplit(p.widget, length),
-                                  drawnValue.minimumFirst);
+    LumoVex_PaintRangeTroughParts(p, trough, TroughSplit(p.widget, value, length),
+                                  value.minimumFirst);
 }
 
 /* Over the window's background, which a rounded trough leaves at its
  * corners (NOTE-FRESH-PIXMAP). */
 static void PaintTrough(LumoVex_Paint &p) {
-    InvertLikeScale(p.widget);
+    ScaleValue value = DrawnValue(p);
+    InvertLikeScale(p.widget, value);
     LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    PaintTroughIn(p, Ttk_MakeBox(0, 0, p.width, p.height));
+    PaintTroughIn(p, value, Ttk_MakeBox(0, 0, p.width, p.height));
 }
 
 /* Where the parts meet and which end comes first, beside the size and
  * state: values that meet at the same pixel are one look. */
 static void DescribeTrough(LumoVex_Paint &p) {
+    ScaleValue value = DrawnValue(p);
     int focus = FocusRoom(p.widget);
     int length = IsHorizontal(p.cache) ? p.width : p.height;
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT, TroughSplit(p.widget, length - 2 * focus));
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, drawnValue.minimumFirst ? 1.0 : 0.0);
-}
-
-static const LumoVex_ElementLook TroughLook = {
-    LumoVex_GetScale, PaintTrough, DescribeTrough, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
-
-static void ScaleTroughElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                   Drawable d, Ttk_Box box, Ttk_State state) {
-    drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT,
+                   TroughSplit(p.widget, value, length - 2 * focus));
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, value.minimumFirst ? 1.0 : 0.0);
 }
 
 /* ---- slider ---- */
 
-static void ScaleSliderElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                       int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScale);
-    if (widget == NULL) {
-        return;
-    }
+static void SliderSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                       Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = s.widget;
     gint sliderLength = 0, sliderWidth = 2;
     gtk_widget_style_get(widget, "slider-length", &sliderLength, "slider-width", &sliderWidth,
                          NULL);
     sliderLength = LumoVex_Metric(sliderLength);
     sliderWidth = LumoVex_Metric(sliderWidth);
-    *widthPtr = IsHorizontal(clientData) ? sliderLength : sliderWidth;
-    *heightPtr = IsHorizontal(clientData) ? sliderWidth : sliderLength;
+    *widthPtr = IsHorizontal(s.cache) ? sliderLength : sliderWidth;
+    *heightPtr = IsHorizontal(s.cache) ? sliderWidth : sliderLength;
     *paddingPtr = Ttk_UniformPadding(0);
 }
 
@@ -183,10 +164,11 @@ static void ScaleSliderElementGeometry(void *clientData, void *, Tk_Window, int 
  * fills it).
  */
 static void PaintSlider(LumoVex_Paint &p) {
-    InvertLikeScale(p.widget);
+    ScaleValue value = DrawnValue(p);
+    InvertLikeScale(p.widget, value);
     LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
     LumoVex_AllocateAroundBox(p);
-    PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
+    PaintTroughIn(p, value, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
                      IsHorizontal(p.cache) ? "hscale" : "vscale", 0, 0, p.width, p.height,
                      p.cache->gtkOrientation);
@@ -204,7 +186,8 @@ static void PaintSlider(LumoVex_Paint &p) {
 static const int END_REACH = 16;
 
 static void DescribeSlider(LumoVex_Paint &p) {
-    InvertLikeScale(p.widget);
+    ScaleValue value = DrawnValue(p);
+    InvertLikeScale(p.widget, value);
     LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
     LumoVex_AllocateAroundBox(p);
     bool horizontal = IsHorizontal(p.cache);
@@ -213,8 +196,9 @@ static void DescribeSlider(LumoVex_Paint &p) {
     int extent = horizontal ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin);
     int focus = FocusRoom(p.widget);
     int reach = std::max(size, END_REACH);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT, focus + TroughSplit(p.widget, extent - 2 * focus) - along);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, drawnValue.minimumFirst ? 1.0 : 0.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT,
+                   focus + TroughSplit(p.widget, value, extent - 2 * focus) - along);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, value.minimumFirst ? 1.0 : 0.0);
     LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_BEFORE, std::min(along, reach));
     LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_AFTER, std::min(extent - along - size, reach));
     LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_ACROSS_PLACE, horizontal ? p.box.y : p.box.x);
@@ -222,27 +206,27 @@ static void DescribeSlider(LumoVex_Paint &p) {
     p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT | LUMOVEX_LOOK_NO_PLACE;
 }
 
-static const LumoVex_ElementLook SliderLook = {
-    LumoVex_GetScale, PaintSlider, DescribeSlider, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS,
-    LUMOVEX_SECTION_SLIDER
-};
+/* ---- the table and layouts ---- */
 
-static void ScaleSliderElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
-                                   Drawable d, Ttk_Box box, Ttk_State state) {
-    drawnValue = ReadScaleValue((const ScaleTroughElement *)elementRecord);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, SliderLook);
-}
+static Ttk_ElementSpec ScaleElementSpec = LUMOVEX_ELEMENT_SPEC(ScaleElement, ScaleElementOptions);
 
-/* ---- element specs and layouts ---- */
-
-static Ttk_ElementSpec ScaleTroughElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScaleTroughElement), ScaleTroughElementOptions,
-    ScaleTroughElementGeometry, ScaleTroughElementDraw
+/* Columns: element, spec, cache entry; look: getter, paint step, describe
+ * step, preamble, state table, part; size step, flags. */
+#define TROUGH_LOOK                                                                        \
+    {LumoVex_GetScale, PaintTrough, DescribeTrough, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, \
+     NULL, NULL}
+#define SLIDER_LOOK                                                                        \
+    {LumoVex_GetScale, PaintSlider, DescribeSlider, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, \
+     LumoVex_SliderStates, NULL}
+static const LumoVex_ElementRow scaleRows[] = {
+    {"Horizontal.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, TROUGH_LOOK, TroughSize, 0},
+    {"Vertical.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, TROUGH_LOOK, TroughSize, 0},
+    {"Horizontal.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, SLIDER_LOOK, SliderSize, 0},
+    {"Vertical.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, SLIDER_LOOK, SliderSize, 0},
+    LUMOVEX_END_OF_TABLE
 };
-static Ttk_ElementSpec ScaleSliderElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScaleTroughElement), ScaleSliderElementOptions,
-    ScaleSliderElementGeometry, ScaleSliderElementDraw
-};
+#undef TROUGH_LOOK
+#undef SLIDER_LOOK
 
 TTK_BEGIN_LAYOUT(HorizontalScaleLayout)
     TTK_GROUP("Horizontal.Scale.trough", TTK_FILL_BOTH,
@@ -255,13 +239,7 @@ TTK_BEGIN_LAYOUT(VerticalScaleLayout)
 TTK_END_LAYOUT
 
 int LumoVex_Init_Scale(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
-    void *h = LumoVex_CacheEntry(cachePair, 0);
-    void *v = LumoVex_CacheEntry(cachePair, 1);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scale.trough", &ScaleTroughElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scale.trough", &ScaleTroughElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scale.slider", &ScaleSliderElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scale.slider", &ScaleSliderElementSpec, v);
     Ttk_RegisterLayout(theme, "Horizontal.TScale", HorizontalScaleLayout);
     Ttk_RegisterLayout(theme, "Vertical.TScale", VerticalScaleLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, scaleRows);
 }

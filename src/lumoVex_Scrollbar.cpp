@@ -8,34 +8,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
-typedef struct {
-} ScrollbarElement;
-
-static Ttk_ElementOptionSpec ScrollbarTroughElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-static Ttk_ElementOptionSpec ScrollbarThumbElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-static Ttk_ElementOptionSpec ScrollbarUpArrowElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-static Ttk_ElementOptionSpec ScrollbarDownArrowElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-static Ttk_ElementOptionSpec ScrollbarEmptyArrowElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static int IsHorizontal(void *clientData) {
-    return ((LumoVex_WidgetCache *)clientData)->orientation == TTK_ORIENT_HORIZONTAL;
+static int IsHorizontal(const LumoVex_WidgetCache *cache) {
+    return cache->orientation == TTK_ORIENT_HORIZONTAL;
 }
 
 /*
@@ -97,33 +79,45 @@ static void RestoreAdjustment(const SavedAdjustment &saved) {
     saved.adjustment->page_size = saved.pageSize;
 }
 
-/* The view of the scrollbar being drawn, which the paint steps read (on
- * Tk's thread; a draw never runs inside another).  Its elements draw one
- * after another into one drawable (Ttk's buffer for this redisplay), the
- * trough first: the trough asks for the view afresh, the elements drawn
- * into the same drawable after it use that answer. */
-static Tk_Window viewWindow = NULL;
-static Drawable viewDrawable = None;
-static ThumbPlace drawnView = {false, 0.0, 0.0};
+/*
+ * The view last asked for, one per interpreter (the table's shared data).
+ * A scrollbar's elements draw one after another into one drawable (Ttk's
+ * buffer for this redisplay), the trough first: the trough asks for the
+ * view afresh, the elements drawn into the same drawable after it use
+ * that answer.  The draws hand the view to the paint steps as the paint's
+ * record.
+ */
+typedef struct AskedView {
+    Tk_Window window;
+    Drawable drawable;
+    ThumbPlace view;
+} AskedView;
 
-static const ThumbPlace &AskView(Tk_Window tkwin, Drawable d) {
-    drawnView = ScrollbarFractions(tkwin);
-    viewWindow = tkwin;
-    viewDrawable = d;
-    return drawnView;
+static const ThumbPlace &AskView(void *shared, Tk_Window tkwin, Drawable d) {
+    AskedView *asked = (AskedView *)shared;
+    asked->view = ScrollbarFractions(tkwin);
+    asked->window = tkwin;
+    asked->drawable = d;
+    return asked->view;
 }
 
-static const ThumbPlace &ViewOf(Tk_Window tkwin, Drawable d) {
-    if (tkwin != viewWindow || d != viewDrawable) {
-        return AskView(tkwin, d);
+static const ThumbPlace &ViewOf(void *shared, Tk_Window tkwin, Drawable d) {
+    AskedView *asked = (AskedView *)shared;
+    if (tkwin != asked->window || d != asked->drawable) {
+        return AskView(shared, tkwin, d);
     }
-    return drawnView;
+    return asked->view;
+}
+
+static const ThumbPlace &DrawnView(const LumoVex_Paint &p) {
+    return *(const ThumbPlace *)p.record;
 }
 
 /* The view in a look's key. */
 static void DescribeView(LumoVex_Paint &p) {
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_FIRST, drawnView.known ? drawnView.first : -1.0);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_LAST, drawnView.known ? drawnView.last : -1.0);
+    const ThumbPlace &view = DrawnView(p);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_FIRST, view.known ? view.first : -1.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_LAST, view.known ? view.last : -1.0);
 }
 
 static int MinSliderLength(GtkWidget *scrollbar) {
@@ -177,9 +171,8 @@ static bool TtkTroughOfThumb(int thumbStart, int thumbLength, int minimum, int e
 
 /* ---- trough ---- */
 
-static void ScrollbarTroughElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                           Ttk_Padding *paddingPtr) {
-    LumoVex_TroughGeometry(clientData, LumoVex_GetScrollBar, paddingPtr);
+static void TroughSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    LumoVex_TroughGeometry(s.cache, s.row->look.getter, paddingPtr);
 }
 
 /*
@@ -253,7 +246,7 @@ static bool GtkSliderInWindow(GtkWidget *scrollbar, int extent, const ThumbPlace
 static int TroughSplit(const LumoVex_Paint &p, int horizontal, Ttk_Box trough, Ttk_Box window) {
     int sliderStart = 0, sliderLength = 0;
     int extent = horizontal ? window.width : window.height;
-    if (GtkSliderInWindow(p.widget, extent, drawnView, &sliderStart, &sliderLength)) {
+    if (GtkSliderInWindow(p.widget, extent, DrawnView(p), &sliderStart, &sliderLength)) {
         int middle = (horizontal ? window.x : window.y) + sliderStart + sliderLength / 2;
         return middle - (horizontal ? trough.x : trough.y);
     }
@@ -280,35 +273,29 @@ static void DescribeTrough(LumoVex_Paint &p) {
     DescribeView(p);
 }
 
-static const LumoVex_ElementLook TroughLook = {
-    LumoVex_GetScrollBar, PaintTrough, DescribeTrough,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, 0
-};
-
-static void ScrollbarTroughElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                       Ttk_Box box, Ttk_State state) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+/* The trough asks for the view afresh. */
+static void TroughDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
+                       Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (data->cache == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    AskView(tkwin, d);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TroughLook);
+    const ThumbPlace &view = AskView(data->shared, tkwin, d);
+    LumoVex_DrawRow(data, &view, tkwin, d, box, state);
 }
 
 /* ---- thumb ---- */
 
-static void ScrollbarThumbElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                          int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
-    if (widget == NULL) {
-        return;
-    }
+static void ThumbSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                      Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = s.widget;
     gint sliderWidth = 0, minSliderLength = 2;
     gtk_widget_style_get(widget, "slider-width", &sliderWidth, "min-slider-length",
                          &minSliderLength, NULL);
     sliderWidth = LumoVex_Metric(sliderWidth);
     minSliderLength = LumoVex_Metric(minSliderLength);
-    *widthPtr = IsHorizontal(clientData) ? minSliderLength : sliderWidth;
-    *heightPtr = IsHorizontal(clientData) ? sliderWidth : minSliderLength;
+    *widthPtr = IsHorizontal(s.cache) ? minSliderLength : sliderWidth;
+    *heightPtr = IsHorizontal(s.cache) ? sliderWidth : minSliderLength;
     *paddingPtr = Ttk_UniformPadding(0);
 }
 
@@ -337,7 +324,7 @@ static void PaintThumb(LumoVex_Paint &p) {
     int thumbStart = horizontal ? p.box.x : p.box.y;
     int thumbLength = horizontal ? p.width : p.height;
     if (!GtkSliderInThumb(thumbStart, thumbLength, MinSliderLength(p.widget),
-                          ThumbTroughStart(p.widget), drawnView, &offset, &length)) {
+                          ThumbTroughStart(p.widget), DrawnView(p), &offset, &length)) {
         LumoVex_PaintRangeSlider(p, "slider");
         return;
     }
@@ -347,7 +334,7 @@ static void PaintThumb(LumoVex_Paint &p) {
     PaintTroughIn(p, Ttk_MakeBox(-p.box.x, -p.box.y, width, height));
     Ttk_Box slider = horizontal ? Ttk_MakeBox(offset, 0, length, p.height)
                                 : Ttk_MakeBox(0, offset, p.width, length);
-    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnView);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, DrawnView(p));
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
                      "slider", slider.x, slider.y, slider.width, slider.height,
                      p.cache->gtkOrientation);
@@ -362,44 +349,41 @@ static void DescribeThumb(LumoVex_Paint &p) {
     DescribeView(p);
 }
 
-static const LumoVex_ElementLook ThumbLook = {
-    LumoVex_GetScrollBar, PaintThumb, DescribeThumb,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_SLIDER
-};
-
-static void ScrollbarThumbElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                      Ttk_Box box, Ttk_State state) {
-    if (clientData == NULL || !LumoVex_GtkInitialised()) {
+static void ThumbDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
+                      Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (data->cache == NULL || !LumoVex_GtkInitialised()) {
         return;
     }
-    ViewOf(tkwin, d);
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, ThumbLook);
+    const ThumbPlace &view = ViewOf(data->shared, tkwin, d);
+    LumoVex_DrawRow(data, &view, tkwin, d, box, state);
 }
 
 /* ---- arrows ---- */
 
-static void ScrollbarUpArrowElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                            int *heightPtr, Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = LumoVex_SizingWidget(clientData, LumoVex_GetScrollBar);
-    if (widget == NULL) {
-        return;
-    }
+static void StepperSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                        Ttk_Padding *paddingPtr) {
+    GtkWidget *widget = s.widget;
     gint stepperSize = 0, sliderWidth = 0;
     gtk_widget_style_get(widget, "stepper-size", &stepperSize, "slider-width", &sliderWidth,
                          NULL);
     stepperSize = LumoVex_Metric(stepperSize);
     sliderWidth = LumoVex_Metric(sliderWidth);
-    *widthPtr = IsHorizontal(clientData) ? stepperSize : sliderWidth;
-    *heightPtr = IsHorizontal(clientData) ? sliderWidth : stepperSize;
+    *widthPtr = IsHorizontal(s.cache) ? stepperSize : sliderWidth;
+    *heightPtr = IsHorizontal(s.cache) ? sliderWidth : stepperSize;
     *paddingPtr = LumoVex_ThicknessPadding(widget->style);
 }
 
-static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRecord,
-                                              Tk_Window tkwin, int *widthPtr, int *heightPtr,
-                                              Ttk_Padding *paddingPtr) {
-    ScrollbarUpArrowElementGeometry(clientData, elementRecord, tkwin, widthPtr, heightPtr,
-                                    paddingPtr);
-}
+/* A stepper's part: its arrow, and whether it scrolls backward. */
+typedef struct StepperPart {
+    GtkArrowType arrow;
+    bool backward;
+} StepperPart;
+
+static const StepperPart leftStepper = {GTK_ARROW_LEFT, true};
+static const StepperPart upStepper = {GTK_ARROW_UP, true};
+static const StepperPart rightStepper = {GTK_ARROW_RIGHT, false};
+static const StepperPart downStepper = {GTK_ARROW_DOWN, false};
 
 /*
  * GtkRange's draw_stepper: the stepper's box, raised or, held down, sunk;
@@ -408,11 +392,12 @@ static void ScrollbarDownArrowElementGeometry(void *clientData, void *elementRec
  * the scrollbar's parent (NOTE-FRESH-PIXMAP), and some tell the steppers at
  * each end apart by where they lie in it.
  */
-static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
+static void PaintStepper(LumoVex_Paint &p) {
+    GtkArrowType arrowType = ((const StepperPart *)p.part)->arrow;
     const char *detail =
         p.cache->orientation == TTK_ORIENT_HORIZONTAL ? "hscrollbar" : "vscrollbar";
     LumoVex_AllocateAroundBox(p);
-    SavedAdjustment saved = SetViewAdjustment(p.widget, drawnView);
+    SavedAdjustment saved = SetViewAdjustment(p.widget, DrawnView(p));
     GtkStyle *style = LumoVex_WidgetStyle(p);
     gtk_paint_box(style, p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget, detail, 0, 0,
                   p.width, p.height);
@@ -437,125 +422,91 @@ static void PaintStepper(LumoVex_Paint &p, GtkArrowType arrowType) {
  * GTK tells steppers apart by the ends alone (their sensitivity), so a
  * view moving in between is one look. */
 static void DescribeStepper(LumoVex_Paint &p) {
+    const ThumbPlace &view = DrawnView(p);
     LumoVex_DescribeAroundBox(p);
-    if (!drawnView.known) {
+    if (!view.known) {
         DescribeView(p);
         return;
     }
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_START, drawnView.first <= 0.0 ? 1.0 : 0.0);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_END, drawnView.last >= 1.0 ? 1.0 : 0.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_START, view.first <= 0.0 ? 1.0 : 0.0);
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_VIEW_AT_END, view.last >= 1.0 ? 1.0 : 0.0);
     p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT;
 }
-
-static void PaintUpStepper(LumoVex_Paint &p) {
-    PaintStepper(p, p.cache->orientation == TTK_ORIENT_HORIZONTAL ? GTK_ARROW_LEFT
-                                                                  : GTK_ARROW_UP);
-}
-
-static void PaintDownStepper(LumoVex_Paint &p) {
-    PaintStepper(p, p.cache->orientation == TTK_ORIENT_HORIZONTAL ? GTK_ARROW_RIGHT
-                                                                  : GTK_ARROW_DOWN);
-}
-
-static const LumoVex_ElementLook UpStepperLook = {
-    LumoVex_GetScrollBar, PaintUpStepper, DescribeStepper,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
-};
-static const LumoVex_ElementLook DownStepperLook = {
-    LumoVex_GetScrollBar, PaintDownStepper, DescribeStepper,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_STEPPERS
-};
 
 /* GtkRange's steppers are insensitive at the end they scroll towards
  * ("stepper-sensitivity" auto): the backward ones while the view is at the
  * start, the forward ones while it is at the end. */
-static void ScrollbarUpArrowElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                        Ttk_Box box, Ttk_State state) {
-    const ThumbPlace &place = ViewOf(tkwin, d);
-    if (place.known && place.first <= 0.0) {
+static void StepperDraw(void *clientData, void *, Tk_Window tkwin, Drawable d, Ttk_Box box,
+                        Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (data->cache == NULL) {
+        return;
+    }
+    const ThumbPlace &view = ViewOf(data->shared, tkwin, d);
+    bool backward = ((const StepperPart *)data->row->look.part)->backward;
+    if (view.known && (backward ? view.first <= 0.0 : view.last >= 1.0)) {
         state |= TTK_STATE_DISABLED;
     }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, UpStepperLook);
+    LumoVex_DrawRow(data, &view, tkwin, d, box, state);
 }
 
-static void ScrollbarDownArrowElementDraw(void *clientData, void *, Tk_Window tkwin,
-                                          Drawable d, Ttk_Box box, Ttk_State state) {
-    const ThumbPlace &place = ViewOf(tkwin, d);
-    if (place.known && place.last >= 1.0) {
-        state |= TTK_STATE_DISABLED;
-    }
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, DownStepperLook);
+/* ---- the table ---- */
+
+/* Each part its own draw: they find the scrollbar's view, which Ttk does
+ * not hand an element; the generic size. */
+static Ttk_ElementSpec TroughSpec = {TK_STYLE_VERSION_2, sizeof(void *), LumoVex_NoOptions,
+                                     LumoVex_ElementSize, TroughDraw};
+static Ttk_ElementSpec ThumbSpec = {TK_STYLE_VERSION_2, sizeof(void *), LumoVex_NoOptions,
+                                    LumoVex_ElementSize, ThumbDraw};
+static Ttk_ElementSpec StepperSpec = {TK_STYLE_VERSION_2, sizeof(void *), LumoVex_NoOptions,
+                                      LumoVex_ElementSize, StepperDraw};
+
+/* Columns: element, spec, cache entry; look: getter, paint step, describe
+ * step, preamble, state table, part; size step, flags.  Secondary arrows
+ * are the same steppers again. */
+#define PREAMBLE (LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS)
+#define TROUGH_LOOK {LumoVex_GetScrollBar, PaintTrough, DescribeTrough, PREAMBLE, NULL, NULL}
+#define THUMB_LOOK                                                                         \
+    {LumoVex_GetScrollBar, PaintThumb, DescribeThumb, PREAMBLE, LumoVex_SliderStates, NULL}
+#define STEPPER_LOOK(part)                                                                 \
+    {LumoVex_GetScrollBar, PaintStepper, DescribeStepper, PREAMBLE, LumoVex_StepperStates, &part}
+#define H LUMOVEX_CACHE_FIRST
+#define V LUMOVEX_CACHE_SECOND
+static const LumoVex_ElementRow scrollbarRows[] = {
+    {"Horizontal.Scrollbar.trough", &TroughSpec, H, TROUGH_LOOK, TroughSize, 0},
+    {"Vertical.Scrollbar.trough", &TroughSpec, V, TROUGH_LOOK, TroughSize, 0},
+    {"Horizontal.Scrollbar.thumb", &ThumbSpec, H, THUMB_LOOK, ThumbSize, 0},
+    {"Vertical.Scrollbar.thumb", &ThumbSpec, V, THUMB_LOOK, ThumbSize, 0},
+    {"Horizontal.Scrollbar.leftarrow", &StepperSpec, H, STEPPER_LOOK(leftStepper), StepperSize, 0},
+    {"Vertical.Scrollbar.uparrow", &StepperSpec, V, STEPPER_LOOK(upStepper), StepperSize, 0},
+    {"Horizontal.Scrollbar.rightarrow", &StepperSpec, H, STEPPER_LOOK(rightStepper), StepperSize, 0},
+    {"Vertical.Scrollbar.downarrow", &StepperSpec, V, STEPPER_LOOK(downStepper), StepperSize, 0},
+    {"Horizontal.Scrollbar.subleftarrow", &StepperSpec, H, STEPPER_LOOK(leftStepper), StepperSize, 0},
+    {"Vertical.Scrollbar.subuparrow", &StepperSpec, V, STEPPER_LOOK(upStepper), StepperSize, 0},
+    {"Horizontal.Scrollbar.subrightarrow", &StepperSpec, H, STEPPER_LOOK(rightStepper), StepperSize, 0},
+    {"Vertical.Scrollbar.subdownarrow", &StepperSpec, V, STEPPER_LOOK(downStepper), StepperSize, 0},
+    /* A grip node in a scrollbar layout takes no space and shows nothing. */
+    {"Scrollbar.grip", NULL, LUMOVEX_CACHE_NONE, {NULL, NULL, NULL, 0, NULL, NULL}, NULL, 0},
+    LUMOVEX_END_OF_TABLE
+};
+#undef H
+#undef V
+#undef STEPPER_LOOK
+#undef THUMB_LOOK
+#undef TROUGH_LOOK
+#undef PREAMBLE
+
+static void FreeAskedView(void *shared) {
+    ckfree(shared);
 }
-
-static void ScrollbarUpSubArrowElementDraw(void *clientData, void *elementRecord,
-                                           Tk_Window tkwin, Drawable d, Ttk_Box box,
-                                           Ttk_State state) {
-    ScrollbarUpArrowElementDraw(clientData, elementRecord, tkwin, d, box, state);
-}
-
-static void ScrollbarDownSubArrowElementDraw(void *clientData, void *elementRecord,
-                                             Tk_Window tkwin, Drawable d, Ttk_Box box,
-                                             Ttk_State state) {
-    ScrollbarDownArrowElementDraw(clientData, elementRecord, tkwin, d, box, state);
-}
-
-/* ---- element specs ---- */
-
-static Ttk_ElementSpec ScrollbarTroughElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarTroughElementOptions,
-    ScrollbarTroughElementGeometry, ScrollbarTroughElementDraw
-};
-static Ttk_ElementSpec ScrollbarThumbElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarThumbElementOptions,
-    ScrollbarThumbElementGeometry, ScrollbarThumbElementDraw
-};
-static Ttk_ElementSpec ScrollbarUpArrowElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarUpArrowElementOptions,
-    ScrollbarUpArrowElementGeometry, ScrollbarUpArrowElementDraw
-};
-static Ttk_ElementSpec ScrollbarDownArrowElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarDownArrowElementOptions,
-    ScrollbarDownArrowElementGeometry, ScrollbarDownArrowElementDraw
-};
-static Ttk_ElementSpec ScrollbarUpSubArrowElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarEmptyArrowElementOptions,
-    ScrollbarUpArrowElementGeometry, ScrollbarUpSubArrowElementDraw
-};
-static Ttk_ElementSpec ScrollbarDownSubArrowElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(ScrollbarElement), ScrollbarEmptyArrowElementOptions,
-    ScrollbarUpArrowElementGeometry, ScrollbarDownSubArrowElementDraw
-};
 
 int LumoVex_Init_Scrollbar(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                            Ttk_Theme theme) {
-    void *h = LumoVex_CacheEntry(cachePair, 0);
-    void *v = LumoVex_CacheEntry(cachePair, 1);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.trough",
-                        &ScrollbarTroughElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.trough",
-                        &ScrollbarTroughElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.thumb",
-                        &ScrollbarThumbElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.thumb",
-                        &ScrollbarThumbElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.leftarrow",
-                        &ScrollbarUpArrowElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.uparrow",
-                        &ScrollbarUpArrowElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.rightarrow",
-                        &ScrollbarDownArrowElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.downarrow",
-                        &ScrollbarDownArrowElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.subleftarrow",
-                        &ScrollbarUpSubArrowElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.subuparrow",
-                        &ScrollbarUpSubArrowElementSpec, v);
-    Ttk_RegisterElement(interp, theme, "Horizontal.Scrollbar.subrightarrow",
-                        &ScrollbarDownSubArrowElementSpec, h);
-    Ttk_RegisterElement(interp, theme, "Vertical.Scrollbar.subdownarrow",
-                        &ScrollbarDownSubArrowElementSpec, v);
-    /* No cache: a grip node in a scrollbar layout takes no space and shows
-     * nothing. */
-    Ttk_RegisterElement(interp, theme, "Scrollbar.grip", &ScrollbarTroughElementSpec, NULL);
-    return TCL_OK;
+    AskedView *asked = (AskedView *)ckalloc(sizeof(AskedView));
+    asked->window = NULL;
+    asked->drawable = None;
+    asked->view.known = false;
+    asked->view.first = asked->view.last = 0.0;
+    Ttk_RegisterCleanup(interp, asked, FreeAskedView);
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, scrollbarRows, asked);
 }

@@ -3,32 +3,27 @@
  *   The size grip: GTK's resize grip for a window's bottom-right corner,
  *   one look for every Ttk state; and the size grip layout.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
 #include "lumoVex_Widgets.h"
 
-typedef struct {
-} SizeGripElement;
-
-static Ttk_ElementOptionSpec SizeGripElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static void SizeGripElementGeometry(void *clientData, void *, Tk_Window, int *widthPtr,
-                                    int *heightPtr, Ttk_Padding *paddingPtr) {
+/* 18 pixels square once GTK is up, inside the status bar's thickness at
+ * the right and bottom. */
+static void GripSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
+                     Ttk_Padding *paddingPtr) {
     if (!LumoVex_GtkInitialised()) {
         return;
     }
-    GtkWidget *statusBar = LumoVex_GetStatusBar((LumoVex_WidgetCache *)clientData);
     *widthPtr = 18;
     *heightPtr = 18;
-    if (statusBar == NULL) {
+    if (s.widget == NULL) {
         return;
     }
-    *paddingPtr = LumoVex_MetricPadding(0, 0, statusBar->style->xthickness,
-                                        statusBar->style->ythickness);
+    *paddingPtr = LumoVex_MetricPadding(0, 0, s.widget->style->xthickness,
+                                        s.widget->style->ythickness);
 }
 
 /*
@@ -46,18 +41,11 @@ static void PaintGrip(LumoVex_Paint &p) {
     }
 }
 
-static const LumoVex_ElementLook GripLook = {
-    LumoVex_GetStatusBar, PaintGrip, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
-};
-
-static void SizeGripElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, GripLook);
-}
-
-static Ttk_ElementSpec SizeGripElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(SizeGripElement), SizeGripElementOptions,
-    SizeGripElementGeometry, SizeGripElementDraw
+static const LumoVex_ElementRow sizeGripRows[] = {
+    {"sizegrip", NULL, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetStatusBar, PaintGrip, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, NULL, NULL},
+     GripSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    LUMOVEX_END_OF_TABLE
 };
 
 TTK_BEGIN_LAYOUT(SizegripLayout)
@@ -66,8 +54,6 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_SizeGrip(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "sizegrip", &SizeGripElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TSizegrip", SizegripLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, sizeGripRows);
 }

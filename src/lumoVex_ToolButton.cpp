@@ -6,10 +6,11 @@
  *   which has no focus ring.
  */
 #include "lumoVex_ButtonElement.h"
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
 #include <cstring>
@@ -68,7 +69,8 @@ static LumoVex_WidgetGetter *ButtonGetter(Tk_Window tkwin) {
  * asks for the focus line's room and centres its child in it. */
 static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
                                       int *, int *, Ttk_Padding *paddingPtr) {
-    GtkWidget *button = LumoVex_SizingWidget(clientData, ButtonGetter(tkwin));
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    GtkWidget *button = LumoVex_SizingWidget(data->cache, ButtonGetter(tkwin));
     if (button == NULL) {
         return;
     }
@@ -94,19 +96,24 @@ static void PaintToolButtonFace(LumoVex_Paint &p) {
     }
 }
 
-static const LumoVex_ElementLook ToolButtonLook = {
-    ToolBarButton, PaintToolButtonFace, LumoVex_DescribeNothing,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
-};
+/* The row's look is the plain tool button's; a toggle's is the same
+ * paint with the toggle tool button's widget. */
 static const LumoVex_ElementLook ToolToggleButtonLook = {
     ToolBarToggleButton, PaintToolButtonFace, LumoVex_DescribeNothing,
-    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LUMOVEX_SECTION_BUTTONS
+    LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LumoVex_ButtonStates, NULL
 };
 
-static void ToolButtonElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                  Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state,
-                        IsToggle(tkwin) ? ToolToggleButtonLook : ToolButtonLook);
+/* Its own draw and size: the hidden widget depends on the Tk window's
+ * class, which a getter does not see. */
+static void ToolButtonElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                  Drawable d, Ttk_Box box, Ttk_State state) {
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (IsToggle(tkwin)) {
+        LumoVex_DrawElement(data->cache, tkwin, d, box, state, ToolToggleButtonLook, NULL,
+                            elementRecord);
+    } else {
+        LumoVex_DrawRow(data, elementRecord, tkwin, d, box, state);
+    }
 }
 
 static Ttk_ElementSpec ToolButtonElementSpec = {
@@ -117,6 +124,14 @@ static Ttk_ElementSpec ToolButtonElementSpec = {
     ToolButtonElementDraw
 };
 
+static const LumoVex_ElementRow toolButtonRows[] = {
+    {"Toolbutton.border", &ToolButtonElementSpec, LUMOVEX_CACHE_FIRST,
+     {ToolBarButton, PaintToolButtonFace, LumoVex_DescribeNothing,
+      LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, LumoVex_ButtonStates, NULL},
+     NULL, 0},
+    LUMOVEX_END_OF_TABLE
+};
+
 TTK_BEGIN_LAYOUT(ToolbuttonLayout)
     TTK_GROUP("Toolbutton.border", TTK_FILL_BOTH,
         TTK_GROUP("Toolbutton.padding", TTK_FILL_BOTH,
@@ -125,11 +140,9 @@ TTK_END_LAYOUT
 
 int LumoVex_Init_ToolButton(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                             Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Toolbutton.border", &ToolButtonElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Ttk_RegisterLayout(theme, "TToolbutton", ToolbuttonLayout);
     /* Tk 9's default theme puts a focus ring inside Toolbutton, which
      * GTK's tool buttons do not have. */
     Ttk_RegisterLayout(theme, "Toolbutton", ToolbuttonLayout);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, toolButtonRows);
 }

@@ -8,11 +8,12 @@
  *   GTK makes for a tree view's column; and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
  *   a tree view, filled with the tree's -fieldbackground.
  */
+#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_Frame.h"
 #include "lumoVex_Metrics.h"
 #include "lumoVex_Painters.h"
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
 #include <cstddef>
@@ -130,8 +131,8 @@ static Ttk_ElementOptionSpec TreeviewFieldElementOptions[] = {
  * has a shadow, which themes set apart from a frame's (Clearlooks and
  * Greybird: 1 against 2).  1 without GTK, the parent theme's field
  * border. */
-static Ttk_Padding FieldPadding(void *clientData) {
-    GtkWidget *frame = LumoVex_SizingWidget(clientData, LumoVex_GetFrame);
+static Ttk_Padding FieldPadding(LumoVex_WidgetCache *cache) {
+    GtkWidget *frame = LumoVex_SizingWidget(cache, LumoVex_GetFrame);
     GtkSettings *settings = frame ? gtk_widget_get_settings(frame) : NULL;
     if (settings == NULL) {
         return Ttk_UniformPadding(1);
@@ -140,9 +141,8 @@ static Ttk_Padding FieldPadding(void *clientData) {
                                                 GTK_TYPE_SCROLLED_WINDOW));
 }
 
-static void TreeviewFieldElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                         Ttk_Padding *paddingPtr) {
-    *paddingPtr = FieldPadding(clientData);
+static void FieldSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    *paddingPtr = FieldPadding(s.cache);
 }
 
 /* gtk_scrolled_window_expose paints its shadow in the widget's state with
@@ -153,31 +153,26 @@ static void TreeviewFieldElementGeometry(void *clientData, void *, Tk_Window, in
  * down inside the outer pixel first. */
 static void PaintField(LumoVex_Paint &p) {
     GtkStyle *style = LumoVex_WidgetStyle(p);
-    GtkStateType gtkState =
-        (p.state & TTK_STATE_DISABLED) ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
     if (p.width > 2 && p.height > 2) {
-        gdk_draw_rectangle(p.pixmap, style->base_gc[gtkState], TRUE, 1, 1, p.width - 2,
+        gdk_draw_rectangle(p.pixmap, style->base_gc[p.gtkState], TRUE, 1, 1, p.width - 2,
                            p.height - 2);
     }
-    gtk_paint_shadow(style, p.pixmap, gtkState, GTK_SHADOW_IN, NULL, p.widget,
+    gtk_paint_shadow(style, p.pixmap, p.gtkState, GTK_SHADOW_IN, NULL, p.widget,
                      "scrolled_window", 0, 0, p.width, p.height);
 }
-
-static const LumoVex_ElementLook FieldLook = {
-    LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, 0
-};
 
 /* The frame's inside is the tree's own: its -fieldbackground, laid down on
  * Tk's connection after the frame's copy, which the copy ordering puts
  * before it. */
 static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                      Drawable d, Ttk_Box box, Ttk_State state) {
-    if (clientData != NULL && LumoVex_GtkInitialised()) {
-        LumoVex_DrawElement(clientData, tkwin, d, box, state, FieldLook);
+    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
+    if (data->cache != NULL && LumoVex_GtkInitialised()) {
+        LumoVex_DrawRow(data, elementRecord, tkwin, d, box, state);
     }
     TreeviewFieldElement *field = (TreeviewFieldElement *)elementRecord;
     Tk_3DBorder fill = Tk_Get3DBorderFromObj(tkwin, field->fieldbackgroundObj);
-    Ttk_Box inside = Ttk_PadBox(box, FieldPadding(clientData));
+    Ttk_Box inside = Ttk_PadBox(box, FieldPadding(data->cache));
     if (fill != NULL && inside.width > 0 && inside.height > 0) {
         Tk_Fill3DRectangle(tkwin, d, fill, inside.x, inside.y, inside.width, inside.height, 0,
                            TK_RELIEF_FLAT);
@@ -186,7 +181,7 @@ static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_W
 
 static Ttk_ElementSpec TreeviewFieldElementSpec = {
     TK_STYLE_VERSION_2, sizeof(TreeviewFieldElement), TreeviewFieldElementOptions,
-    TreeviewFieldElementGeometry, TreeviewFieldElementDraw
+    LumoVex_ElementSize, TreeviewFieldElementDraw
 };
 
 /* ---- heading ---- */
@@ -195,13 +190,9 @@ static Ttk_ElementSpec TreeviewFieldElementSpec = {
  * tree view's header is as tall as: the button's thickness, inner border
  * and the focus room it asks for whether or not it can take the focus.
  * It never becomes a default, so it keeps no default border. */
-static void TreeheadingBorderElementGeometry(void *clientData, void *, Tk_Window, int *, int *,
-                                             Ttk_Padding *paddingPtr) {
-    GtkWidget *button = LumoVex_SizingWidget(clientData, LumoVex_GetTreeHeader);
-    if (button != NULL) {
-        *paddingPtr = LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(button), false, true,
-                                                 false);
-    }
+static void HeadingSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    *paddingPtr =
+        LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(s.widget), false, true, false);
 }
 
 /* gtk_button_expose: the "button" box over the whole button in the
@@ -214,35 +205,24 @@ static void PaintTreeheading(LumoVex_Paint &p) {
     LumoVex_PaintButtonFace(p, LumoVex_WidgetStyle(p), LumoVex_GetButtonMetrics(p.widget), r, 0);
 }
 
-static const LumoVex_ElementLook TreeheadingLook = {
-    LumoVex_GetTreeHeader, PaintTreeheading, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
-    LUMOVEX_SECTION_BUTTONS
-};
-
-static void TreeheadingBorderElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
-                                         Ttk_Box box, Ttk_State state) {
-    LumoVex_DrawElement(clientData, tkwin, d, box, state, TreeheadingLook);
-}
-
-typedef struct {
-} TreeheadingBorderElement;
-
-static Ttk_ElementOptionSpec TreeheadingBorderElementOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-static Ttk_ElementSpec TreeheadingBorderElementSpec = {
-    TK_STYLE_VERSION_2, sizeof(TreeheadingBorderElement), TreeheadingBorderElementOptions,
-    TreeheadingBorderElementGeometry, TreeheadingBorderElementDraw
+/* Columns: element, spec (null: no options), cache entry; look: getter,
+ * paint step, describe step, preamble, state table, part; size step,
+ * flags. */
+static const LumoVex_ElementRow treeviewRows[] = {
+    {"Treeview.field", &TreeviewFieldElementSpec, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
+      LumoVex_WidgetStates, NULL},
+     FieldSize, LUMOVEX_SIZE_WITHOUT_GTK},
+    {"Treeheading.border", NULL, LUMOVEX_CACHE_FIRST,
+     {LumoVex_GetTreeHeader, PaintTreeheading, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
+      LumoVex_ButtonStates, NULL},
+     HeadingSize, 0},
+    LUMOVEX_END_OF_TABLE
 };
 
 int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    Ttk_RegisterElement(interp, theme, "Treeview.field", &TreeviewFieldElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
-    Ttk_RegisterElement(interp, theme, "Treeheading.border", &TreeheadingBorderElementSpec,
-                        LumoVex_CacheEntry(cachePair, 0));
     Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
                          NULL);
-    return TCL_OK;
+    return LumoVex_RegisterElementTable(interp, theme, cachePair, treeviewRows);
 }

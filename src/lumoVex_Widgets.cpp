@@ -53,6 +53,16 @@ GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache) {
 GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache) {
     return cache ? CachedWidget(cache, cache->gtkEntry, gtk_entry_new) : NULL;
 }
+/* Its value inside its range: GtkSpinButton paints an arrow at a limit
+ * insensitive. */
+static GtkWidget *NewSpinButton(void) {
+    GtkWidget *spin = gtk_spin_button_new_with_range(0, 10, 1);
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin), 5);
+    return spin;
+}
+GtkWidget *LumoVex_GetSpinButton(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkSpinButton, NewSpinButton) : NULL;
+}
 /* A combo box makes its button insensitive while it has no items, and the
  * hidden ones have none; an application's combo box has its items, and
  * engines read the button's own state (HighContrast colours its frame by

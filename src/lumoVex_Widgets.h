@@ -14,6 +14,7 @@ GtkWidget *LumoVex_GetRadioButton(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetToolButton(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetFrame(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetEntry(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetSpinButton(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetCombobox(LumoVex_WidgetCache *cache);
 GtkWidget *LumoVex_GetComboboxEntry(LumoVex_WidgetCache *cache);
 /* A GtkComboBox of the combobox elements alone: they paint its internal

@@ -43,7 +43,7 @@ namespace eval cells {
         radio      {off on hover disabled disabledon}
         label      {normal disabled}
         entry      {normal focus readonly disabled}
-        spinbox    {normal}
+        spinbox    {normal disabled}
         combo      {readonly editable disabled hover}
         scale      {NUMBER hover disabled vertical}
         progress   {NUMBER vertical}
@@ -208,6 +208,7 @@ proc cells::entry {w state text} {
 proc cells::spinbox {w state text} {
     ttk::spinbox $w -from 0 -to 10
     $w set $text
+    if {$state eq "disabled"} { $w state disabled }
     return {-width 140}
 }
 

@@ -192,10 +192,10 @@ static void MakeEntry(Cell *c, const char *state) {
 }
 
 static void MakeSpinbox(Cell *c, const char *state) {
-    (void)state;
     GtkWidget *s = gtk_spin_button_new_with_range(0, 10, 1);
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(s), atof(c->text));
     gtk_widget_set_size_request(s, 140, -1);
+    if (Is(state, "disabled")) gtk_widget_set_sensitive(s, FALSE);
     c->placed = c->measured = s;
 }
 
@@ -401,7 +401,7 @@ static const struct {
     {"radio", MakeRadio, "off on hover disabled disabledon"},
     {"label", MakeLabel, "normal disabled"},
     {"entry", MakeEntry, "normal focus readonly disabled"},
-    {"spinbox", MakeSpinbox, "normal"},
+    {"spinbox", MakeSpinbox, "normal disabled"},
     {"combo", MakeCombo, "readonly editable disabled hover"},
     {"scale", MakeScale, "NUMBER hover disabled vertical"},
     {"progress", MakeProgress, "NUMBER vertical"},

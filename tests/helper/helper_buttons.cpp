@@ -33,6 +33,12 @@
  *       conditions listed (prelight, pressed, focus, insensitive, set on
  *       its toggle button).  Returns {width height pixels cellBox}, the
  *       cell box {x y width height} being where the text cell lies.
+ *   lumovextest::gtk_spin conditions
+ *       A GtkSpinButton from 0 to 10 showing 5, at its own size request,
+ *       in the conditions listed (upprelight, downprelight, uppressed,
+ *       downpressed: the pointer over or a press on that arrow button;
+ *       insensitive).  Returns {width height pixels panelBox}, the panel
+ *       box {x y width height} being where its arrow buttons lie.
  *   lumovextest::gdk_default_display hide|restore
  *       Takes GDK's default display away (and gives it back), so that a
  *       package initialisation in between makes no widget cache.
@@ -549,6 +555,82 @@ static int ComboCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
     return TCL_OK;
 }
 
+/* GtkSpinButton paints its arrow buttons by which one the pointer is in
+ * and which one is held down (its in_child and click_child, which its own
+ * events set): set again right before every expose. */
+static gboolean ForceSpinArrows(GtkWidget *widget, GdkEventExpose *, gpointer data) {
+    int conditions = GPOINTER_TO_INT(data);
+    GtkSpinButton *spin = GTK_SPIN_BUTTON(widget);
+    const int noArrow = 2; /* gtkspinbutton.c's NO_ARROW */
+    spin->in_child = (conditions & 1) ? GTK_ARROW_UP : (conditions & 2) ? GTK_ARROW_DOWN : noArrow;
+    spin->click_child = (conditions & 4) ? GTK_ARROW_UP : (conditions & 8) ? GTK_ARROW_DOWN
+                                                                          : noArrow;
+    return FALSE;
+}
+
+static int SpinCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    static const char *const conditionNames[] = {"upprelight", "downprelight", "uppressed",
+                                                 "downpressed", "insensitive", NULL};
+    Tcl_Size count;
+    Tcl_Obj **words;
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "conditions");
+        return TCL_ERROR;
+    }
+    if (Tcl_ListObjGetElements(interp, objv[1], &count, &words) != TCL_OK) {
+        return TCL_ERROR;
+    }
+    int conditions = 0;
+    for (int i = 0; i < count; i++) {
+        int index;
+        if (Tcl_GetIndexFromObj(interp, words[i], conditionNames, "condition", 0, &index) !=
+            TCL_OK) {
+            return TCL_ERROR;
+        }
+        conditions |= 1 << index;
+    }
+    GtkWidget *spin = gtk_spin_button_new_with_range(0, 10, 1);
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin), 5);
+    if (conditions & 16) {
+        gtk_widget_set_sensitive(spin, FALSE);
+    }
+    g_signal_connect(spin, "expose-event", G_CALLBACK(ForceSpinArrows),
+                     GINT_TO_POINTER(conditions));
+    GtkWidget *window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(window), spin);
+    gtk_widget_show_all(window);
+    Settle();
+    gtk_widget_queue_draw(spin);
+    Settle();
+    GtkRequisition requisition;
+    gtk_widget_size_request(spin, &requisition);
+    GtkAllocation a = spin->allocation;
+    gint px = 0, py = 0, pw = 0, ph = 0;
+    GdkWindow *panel = GTK_SPIN_BUTTON(spin)->panel;
+    if (panel != NULL) {
+        gdk_window_get_position(panel, &px, &py);
+        gdk_drawable_get_size(panel, &pw, &ph);
+    }
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, a.x, a.y, a.width, a.height) : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL || panel == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.width));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(requisition.height));
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_Obj *box = Tcl_NewListObj(0, NULL);
+    for (int value : {px, py, pw, ph}) {
+        Tcl_ListObjAppendElement(NULL, box, Tcl_NewIntObj(value));
+    }
+    Tcl_ListObjAppendElement(NULL, result, box);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 static GdkDisplay *hiddenDisplay = NULL;
 
 static int DefaultDisplayCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
@@ -578,6 +660,7 @@ void Helper_InitButtons(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_requisition", RequisitionCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_widget", WidgetCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_combo", ComboCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_spin", SpinCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_indicator_place", IndicatorPlaceCmd, NULL,
                          NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::gdk_default_display", DefaultDisplayCmd, NULL,

@@ -1,24 +1,29 @@
-// Ttk state to GTK state/shadow mapping, per element family.
+// Ttk state to GTK state/shadow mapping, one state table per part.
 #include <gtest/gtest.h>
 
-#include "lumoVex_States.h"
+#include "lumoVex_PartStates.h"
 
 namespace {
 
 struct Case {
-    unsigned sections;
+    const Ttk_StateTable *table;
     unsigned ttk;
     GtkStateType state;
     GtkShadowType shadow;
 };
 
-const unsigned BUTTONS = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_BUTTONS;
-const unsigned ENTRY = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_ENTRY;
-const unsigned SLIDER = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SLIDER;
-const unsigned STEPPERS = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_STEPPERS;
-const unsigned TROUGH = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TROUGH;
-const unsigned SASH = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_SASH;
-const unsigned TABS = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_TABS;
+const Ttk_StateTable *const BUTTONS = LumoVex_ButtonStates;
+const Ttk_StateTable *const ENTRY = LumoVex_EntryStates;
+const Ttk_StateTable *const SLIDER = LumoVex_SliderStates;
+const Ttk_StateTable *const STEPPERS = LumoVex_StepperStates;
+const Ttk_StateTable *const TROUGH = LumoVex_RangeTroughStates;
+const Ttk_StateTable *const SASH = LumoVex_SashStates;
+const Ttk_StateTable *const TABS = LumoVex_TabStates;
+const Ttk_StateTable *const SIDE_BUTTON = LumoVex_SideButtonStates;
+const Ttk_StateTable *const TOGGLE = LumoVex_ToggleStates;
+const Ttk_StateTable *const ENTRY_HINT = LumoVex_EntryHintStates;
+const Ttk_StateTable *const WIDGET = LumoVex_WidgetStates;
+const Ttk_StateTable *const SPIN_ARROWS = LumoVex_SpinArrowStates;
 
 const unsigned P = TTK_STATE_PRESSED, D = TTK_STATE_DISABLED, R = TTK_STATE_READONLY,
                S = TTK_STATE_SELECTED, A = TTK_STATE_ACTIVE, F = TTK_STATE_FOCUS;
@@ -29,15 +34,15 @@ TEST_P(FamilyRules, MapsStateAndShadow) {
     const Case &c = GetParam();
     GtkStateType state = (GtkStateType)99;
     GtkShadowType shadow = (GtkShadowType)99;
-    int value = LumoVex_StateShadowTableLookup(NULL, c.ttk, state, shadow, c.sections);
-    EXPECT_EQ(c.state, state) << "sections " << c.sections << " ttk " << c.ttk;
-    EXPECT_EQ(c.shadow, shadow) << "sections " << c.sections << " ttk " << c.ttk;
-    EXPECT_EQ(0, value);
+    LumoVex_PartState(c.table, c.ttk, state, shadow);
+    EXPECT_EQ(c.state, state) << "table " << c.table << " ttk " << c.ttk;
+    EXPECT_EQ(c.shadow, shadow) << "table " << c.table << " ttk " << c.ttk;
+    EXPECT_EQ(c.state, LumoVex_PartGtkState(c.table, c.ttk));
 }
 
-const unsigned INDICATOR = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_INDICATOR;
-const unsigned PROGRESS_TROUGH = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_TROUGH;
-const unsigned PROGRESS_BAR = LUMOVEX_SECTION_ALL | LUMOVEX_SECTION_PROGRESS_BAR;
+const Ttk_StateTable *const INDICATOR = LumoVex_IndicatorStates;
+const Ttk_StateTable *const PROGRESS_TROUGH = LumoVex_ProgressTroughStates;
+const Ttk_StateTable *const PROGRESS_BAR = LumoVex_ProgressBarStates;
 const unsigned X = TTK_STATE_ALTERNATE;
 
 // Each family in the conditions GTK's own widget can be in, with the state
@@ -123,39 +128,50 @@ const Case gtkWidgets[] = {
     {TABS, A, GTK_STATE_ACTIVE, GTK_SHADOW_OUT},
     {TABS, F, GTK_STATE_ACTIVE, GTK_SHADOW_OUT},
     {TABS, D | S, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT},
+    // a combo box entry's toggle button: pointer and press only; held down
+    // it is in even while insensitive
+    {SIDE_BUTTON, 0, GTK_STATE_NORMAL, GTK_SHADOW_OUT},
+    {SIDE_BUTTON, A, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT},
+    {SIDE_BUTTON, P | A, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
+    {SIDE_BUTTON, S | A, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT},  // not a toggle that stays on
+    {SIDE_BUTTON, D, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT},
+    {SIDE_BUTTON, D | P, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN},
+    {SIDE_BUTTON, F, GTK_STATE_NORMAL, GTK_SHADOW_OUT},
+    // a check button's own state: prelit under the pointer, also held down
+    {TOGGLE, 0, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_OUT},
+    {TOGGLE, A, GTK_STATE_PRELIGHT, GTK_SHADOW_ETCHED_OUT},
+    {TOGGLE, P | A, GTK_STATE_PRELIGHT, GTK_SHADOW_ETCHED_OUT},
+    {TOGGLE, P, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_OUT},
+    {TOGGLE, S, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_OUT},
+    {TOGGLE, D | A, GTK_STATE_INSENSITIVE, GTK_SHADOW_ETCHED_OUT},
+    // an entry whose theme sets "state-hint": focus wins, even over disabled
+    {ENTRY_HINT, 0, GTK_STATE_NORMAL, GTK_SHADOW_IN},
+    {ENTRY_HINT, F, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
+    {ENTRY_HINT, F | D, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
+    {ENTRY_HINT, D, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN},
+    {ENTRY_HINT, R | A, GTK_STATE_NORMAL, GTK_SHADOW_IN},
+    // a frame, a scrolled window: the widget's sensitivity alone
+    {WIDGET, 0, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
+    {WIDGET, A | P | S | F, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
+    {WIDGET, D, GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE},
+    // GtkSpinButton's arrow panels
+    {SPIN_ARROWS, 0, GTK_STATE_NORMAL, GTK_SHADOW_OUT},
+    {SPIN_ARROWS, A, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT},
+    {SPIN_ARROWS, P | A, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
+    {SPIN_ARROWS, F, GTK_STATE_NORMAL, GTK_SHADOW_OUT},
+    {SPIN_ARROWS, D | P, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT},
 };
 INSTANTIATE_TEST_SUITE_P(GtkWidgets, FamilyRules, ::testing::ValuesIn(gtkWidgets));
 
-const Case precedence[] = {
-    // two family bits: the first family in the table's order decides
-    {LUMOVEX_SECTION_STEPPERS | LUMOVEX_SECTION_BUTTONS, P, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
-    {LUMOVEX_SECTION_BUTTONS | LUMOVEX_SECTION_INDICATOR, S, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
-    {LUMOVEX_SECTION_INDICATOR | LUMOVEX_SECTION_ENTRY, S, GTK_STATE_NORMAL, GTK_SHADOW_IN},
-    {LUMOVEX_SECTION_BUTTONS | LUMOVEX_SECTION_TROUGH, 0, GTK_STATE_NORMAL, GTK_SHADOW_OUT},
-    {LUMOVEX_SECTION_TROUGH | LUMOVEX_SECTION_SASH, 0, GTK_STATE_ACTIVE, GTK_SHADOW_IN},
-    {LUMOVEX_SECTION_SASH | LUMOVEX_SECTION_TABS, 0, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
-    // no family bit: one state per Ttk bit, first matching row
-    {LUMOVEX_SECTION_ALL, A | D, GTK_STATE_ACTIVE, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, D, GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, F, GTK_STATE_PRELIGHT, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, P, GTK_STATE_SELECTED, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, TTK_STATE_INVALID, GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, R, GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, TTK_STATE_USER1, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
-    {LUMOVEX_SECTION_ALL, 0, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
-    // neither a family bit nor ALL: no row matches
-    {0, A | D | F, GTK_STATE_NORMAL, GTK_SHADOW_NONE},
-};
-INSTANTIATE_TEST_SUITE_P(Precedence, FamilyRules, ::testing::ValuesIn(precedence));
-
-// Every family answers every combination of the Ttk bits it reads (none
-// falls through to the one-state-per-bit rows, whose shadow is NONE), and
-// focus never changes the answer.
+// Every part with a shadow answers every combination of the Ttk bits with
+// one (no row of another part's leaks in), and focus never changes the
+// answer.
 TEST(StateTable, EveryFamilyAnswersEveryStateAndIgnoresFocus) {
-    const unsigned families[] = {BUTTONS, INDICATOR, ENTRY, SLIDER, STEPPERS, TROUGH,
-                                 PROGRESS_TROUGH, PROGRESS_BAR, TABS};
+    const Ttk_StateTable *const families[] = {BUTTONS, INDICATOR, ENTRY, SLIDER, STEPPERS,
+                                              TROUGH, PROGRESS_TROUGH, PROGRESS_BAR, TABS,
+                                              SIDE_BUTTON, TOGGLE, SPIN_ARROWS};
     const unsigned bits[] = {A, D, P, S, X, R, TTK_STATE_BACKGROUND, TTK_STATE_INVALID};
-    for (unsigned family : families) {
+    for (const Ttk_StateTable *family : families) {
         for (unsigned combo = 0; combo < (1u << 8); combo++) {
             unsigned ttk = 0;
             for (int i = 0; i < 8; i++) {
@@ -163,8 +179,8 @@ TEST(StateTable, EveryFamilyAnswersEveryStateAndIgnoresFocus) {
             }
             GtkStateType state, focusedState;
             GtkShadowType shadow, focusedShadow;
-            LumoVex_StateShadowTableLookup(NULL, ttk, state, shadow, family);
-            LumoVex_StateShadowTableLookup(NULL, ttk | F, focusedState, focusedShadow, family);
+            LumoVex_PartState(family, ttk, state, shadow);
+            LumoVex_PartState(family, ttk | F, focusedState, focusedShadow);
             ASSERT_NE(GTK_SHADOW_NONE, shadow) << "family " << family << " ttk " << ttk;
             ASSERT_EQ(state, focusedState) << "family " << family << " ttk " << ttk;
             ASSERT_EQ(shadow, focusedShadow) << "family " << family << " ttk " << ttk;
@@ -172,29 +188,36 @@ TEST(StateTable, EveryFamilyAnswersEveryStateAndIgnoresFocus) {
     }
 }
 
-TEST(StateTable, CallerTableIsWalkedInOrderAndItsValueReturned) {
-    const LumoVex_StateTable table[] = {
-        {GTK_STATE_SELECTED, GTK_SHADOW_ETCHED_IN, 7, TTK_STATE_ACTIVE, TTK_STATE_DISABLED, 0x02},
-        {GTK_STATE_PRELIGHT, GTK_SHADOW_IN, 5, TTK_STATE_ACTIVE, 0, 0x04},
-        {GTK_STATE_ACTIVE, GTK_SHADOW_OUT, 3, 0, 0, 0x02},
-        {0, 0, 0, 0, 0, 0},
+// The walk is Ttk_StateTableLookup's: the first row whose on bits are set
+// and off bits clear, else the last row (neither bits), which also ends a
+// table early; the index holds both the state and the shadow.
+TEST(StateTable, WalkedInOrderAsTtkWalksIt) {
+    const Ttk_StateTable table[] = {
+        {LUMOVEX_GTK_LOOK(GTK_STATE_SELECTED, GTK_SHADOW_ETCHED_IN), A, D},
+        {LUMOVEX_GTK_LOOK(GTK_STATE_PRELIGHT, GTK_SHADOW_IN), A | S, 0},
+        {LUMOVEX_GTK_LOOK(GTK_STATE_ACTIVE, GTK_SHADOW_OUT), A, 0},
+        {LUMOVEX_GTK_LOOK(GTK_STATE_INSENSITIVE, GTK_SHADOW_ETCHED_OUT), 0, 0},
+        {LUMOVEX_GTK_LOOK(GTK_STATE_NORMAL, GTK_SHADOW_IN), D, 0},  // past the end
     };
-    GtkStateType state;
-    GtkShadowType shadow;
-    // row 1: on bit set, off bit clear, section shared
-    EXPECT_EQ(7, LumoVex_StateShadowTableLookup(table, A, state, shadow, 0x02));
-    EXPECT_EQ(GTK_STATE_SELECTED, state);
-    EXPECT_EQ(GTK_SHADOW_ETCHED_IN, shadow);
-    // off bit set: row 1 fails, row 3 matches
-    EXPECT_EQ(3, LumoVex_StateShadowTableLookup(table, A | D, state, shadow, 0x02));
-    EXPECT_EQ(GTK_STATE_ACTIVE, state);
-    // section only in row 2
-    EXPECT_EQ(5, LumoVex_StateShadowTableLookup(table, A, state, shadow, 0x04));
-    EXPECT_EQ(GTK_SHADOW_IN, shadow);
-    // no row matches: defaults, 0, and the family bits are not consulted
-    EXPECT_EQ(0, LumoVex_StateShadowTableLookup(table, A, state, shadow, 0x80));
-    EXPECT_EQ(GTK_STATE_NORMAL, state);
-    EXPECT_EQ(GTK_SHADOW_NONE, shadow);
+    struct {
+        unsigned ttk;
+        GtkStateType state;
+        GtkShadowType shadow;
+    } walks[] = {
+        {A, GTK_STATE_SELECTED, GTK_SHADOW_ETCHED_IN},       // first row
+        {A | S, GTK_STATE_SELECTED, GTK_SHADOW_ETCHED_IN},   // first match wins
+        {A | S | D, GTK_STATE_PRELIGHT, GTK_SHADOW_IN},      // off bit fails row 1
+        {A | D, GTK_STATE_ACTIVE, GTK_SHADOW_OUT},
+        {D, GTK_STATE_INSENSITIVE, GTK_SHADOW_ETCHED_OUT},   // the end row answers
+        {0, GTK_STATE_INSENSITIVE, GTK_SHADOW_ETCHED_OUT},
+    };
+    for (const auto &walk : walks) {
+        GtkStateType state;
+        GtkShadowType shadow;
+        LumoVex_PartState(table, walk.ttk, state, shadow);
+        EXPECT_EQ(walk.state, state) << "ttk " << walk.ttk;
+        EXPECT_EQ(walk.shadow, shadow) << "ttk " << walk.ttk;
+    }
 }
 
 }  // namespace
