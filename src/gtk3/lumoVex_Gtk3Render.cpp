@@ -1,0 +1,460 @@
+// The GTK 3 renderer: one table row per part, each giving the CSS node
+// paths the real GTK 3.24 widget draws for that piece and what its gadget
+// paints inside its content box.  Every node is drawn as GTK 3.24's
+// gtk_css_gadget_draw does: the margin box shrunk by the margin gives the
+// border box, background then frame go there, the content goes in the
+// border box shrunk by border and padding, and a gadget that draws focus
+// puts the outline round the border box last.
+
+#include "lumoVex_Gtk3.h"
+#include "lumoVex_Gtk3Nodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace lumovex {
+namespace gtk3 {
+namespace {
+
+// What a node's gadget draws in its content box.
+enum class Content {
+  Bare,  // background and frame only
+  Check,       // gtk_render_check: the check builtin or -gtk-icon-source
+  Option,      // gtk_render_option
+  ArrowBack,   // gtk_render_arrow, left or up by orientation
+  ArrowForward,
+  ArrowDown,
+  IconAdd,     // a symbolic icon from the icon theme, as GtkIconHelper
+  IconRemove,
+};
+
+// How a nested node sits in the cross axis of its parent's content box.
+enum class Cross { Fill, Center, End };
+
+// A part is up to three nested nodes: each further node is drawn in the
+// content box of the one before (a range's widget node, its contents box,
+// its trough).  The last node is the part's own.
+struct PartRow {
+  Part part;
+  const char *paths[3];
+  Content content;
+  bool drawsFocus;  // gadgets that outline themselves with visible focus
+  Cross cross;      // placement of the nested nodes
+};
+
+// NOTE-paths: the {o}, {side}, ... fields are filled from the request by
+// FillPath; everything else is the node path as GTK 3.24 builds it.
+const PartRow kParts[] = {
+    {Part::WindowBackground, {"%window.background"}, Content::Bare, false, Cross::Fill},
+    {Part::Button, {"%button{default}"}, Content::Bare, true, Cross::Fill},
+    {Part::ToolButton, {"%toolbar.horizontal > %toolbutton > ^%button.flat"}, Content::Bare, true,
+     Cross::Fill},
+    {Part::CheckButton, {"%checkbutton.text-button"}, Content::Bare, true, Cross::Fill},
+    {Part::CheckIndicator, {"%checkbutton.text-button > (*check|%label)"}, Content::Check, false, Cross::Fill},
+    {Part::RadioButton, {"%radiobutton.text-button"}, Content::Bare, true, Cross::Fill},
+    {Part::RadioIndicator, {"%radiobutton.text-button > (*radio|%label)"}, Content::Option, false, Cross::Fill},
+    {Part::Entry, {"%entry{readonly}"}, Content::Bare, false, Cross::Fill},
+    {Part::ComboboxEntry, {"%combobox > %box.linked.horizontal > (*%entry.combo|%button.combo)"}, Content::Bare,
+     false, Cross::Fill},
+    {Part::ComboboxButton, {"%combobox > %box.linked.horizontal > {combobutton}"}, Content::Bare, true,
+     Cross::Fill},
+    {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > %box.horizontal > arrow"},
+     Content::ArrowDown, false, Cross::Fill},
+    {Part::SpinEntry,
+     {"%spinbutton.horizontal{readonly}", "%spinbutton.horizontal{readonly} > (*entry|button.down|button.up)"},
+     Content::Bare, false, Cross::Fill},
+    {Part::SpinUp, {"%spinbutton.horizontal{readonly} > (entry|button.down|*^button.up)"},
+     Content::IconAdd, false, Cross::Fill},
+    {Part::SpinDown, {"%spinbutton.horizontal{readonly} > (entry|*^button.down|button.up)"},
+     Content::IconRemove, false, Cross::Fill},
+    {Part::ScrollbarTrough,
+     {"%scrollbar.{o}", "%scrollbar.{o} > contents", "%scrollbar.{o} > contents > trough"},
+     Content::Bare, false, Cross::Center},
+    {Part::ScrollbarSlider, {"%scrollbar.{o} > contents > trough > slider"}, Content::Bare, false,
+     Cross::Fill},
+    {Part::ScrollbarStepperBack, {"%scrollbar.{o} > contents > (*button.up|trough|button.down)"},
+     Content::ArrowBack, false, Cross::Fill},
+    {Part::ScrollbarStepperForward, {"%scrollbar.{o} > contents > (button.up|trough|*button.down)"},
+     Content::ArrowForward, false, Cross::Fill},
+    {Part::ScaleTrough, {"%scale.{o}", "%scale.{o} > contents", "%scale.{o} > contents > trough"},
+     Content::Bare, false, Cross::Center},
+    {Part::ScaleHighlight, {"%scale.{o} > contents > trough > highlight.top"}, Content::Bare, false,
+     Cross::Fill},
+    {Part::ScaleSlider, {"%scale.{o} > contents > trough > slider"}, Content::Bare, false,
+     Cross::Fill},
+    {Part::ProgressTrough, {"%progressbar.{o}", "%progressbar.{o} > trough{fill}"}, Content::Bare,
+     false, Cross::End},
+    {Part::ProgressBar, {"%progressbar.{o} > trough{fill} > progress{ends}"}, Content::Bare, false,
+     Cross::Fill},
+    {Part::NotebookHeader, {"%notebook.frame > header.{side}"}, Content::Bare, false, Cross::Fill},
+    {Part::NotebookTab, {"%notebook.frame > header.{side} > tabs > ^tab"}, Content::Bare, true,
+     Cross::Fill},
+    {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > stack"}, Content::Bare, false,
+     Cross::Fill},
+    {Part::PanedSeparator, {"%paned.{o} > separator"}, Content::Bare, false, Cross::Fill},
+    {Part::FrameBorder, {"%frame", "%frame > border{flat}"}, Content::Bare, false, Cross::Fill},
+    {Part::TreeHeader, {"%treeview.view > header > ^%button"}, Content::Bare, true, Cross::Fill},
+};
+
+const PartRow *FindRow(Part part) {
+  for (const PartRow &row : kParts)
+    if (row.part == part) return &row;
+  return nullptr;
+}
+
+int PathDepth(const PartRow &row) {
+  int depth = 0;
+  while (depth < 3 && row.paths[depth]) ++depth;
+  return depth;
+}
+
+const char *SideName(Side side) {
+  switch (side) {
+    case Side::Bottom: return "bottom";
+    case Side::Left: return "left";
+    case Side::Right: return "right";
+    default: return "top";
+  }
+}
+
+// The request's share of the node path: orientation, the tabs' side, and
+// the classes GTK widgets add for a state (.default, .read-only, a
+// progress bar's .empty/.full and the ends its progress touches).
+std::string FieldValue(const std::string &field, const Request &request) {
+  bool horizontal = request.orient == Orient::Horizontal;
+  if (field == "o") return horizontal ? "horizontal" : "vertical";
+  if (field == "side") return SideName(request.gap);
+  if (field == "default") return request.state & Default ? ".default" : "";
+  if (field == "readonly") return request.state & ReadOnly ? ".read-only" : "";
+  if (field == "flat") return request.shadow == Shadow::Flat ? ".flat" : "";
+  if (field == "fill")
+    return request.value <= 0.0 ? ".empty" : request.value >= 1.0 ? ".full" : "";
+  if (field == "ends") {
+    bool full = request.value >= 1.0;
+    if (horizontal) return full ? ".left.right" : ".left";
+    return full ? ".top.bottom" : ".top";
+  }
+  // A read-only combobox is a lone toggle button; an editable one puts
+  // its entry first in the linked box.
+  if (field == "combobutton")
+    return request.state & ReadOnly ? "^%button.combo" : "(%entry.combo|*^%button.combo)";
+  return "";
+}
+
+std::string FillPath(const char *path, const Request &request) {
+  std::string out;
+  for (const char *p = path; *p; ++p) {
+    if (*p != '{') {
+      out += *p;
+      continue;
+    }
+    const char *end = std::strchr(p, '}');
+    out += FieldValue(std::string(p + 1, end), request);
+    p = end;
+  }
+  return out;
+}
+
+GtkStyleContext *ContextFor(const char *path, const Request &request) {
+  return NodeContext(FillPath(path, request), StateFlags(request.state));
+}
+
+Insets ToInsets(const GtkBorder &border) {
+  Insets insets;
+  insets.left = border.left;
+  insets.right = border.right;
+  insets.top = border.top;
+  insets.bottom = border.bottom;
+  return insets;
+}
+
+CssBox ReadCss(GtkStyleContext *context) {
+  GtkStateFlags flags = gtk_style_context_get_state(context);
+  CssBox box;
+  GtkBorder border;
+  gtk_style_context_get_margin(context, flags, &border);
+  box.margin = ToInsets(border);
+  gtk_style_context_get_border(context, flags, &border);
+  box.border = ToInsets(border);
+  gtk_style_context_get_padding(context, flags, &border);
+  box.padding = ToInsets(border);
+  gtk_style_context_get(context, flags, "min-width", &box.minWidth, "min-height", &box.minHeight,
+                        nullptr);
+  return box;
+}
+
+Box Shrink(Box box, const Insets &by) {
+  box.x += by.left;
+  box.y += by.top;
+  box.width -= by.horizontal();
+  box.height -= by.vertical();
+  return box;
+}
+
+Insets Plus(const Insets &a, const Insets &b) {
+  Insets sum;
+  sum.left = a.left + b.left;
+  sum.right = a.right + b.right;
+  sum.top = a.top + b.top;
+  sum.bottom = a.bottom + b.bottom;
+  return sum;
+}
+
+// The content size a gadget asks for when CSS gives no min-width or
+// min-height: check indicators use the widget's indicator-size style
+// property, icons their menu size.
+int DefaultContentSize(GtkStyleContext *context, Content content) {
+  switch (content) {
+    case Content::Check:
+    case Content::Option: {
+      GtkStyleContext *widget = gtk_style_context_get_parent(context);
+      gint size = 16;
+      if (widget) gtk_style_context_get_style(widget, "indicator-size", &size, nullptr);
+      return size;
+    }
+    case Content::Bare: return 0;
+    default: return 16;
+  }
+}
+
+double ArrowAngle(Content content, Orient orient) {
+  bool horizontal = orient == Orient::Horizontal;
+  switch (content) {
+    case Content::ArrowBack: return horizontal ? 1.5 * G_PI : 0.0;
+    case Content::ArrowForward: return horizontal ? 0.5 * G_PI : G_PI;
+    default: return G_PI;
+  }
+}
+
+// GtkIconHelper: the themed icon at menu size, recoloured for the node's
+// state, centred in the content box.
+void DrawIcon(GtkStyleContext *context, cairo_t *cr, const Box &content, const char *name) {
+  const int size = 16;
+  GtkIconTheme *theme = gtk_icon_theme_get_default();
+  GtkIconInfo *info = gtk_icon_theme_lookup_icon(
+      theme, name, size, GtkIconLookupFlags(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_GENERIC_FALLBACK));
+  if (!info) return;
+  GdkPixbuf *pixbuf = gtk_icon_info_load_symbolic_for_context(info, context, nullptr, nullptr);
+  g_object_unref(info);
+  if (!pixbuf) return;
+  int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+  gtk_render_icon(context, cr, pixbuf, content.x + (content.width - width) / 2,
+                  content.y + (content.height - height) / 2);
+  g_object_unref(pixbuf);
+}
+
+void DrawContent(GtkStyleContext *context, cairo_t *cr, const Box &box, Content content,
+                 Orient orient) {
+  switch (content) {
+    case Content::Bare: break;
+    case Content::Check:
+      gtk_render_check(context, cr, box.x, box.y, box.width, box.height);
+      break;
+    case Content::Option:
+      gtk_render_option(context, cr, box.x, box.y, box.width, box.height);
+      break;
+    case Content::ArrowBack:
+    case Content::ArrowForward:
+    case Content::ArrowDown: {
+      // gtk_render_arrow paints a square; a builtin icon gadget fills its
+      // content box, so the square is centred in it.
+      int size = std::min(box.width, box.height);
+      gtk_render_arrow(context, cr, ArrowAngle(content, orient), box.x + (box.width - size) / 2.0,
+                       box.y + (box.height - size) / 2.0, size);
+      break;
+    }
+    case Content::IconAdd: DrawIcon(context, cr, box, "list-add-symbolic"); break;
+    case Content::IconRemove: DrawIcon(context, cr, box, "list-remove-symbolic"); break;
+  }
+}
+
+// The part's own node (the last of its nested ones) measured alone.
+Size NodeOuterSize(GtkStyleContext *context, Content content) {
+  CssBox css = ReadCss(context);
+  int fallback = DefaultContentSize(context, content);
+  Insets outside = css.outside();
+  Size size;
+  size.width = std::max(css.minWidth, css.minWidth > 0 ? 0 : fallback) + outside.horizontal();
+  size.height = std::max(css.minHeight, css.minHeight > 0 ? 0 : fallback) + outside.vertical();
+  return size;
+}
+
+// A nested node's margin box inside its parent's content box.
+Box PlaceNested(const Box &parentContent, GtkStyleContext *child, Content content, Cross cross,
+                Orient orient) {
+  if (cross == Cross::Fill) return parentContent;
+  Size want = NodeOuterSize(child, content);
+  Box box = parentContent;
+  if (orient == Orient::Horizontal) {
+    int height = std::min(want.height, box.height);
+    box.y += cross == Cross::Center ? (box.height - height) / 2 : box.height - height;
+    box.height = height;
+  } else {
+    int width = std::min(want.width, box.width);
+    box.x += cross == Cross::Center ? (box.width - width) / 2 : box.width - width;
+    box.width = width;
+  }
+  return box;
+}
+
+// gtk_css_gadget_draw for one node; returns its content box.
+Box DrawNode(GtkStyleContext *context, cairo_t *cr, const Box &marginBox) {
+  CssBox css = ReadCss(context);
+  Box border = Shrink(marginBox, css.margin);
+  gtk_render_background(context, cr, border.x, border.y, border.width, border.height);
+  gtk_render_frame(context, cr, border.x, border.y, border.width, border.height);
+  return Shrink(border, Plus(css.border, css.padding));
+}
+
+bool WantsFocusOutline(unsigned state) {
+  return (state & Focus) && (state & FocusVisible);
+}
+
+}  // namespace
+
+Insets CssBox::outside() const { return Plus(Plus(margin, border), padding); }
+
+bool Initialise() {
+  if (gdk_display_get_default()) return true;
+  return gtk_init_check(nullptr, nullptr);
+}
+
+bool Render(cairo_t *cr, const Request &request) {
+  const PartRow *row = FindRow(request.part);
+  if (!row || !cr || request.box.width <= 0 || request.box.height <= 0) return false;
+  if (!gdk_display_get_default()) return false;
+  int depth = PathDepth(*row);
+  cairo_save(cr);
+  Box marginBox = request.box;
+  for (int i = 0; i < depth; ++i) {
+    GtkStyleContext *context = ContextFor(row->paths[i], request);
+    bool own = i == depth - 1;
+    if (i > 0)
+      marginBox = PlaceNested(marginBox, context, own ? row->content : Content::Bare, row->cross,
+                              request.orient);
+    CssBox css = ReadCss(context);
+    Box content = DrawNode(context, cr, marginBox);
+    if (own && content.width > 0 && content.height > 0)
+      DrawContent(context, cr, content, row->content, request.orient);
+    if (own && row->drawsFocus && WantsFocusOutline(request.state)) {
+      Box border = Shrink(marginBox, css.margin);
+      gtk_render_focus(context, cr, border.x, border.y, border.width, border.height);
+    }
+    marginBox = content;
+  }
+  cairo_restore(cr);
+  return true;
+}
+
+CssBox PartCss(Part part, unsigned state, Orient orient, Side gap) {
+  const PartRow *row = FindRow(part);
+  if (!row || !gdk_display_get_default()) return CssBox();
+  Request request;
+  request.part = part;
+  request.state = state;
+  request.orient = orient;
+  request.gap = gap;
+  return ReadCss(ContextFor(row->paths[PathDepth(*row) - 1], request));
+}
+
+namespace {
+
+Size Grow(Size size, const Insets &by) {
+  size.width += by.horizontal();
+  size.height += by.vertical();
+  return size;
+}
+
+Size Max(Size a, Size b) { return Size{std::max(a.width, b.width), std::max(a.height, b.height)}; }
+
+Size OuterSize(Part part, const Request &request) {
+  const PartRow *row = FindRow(part);
+  return NodeOuterSize(ContextFor(row->paths[PathDepth(*row) - 1], request), row->content);
+}
+
+Size CssMin(const CssBox &css) { return Size{css.minWidth, css.minHeight}; }
+
+// A range's trough holds its slider: the trough's content is the
+// slider's margin box, or the trough's min-size if that is larger.
+Size RangeSize(Part trough, Part slider, const Request &request) {
+  const PartRow *row = FindRow(trough);
+  Size size = OuterSize(slider, request);
+  for (int i = PathDepth(*row) - 1; i >= 0; --i) {
+    CssBox css = ReadCss(ContextFor(row->paths[i], request));
+    size = Grow(Max(size, CssMin(css)), css.outside());
+  }
+  return size;
+}
+
+}  // namespace
+
+Size PartSize(Part part, unsigned state, Orient orient, Side gap) {
+  const PartRow *row = FindRow(part);
+  if (!row || !gdk_display_get_default()) return Size();
+  Request request;
+  request.part = part;
+  request.state = state;
+  request.orient = orient;
+  request.gap = gap;
+  switch (part) {
+    case Part::CheckButton:
+    case Part::RadioButton: {
+      Part indicator = part == Part::CheckButton ? Part::CheckIndicator : Part::RadioIndicator;
+      CssBox css = PartCss(part, state, orient, gap);
+      return Grow(Max(OuterSize(indicator, request), CssMin(css)), css.outside());
+    }
+    case Part::ScrollbarTrough: return RangeSize(part, Part::ScrollbarSlider, request);
+    case Part::ScaleTrough: return RangeSize(part, Part::ScaleSlider, request);
+    case Part::ProgressTrough: return RangeSize(part, Part::ProgressBar, request);
+    default: return OuterSize(part, request);
+  }
+}
+
+namespace {
+
+GtkStyleContext *OwnContext(Part part, unsigned state) {
+  const PartRow *row = FindRow(part);
+  if (!row || !gdk_display_get_default()) return nullptr;
+  Request request;
+  request.part = part;
+  request.state = state;
+  return ContextFor(row->paths[PathDepth(*row) - 1], request);
+}
+
+Rgba ToRgba(const GdkRGBA &colour) { return Rgba{colour.red, colour.green, colour.blue, colour.alpha}; }
+
+}  // namespace
+
+bool LookupColor(const std::string &name, Rgba *colour) {
+  GtkStyleContext *context = OwnContext(Part::WindowBackground, 0);
+  GdkRGBA found;
+  if (!context || !gtk_style_context_lookup_color(context, name.c_str(), &found)) return false;
+  if (colour) *colour = ToRgba(found);
+  return true;
+}
+
+Rgba Foreground(Part part, unsigned state) {
+  GtkStyleContext *context = OwnContext(part, state);
+  if (!context) return Rgba();
+  GdkRGBA colour;
+  gtk_style_context_get_color(context, gtk_style_context_get_state(context), &colour);
+  return ToRgba(colour);
+}
+
+Rgba Background(Part part, unsigned state) {
+  GtkStyleContext *context = OwnContext(part, state);
+  if (!context) return Rgba();
+  GdkRGBA *colour = nullptr;
+  gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &colour,
+                        nullptr);
+  Rgba result = colour ? ToRgba(*colour) : Rgba();
+  if (colour) gdk_rgba_free(colour);
+  return result;
+}
+
+void Invalidate() { DropNodeCache(); }
+
+}  // namespace gtk3
+}  // namespace lumovex

@@ -1,0 +1,67 @@
+// Shared by the GTK 3 renderer's units: themes switched in-process, real
+// GTK 3 widgets drawn offscreen, and pixel comparison.
+#ifndef LUMOVEX_GTK3_TEST_SUPPORT_H
+#define LUMOVEX_GTK3_TEST_SUPPORT_H
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+namespace gtk3test {
+
+struct Theme {
+  const char *name;
+  bool dark;
+  std::string label() const { return std::string(name) + (dark ? ":dark" : ""); }
+};
+
+// The themes every table runs in: GTK's two built in, light and dark, and
+// two installed ones with their own CSS.
+extern const Theme kThemes[4];
+
+void UseTheme(const Theme &theme);
+
+// Settles pending layout and style work.
+void Settle();
+
+// A toplevel on the test's Xvfb holding one widget; destroyed with the
+// object.  A real X window rather than GtkOffscreenWindow: GDK's X11 focus
+// handling needs one.
+class Offscreen {
+ public:
+  explicit Offscreen(GtkWidget *child, int width = -1, int height = -1);
+  ~Offscreen();
+  GtkWidget *window() const { return window_; }
+  // Gives the window keyboard focus as a window manager would, so that
+  // gtk_widget_has_visible_focus holds for its focus widget.
+  void FocusVisible(GtkWidget *widget);
+  void Backdrop();
+
+ private:
+  GtkWidget *window_;
+};
+
+cairo_surface_t *NewSurface(int width, int height);
+
+// The widget drawn as GTK draws it, into a transparent surface of its
+// allocation's size.
+cairo_surface_t *DrawWidget(GtkWidget *widget);
+
+struct Difference {
+  int pixels = 0;   // pixels differing by more than the tolerance
+  int largest = 0;  // largest channel difference seen
+  int total = 0;
+  std::string describe() const;
+};
+
+Difference Compare(cairo_surface_t *a, cairo_surface_t *b, int tolerance);
+
+// Whether a surface holds any pixel that is not fully transparent: a
+// comparison of two blank pictures proves nothing.
+bool HasInk(cairo_surface_t *surface);
+
+void WritePng(cairo_surface_t *surface, const std::string &name);
+
+}  // namespace gtk3test
+
+#endif
