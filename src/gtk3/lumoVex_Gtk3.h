@@ -82,6 +82,9 @@ struct Request {
   // Notebook tabs and headers: the side of the page the tabs sit on.
   Side gap = Side::Top;
   Shadow shadow = Shadow::In;
+  // Tree headings and notebook tabs: which of how many in their row, for
+  // themes that round the first and last.
+  int index = 0, count = 1;
 };
 
 struct Insets {
@@ -119,13 +122,21 @@ bool Render(cairo_t *cr, const Request &request);
 bool RenderToDrawable(Display *display, Drawable drawable, Visual *visual,
                       int drawableWidth, int drawableHeight, const Request &request);
 
-// The part's own CSS node box.
+// Where what a part holds goes: its own node's content box once its
+// nested nodes are placed (a scrollbar's trough content, where the slider
+// moves; a progress trough's, where the progress grows).
+Box PartContentBox(const Request &request);
+
+// The part's own CSS node box; the request's box is not used, its value
+// is (a progress trough's .empty and .full change its progress's CSS).
+CssBox PartCss(const Request &request);
 CssBox PartCss(Part part, unsigned state = 0, Orient orient = Orient::Horizontal,
                Side gap = Side::Top);
 
 // The outer size GTK 3 gives the part with no text or image in it: the
 // margin box, with what GTK puts inside (the indicator of a check button,
 // the slider of a scrollbar or scale, a scrollbar's steppers).
+Size PartSize(const Request &request);
 Size PartSize(Part part, unsigned state = 0, Orient orient = Orient::Horizontal,
               Side gap = Side::Top);
 

@@ -113,12 +113,11 @@ gint AppendNode(GtkWidgetPath *path, const NodeSpec &node) {
   return index;
 }
 
+// A node always goes in with its siblings, a lone one as an only child:
+// GTK matches :first-child, :last-child and :only-child only against a
+// path element that has a sibling list, and a real widget's nodes always
+// have one (Adwaita rounds a linked box's only button by it).
 void AppendStep(GtkWidgetPath *path, const Step &step, GtkStateFlags flags) {
-  if (step.siblings.size() == 1) {
-    gint index = AppendNode(path, step.siblings[0]);
-    gtk_widget_path_iter_set_state(path, index, flags);
-    return;
-  }
   GtkWidgetPath *siblings = gtk_widget_path_new();
   for (const NodeSpec &node : step.siblings) AppendNode(siblings, node);
   gint index = gtk_widget_path_append_with_siblings(path, siblings, step.self);

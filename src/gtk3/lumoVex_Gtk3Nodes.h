@@ -17,7 +17,8 @@ namespace gtk3 {
 // request's whole state, its ancestors only what a container passes down
 // (insensitive, backdrop).  "(entry|*button.down|button.up)" gives a node
 // with its siblings, the starred one being the node itself, for themes
-// that style :first-child and :last-child.
+// that style :first-child and :last-child; a node written alone is an
+// only child.
 //
 // Paths not starting at a window are put inside "window.background".
 //

@@ -41,7 +41,8 @@ struct PartRow {
   const char *paths[3];
   Content content;
   bool drawsFocus;  // gadgets that outline themselves with visible focus
-  Cross cross;      // placement of the nested nodes
+  Cross cross;      // placement of the own node in its parent's content
+  Part holds = Part::Count;  // what GTK puts in the own node (a slider)
 };
 
 // NOTE-paths: the {o}, {side}, ... fields are filled from the request by
@@ -60,7 +61,7 @@ const PartRow kParts[] = {
      false, Cross::Fill},
     {Part::ComboboxButton, {"%combobox > %box.linked.horizontal > {combobutton}"}, Content::Bare, true,
      Cross::Fill},
-    {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > %box.horizontal > arrow"},
+    {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > %box.horizontal > {arrow}"},
      Content::ArrowDown, false, Cross::Fill},
     {Part::SpinEntry,
      {"%spinbutton.horizontal{readonly}", "%spinbutton.horizontal{readonly} > (*entry|button.down|button.up)"},
@@ -71,7 +72,7 @@ const PartRow kParts[] = {
      Content::IconRemove, false, Cross::Fill},
     {Part::ScrollbarTrough,
      {"%scrollbar.{o}", "%scrollbar.{o} > contents", "%scrollbar.{o} > contents > trough"},
-     Content::Bare, false, Cross::Center},
+     Content::Bare, false, Cross::Center, Part::ScrollbarSlider},
     {Part::ScrollbarSlider, {"%scrollbar.{o} > contents > trough > slider"}, Content::Bare, false,
      Cross::Fill},
     {Part::ScrollbarStepperBack, {"%scrollbar.{o} > contents > (*button.up|trough|button.down)"},
@@ -79,23 +80,23 @@ const PartRow kParts[] = {
     {Part::ScrollbarStepperForward, {"%scrollbar.{o} > contents > (button.up|trough|*button.down)"},
      Content::ArrowForward, false, Cross::Fill},
     {Part::ScaleTrough, {"%scale.{o}", "%scale.{o} > contents", "%scale.{o} > contents > trough"},
-     Content::Bare, false, Cross::Center},
-    {Part::ScaleHighlight, {"%scale.{o} > contents > trough > highlight.top"}, Content::Bare, false,
+     Content::Bare, false, Cross::Center, Part::ScaleSlider},
+    {Part::ScaleHighlight, {"%scale.{o} > contents > trough > (slider|*highlight.top)"}, Content::Bare, false,
      Cross::Fill},
     {Part::ScaleSlider, {"%scale.{o} > contents > trough > slider"}, Content::Bare, false,
      Cross::Fill},
     {Part::ProgressTrough, {"%progressbar.{o}", "%progressbar.{o} > trough{fill}"}, Content::Bare,
-     false, Cross::End},
+     false, Cross::End, Part::ProgressBar},
     {Part::ProgressBar, {"%progressbar.{o} > trough{fill} > progress{ends}"}, Content::Bare, false,
      Cross::Fill},
-    {Part::NotebookHeader, {"%notebook.frame > header.{side}"}, Content::Bare, false, Cross::Fill},
-    {Part::NotebookTab, {"%notebook.frame > header.{side} > tabs > ^tab"}, Content::Bare, true,
+    {Part::NotebookHeader, {"%notebook.frame > (*header.{side}|stack)"}, Content::Bare, false, Cross::Fill},
+    {Part::NotebookTab, {"%notebook.frame > (*header.{side}|stack) > tabs > {tab}"}, Content::Bare, true,
      Cross::Fill},
-    {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > stack"}, Content::Bare, false,
+    {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > (header.{side}|*stack)"}, Content::Bare, false,
      Cross::Fill},
     {Part::PanedSeparator, {"%paned.{o} > separator"}, Content::Bare, false, Cross::Fill},
     {Part::FrameBorder, {"%frame", "%frame > border{flat}"}, Content::Bare, false, Cross::Fill},
-    {Part::TreeHeader, {"%treeview.view > header > ^%button"}, Content::Bare, true, Cross::Fill},
+    {Part::TreeHeader, {"%treeview.view > header > {header}"}, Content::Bare, true, Cross::Fill},
 };
 
 const PartRow *FindRow(Part part) {
@@ -119,9 +120,21 @@ const char *SideName(Side side) {
   }
 }
 
+// "(tab|*tab|tab)": the requested one of its row of siblings.
+std::string SiblingGroup(const std::string &node, const Request &request) {
+  int count = std::max(1, request.count);
+  int index = std::min(std::max(0, request.index), count - 1);
+  std::string group = "(";
+  for (int i = 0; i < count; ++i) {
+    if (i) group += '|';
+    group += (i == index ? "*" : "") + node;
+  }
+  return group + ")";
+}
+
 // The request's share of the node path: orientation, the tabs' side, and
 // the classes GTK widgets add for a state (.default, .read-only, a
-// progress bar's .empty/.full and the ends its progress touches).
+// progress bar's .empty/.full and the end its progress starts from).
 std::string FieldValue(const std::string &field, const Request &request) {
   bool horizontal = request.orient == Orient::Horizontal;
   if (field == "o") return horizontal ? "horizontal" : "vertical";
@@ -131,13 +144,14 @@ std::string FieldValue(const std::string &field, const Request &request) {
   if (field == "flat") return request.shadow == Shadow::Flat ? ".flat" : "";
   if (field == "fill")
     return request.value <= 0.0 ? ".empty" : request.value >= 1.0 ? ".full" : "";
-  if (field == "ends") {
-    bool full = request.value >= 1.0;
-    if (horizontal) return full ? ".left.right" : ".left";
-    return full ? ".top.bottom" : ".top";
-  }
+  // GTK 3.24 sets a progress's end classes when the bar is made, not when
+  // its fraction changes: a real full bar still has only its start class.
+  if (field == "ends") return horizontal ? ".left" : ".top";
   // A read-only combobox is a lone toggle button; an editable one puts
   // its entry first in the linked box.
+  if (field == "tab") return SiblingGroup("^tab", request);
+  if (field == "header") return SiblingGroup("^%button", request);
+  if (field == "arrow") return request.state & ReadOnly ? "(%cellview|*arrow)" : "arrow";
   if (field == "combobutton")
     return request.state & ReadOnly ? "^%button.combo" : "(%entry.combo|*^%button.combo)";
   return "";
@@ -270,42 +284,37 @@ void DrawContent(GtkStyleContext *context, cairo_t *cr, const Box &box, Content 
   }
 }
 
-// The part's own node (the last of its nested ones) measured alone.
-Size NodeOuterSize(GtkStyleContext *context, Content content) {
-  CssBox css = ReadCss(context);
-  int fallback = DefaultContentSize(context, content);
+// A gadget with nothing inside measured as GTK's builtin icon does: its
+// min-size, or without one its default size.
+Size NodeOuterSize(const CssBox &css, int fallback) {
   Insets outside = css.outside();
   Size size;
-  size.width = std::max(css.minWidth, css.minWidth > 0 ? 0 : fallback) + outside.horizontal();
-  size.height = std::max(css.minHeight, css.minHeight > 0 ? 0 : fallback) + outside.vertical();
+  size.width = std::max(0, std::max(css.minWidth, css.minWidth > 0 ? 0 : fallback) + outside.horizontal());
+  size.height = std::max(0, std::max(css.minHeight, css.minHeight > 0 ? 0 : fallback) + outside.vertical());
   return size;
 }
 
-// A nested node's margin box inside its parent's content box.
-Box PlaceNested(const Box &parentContent, GtkStyleContext *child, Content content, Cross cross,
-                Orient orient) {
-  if (cross == Cross::Fill) return parentContent;
-  Size want = NodeOuterSize(child, content);
+// The margin-box size of a part's nodes from the index'th inward, with
+// what the own node holds: the size GTK measures for them.
+Size NestedSize(const PartRow &row, const Request &request, int from);
+
+// The own node's margin box inside its parent's content box: filling it,
+// or across at its measured size, centred (a range's trough) or at the end
+// (a progress bar's).
+Box PlaceOwn(const PartRow &row, const Request &request, const Box &parentContent) {
+  if (row.cross == Cross::Fill) return parentContent;
+  Size want = NestedSize(row, request, PathDepth(row) - 1);
   Box box = parentContent;
-  if (orient == Orient::Horizontal) {
+  if (request.orient == Orient::Horizontal) {
     int height = std::min(want.height, box.height);
-    box.y += cross == Cross::Center ? (box.height - height) / 2 : box.height - height;
+    box.y += row.cross == Cross::Center ? (box.height - height) / 2 : box.height - height;
     box.height = height;
   } else {
     int width = std::min(want.width, box.width);
-    box.x += cross == Cross::Center ? (box.width - width) / 2 : box.width - width;
+    box.x += row.cross == Cross::Center ? (box.width - width) / 2 : box.width - width;
     box.width = width;
   }
   return box;
-}
-
-// gtk_css_gadget_draw for one node; returns its content box.
-Box DrawNode(GtkStyleContext *context, cairo_t *cr, const Box &marginBox) {
-  CssBox css = ReadCss(context);
-  Box border = Shrink(marginBox, css.margin);
-  gtk_render_background(context, cr, border.x, border.y, border.width, border.height);
-  gtk_render_frame(context, cr, border.x, border.y, border.width, border.height);
-  return Shrink(border, Plus(css.border, css.padding));
 }
 
 bool WantsFocusOutline(unsigned state) {
@@ -321,68 +330,131 @@ bool Initialise() {
   return gtk_init_check(nullptr, nullptr);
 }
 
+namespace {
+
+// Walks a part's nested nodes as GTK lays them out, painting each when
+// given a cairo context; returns the own node's content box.
+Box WalkNodes(const PartRow &row, const Request &request, cairo_t *cr) {
+  int depth = PathDepth(row);
+  Box marginBox = request.box;
+  for (int i = 0; i < depth; ++i) {
+    GtkStyleContext *context = ContextFor(row.paths[i], request);
+    bool own = i == depth - 1;
+    if (i > 0 && own) marginBox = PlaceOwn(row, request, marginBox);
+    CssBox css = ReadCss(context);
+    Box border = Shrink(marginBox, css.margin);
+    Box content = Shrink(border, Plus(css.border, css.padding));
+    if (cr) {
+      gtk_render_background(context, cr, border.x, border.y, border.width, border.height);
+      gtk_render_frame(context, cr, border.x, border.y, border.width, border.height);
+      if (own && content.width > 0 && content.height > 0)
+        DrawContent(context, cr, content, row.content, request.orient);
+      if (own && row.drawsFocus && WantsFocusOutline(request.state))
+        gtk_render_focus(context, cr, border.x, border.y, border.width, border.height);
+    }
+    marginBox = content;
+  }
+  return marginBox;
+}
+
+}  // namespace
+
 bool Render(cairo_t *cr, const Request &request) {
   const PartRow *row = FindRow(request.part);
   if (!row || !cr || request.box.width <= 0 || request.box.height <= 0) return false;
   if (!gdk_display_get_default()) return false;
-  int depth = PathDepth(*row);
   cairo_save(cr);
-  Box marginBox = request.box;
-  for (int i = 0; i < depth; ++i) {
-    GtkStyleContext *context = ContextFor(row->paths[i], request);
-    bool own = i == depth - 1;
-    if (i > 0)
-      marginBox = PlaceNested(marginBox, context, own ? row->content : Content::Bare, row->cross,
-                              request.orient);
-    CssBox css = ReadCss(context);
-    Box content = DrawNode(context, cr, marginBox);
-    if (own && content.width > 0 && content.height > 0)
-      DrawContent(context, cr, content, row->content, request.orient);
-    if (own && row->drawsFocus && WantsFocusOutline(request.state)) {
-      Box border = Shrink(marginBox, css.margin);
-      gtk_render_focus(context, cr, border.x, border.y, border.width, border.height);
-    }
-    marginBox = content;
-  }
+  WalkNodes(*row, request, cr);
   cairo_restore(cr);
   return true;
 }
 
-CssBox PartCss(Part part, unsigned state, Orient orient, Side gap) {
-  const PartRow *row = FindRow(part);
+Box PartContentBox(const Request &request) {
+  const PartRow *row = FindRow(request.part);
+  if (!row || !gdk_display_get_default()) return Box();
+  return WalkNodes(*row, request, nullptr);
+}
+
+CssBox PartCss(const Request &request) {
+  const PartRow *row = FindRow(request.part);
   if (!row || !gdk_display_get_default()) return CssBox();
-  Request request;
-  request.part = part;
-  request.state = state;
-  request.orient = orient;
-  request.gap = gap;
   return ReadCss(ContextFor(row->paths[PathDepth(*row) - 1], request));
 }
 
 namespace {
 
+Request PartOnly(Part part, unsigned state, Orient orient, Side gap) {
+  Request request;
+  request.part = part;
+  request.state = state;
+  request.orient = orient;
+  request.gap = gap;
+  return request;
+}
+
+}  // namespace
+
+CssBox PartCss(Part part, unsigned state, Orient orient, Side gap) {
+  return PartCss(PartOnly(part, state, orient, gap));
+}
+
+namespace {
+
+// Negative margins can shrink a measured size, never below nothing.
 Size Grow(Size size, const Insets &by) {
-  size.width += by.horizontal();
-  size.height += by.vertical();
+  size.width = std::max(0, size.width + by.horizontal());
+  size.height = std::max(0, size.height + by.vertical());
   return size;
 }
 
 Size Max(Size a, Size b) { return Size{std::max(a.width, b.width), std::max(a.height, b.height)}; }
 
-Size OuterSize(Part part, const Request &request) {
-  const PartRow *row = FindRow(part);
-  return NodeOuterSize(ContextFor(row->paths[PathDepth(*row) - 1], request), row->content);
-}
 
 Size CssMin(const CssBox &css) { return Size{css.minWidth, css.minHeight}; }
 
-// A range's trough holds its slider: the trough's content is the
-// slider's margin box, or the trough's min-size if that is larger.
-Size RangeSize(Part trough, Part slider, const Request &request) {
-  const PartRow *row = FindRow(trough);
-  Size size = OuterSize(slider, request);
-  for (int i = PathDepth(*row) - 1; i >= 0; --i) {
-    CssBox css = ReadCss(ContextFor(row->paths[i], request));
+// gtkprogressbar.c: where CSS gives no min-size, a trough takes the
+// widget's min-*-bar-* style properties both ways and its progress across
+// only (Arc sets only those).
+CssBox WithBarStyleMinimum(CssBox css, const PartRow &row, const Request &request) {
+  GtkStyleContext *progressbar = ContextFor("%progressbar.{o}", request);
+  bool horizontal = request.orient == Orient::Horizontal;
+  gint width = 0, height = 0;
+  gtk_style_context_get_style(progressbar,
+                              horizontal ? "min-horizontal-bar-width" : "min-vertical-bar-width", &width,
+                              horizontal ? "min-horizontal-bar-height" : "min-vertical-bar-height", &height,
+                              nullptr);
+  bool trough = row.part == Part::ProgressTrough;
+  if (css.minWidth <= 0 && (trough || !horizontal)) css.minWidth = width;
+  if (css.minHeight <= 0 && (trough || horizontal)) css.minHeight = height;
+  return css;
+}
+
+// The own node's CSS as its widget measures it.
+CssBox OwnCss(const PartRow &row, const Request &request, GtkStyleContext *context) {
+  CssBox css = ReadCss(context);
+  if (row.part == Part::ProgressTrough || row.part == Part::ProgressBar)
+    css = WithBarStyleMinimum(css, row, request);
+  return css;
+}
+
+// Outward from the own node: each node's content is the larger of what it
+// holds and its min-size, and padding, border and margin go round that.
+Size NestedSize(const PartRow &row, const Request &request, int from) {
+  int depth = PathDepth(row);
+  Size size;
+  if (row.holds != Part::Count) {
+    Request held = request;
+    held.part = row.holds;
+    size = PartSize(held);
+  }
+  for (int i = depth - 1; i >= from; --i) {
+    GtkStyleContext *context = ContextFor(row.paths[i], request);
+    bool own = i == depth - 1;
+    CssBox css = own ? OwnCss(row, request, context) : ReadCss(context);
+    if (own && row.holds == Part::Count) {
+      size = NodeOuterSize(css, DefaultContentSize(context, row.content));
+      continue;
+    }
     size = Grow(Max(size, CssMin(css)), css.outside());
   }
   return size;
@@ -390,26 +462,20 @@ Size RangeSize(Part trough, Part slider, const Request &request) {
 
 }  // namespace
 
-Size PartSize(Part part, unsigned state, Orient orient, Side gap) {
-  const PartRow *row = FindRow(part);
+Size PartSize(const Request &request) {
+  const PartRow *row = FindRow(request.part);
   if (!row || !gdk_display_get_default()) return Size();
-  Request request;
-  request.part = part;
-  request.state = state;
-  request.orient = orient;
-  request.gap = gap;
-  switch (part) {
-    case Part::CheckButton:
-    case Part::RadioButton: {
-      Part indicator = part == Part::CheckButton ? Part::CheckIndicator : Part::RadioIndicator;
-      CssBox css = PartCss(part, state, orient, gap);
-      return Grow(Max(OuterSize(indicator, request), CssMin(css)), css.outside());
-    }
-    case Part::ScrollbarTrough: return RangeSize(part, Part::ScrollbarSlider, request);
-    case Part::ScaleTrough: return RangeSize(part, Part::ScaleSlider, request);
-    case Part::ProgressTrough: return RangeSize(part, Part::ProgressBar, request);
-    default: return OuterSize(part, request);
+  if (request.part == Part::CheckButton || request.part == Part::RadioButton) {
+    Request indicator = request;
+    indicator.part = request.part == Part::CheckButton ? Part::CheckIndicator : Part::RadioIndicator;
+    CssBox css = PartCss(request);
+    return Grow(Max(PartSize(indicator), CssMin(css)), css.outside());
   }
+  return NestedSize(*row, request, 0);
+}
+
+Size PartSize(Part part, unsigned state, Orient orient, Side gap) {
+  return PartSize(PartOnly(part, state, orient, gap));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "Gtk3TestSupport.h"
 #include "lumoVex_Gtk3.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ using namespace lumovex::gtk3;
 using gtk3test::Offscreen;
 
 struct Real {
-  GtkWidget *root;    // put in the offscreen window
-  GtkWidget *target;  // drawn and given the state
+  GtkWidget *root;    // put in the window
+  GtkWidget *target;  // drawn and given the state; null for the window
+  // How long its own animations run before it shows the state it was given.
+  int settleMs = 0;
 };
 
 struct PixelCase {
@@ -31,6 +34,9 @@ struct PixelCase {
   unsigned state;
   // Paints the renderer's picture of the target into a box of its size.
   std::function<void(cairo_t *, Box, unsigned)> ours;
+  // Where the comparison looks, when the widget also draws text the
+  // renderer leaves to the element layer; empty for everywhere.
+  std::function<Box(Box, unsigned)> region = nullptr;
 };
 
 Box Inside(Box box, const Insets &by) {
@@ -72,45 +78,151 @@ void PaintIndicatorButton(cairo_t *cr, Box box, unsigned state, Part button, Par
         state);
 }
 
+GtkAdjustment *Adjustment(double value, double upper, double page);
+
+Real Toolbutton() {
+  GtkWidget *toolbar = gtk_toolbar_new();
+  GtkToolItem *item = gtk_tool_button_new(nullptr, "");
+  gtk_toolbar_insert(GTK_TOOLBAR(toolbar), item, 0);
+  // A toolbar reads gtk-enable-animations only once it is on a screen, so
+  // an item put in before that still slides into place.
+  return Real{toolbar, gtk_bin_get_child(GTK_BIN(item)), 400};
+}
+
+Real TreeHeader() {
+  GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+  GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  g_object_unref(store);
+  GtkTreeViewColumn *column = gtk_tree_view_column_new_with_attributes(
+      "", gtk_cell_renderer_text_new(), "text", 0, nullptr);
+  gtk_tree_view_column_set_min_width(column, 60);
+  gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
+  return Real{view, gtk_tree_view_column_get_button(column)};
+}
+
+Real Progress(GtkOrientation orientation, double fraction) {
+  GtkWidget *bar = gtk_progress_bar_new();
+  gtk_orientable_set_orientation(GTK_ORIENTABLE(bar), orientation);
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(bar), fraction);
+  return Alone(bar);
+}
+
+Request PartRequest(Part part, Box box, unsigned state, Orient orient, double value = 0.0) {
+  Request request;
+  request.part = part;
+  request.box = box;
+  request.state = state;
+  request.orient = orient;
+  request.value = value;
+  return request;
+}
+
+// gtkprogressbar.c: the progress is its min-size plus the fraction of the
+// rest of the trough's content, centred across.
+void PaintProgress(cairo_t *cr, Box box, unsigned state, Orient orient, double fraction) {
+  Paint(cr, Part::ProgressTrough, box, state, orient, fraction);
+  Box inside = PartContentBox(PartRequest(Part::ProgressTrough, box, state, orient, fraction));
+  Size progress = PartSize(PartRequest(Part::ProgressBar, Box(), state, orient, fraction));
+  Box bar = inside;
+  if (orient == Orient::Horizontal) {
+    bar.width = progress.width + int((inside.width - progress.width) * fraction);
+    bar.height = progress.height;
+    bar.y = inside.y + (inside.height - progress.height) / 2;
+  } else {
+    bar.height = progress.height + int((inside.height - progress.height) * fraction);
+    bar.width = progress.width;
+    bar.x = inside.x + (inside.width - progress.width) / 2;
+  }
+  Paint(cr, Part::ProgressBar, bar, state, orient, fraction);
+}
+
+Real Scale(GtkOrientation orientation) {
+  GtkWidget *scale = gtk_scale_new(orientation, Adjustment(0, 100, 0));
+  gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
+  gtk_scale_set_has_origin(GTK_SCALE(scale), FALSE);
+  return Alone(scale);
+}
+
+const int kPanePosition = 40;
+
+Real Paned(GtkOrientation orientation) {
+  GtkWidget *paned = gtk_paned_new(orientation);
+  gtk_paned_pack1(GTK_PANED(paned), gtk_drawing_area_new(), TRUE, TRUE);
+  gtk_paned_pack2(GTK_PANED(paned), gtk_drawing_area_new(), TRUE, TRUE);
+  gtk_paned_set_position(GTK_PANED(paned), kPanePosition);
+  return Alone(paned);
+}
+
+// The separator follows the first pane, across the whole paned, as thick
+// as its CSS makes it.
+void PaintPaned(cairo_t *cr, Box box, unsigned state, Orient orient) {
+  Size handle = PartSize(Part::PanedSeparator, state, orient);
+  Box at = box;
+  if (orient == Orient::Horizontal) {
+    at.x += kPanePosition;
+    at.width = handle.width;
+  } else {
+    at.y += kPanePosition;
+    at.height = handle.height;
+  }
+  Paint(cr, Part::PanedSeparator, at, state, orient);
+}
+
+// A read-only combobox is its toggle button; the arrow ends the button's
+// content box at its own width, the cell view before it draws nothing.
+Real Combobox() {
+  GtkWidget *combo = gtk_combo_box_text_new();
+  // With no rows GTK makes the button insensitive.
+  gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "");
+  return Real{combo, combo};
+}
+
+void PaintCombobox(cairo_t *cr, Box box, unsigned state) {
+  Request request = PartRequest(Part::ComboboxButton, box, state, Orient::Horizontal);
+  Render(cr, request);
+  Box inside = PartContentBox(request);
+  Size arrow = PartSize(Part::ComboboxArrow, state);
+  Paint(cr, Part::ComboboxArrow,
+        Box{inside.x + inside.width - arrow.width, inside.y, arrow.width, inside.height}, state);
+}
+
 GtkAdjustment *Adjustment(double value, double upper, double page) {
   return gtk_adjustment_new(value, 0, upper, 1, 10, page);
 }
 
-// Full page: the slider covers the whole trough.
+// gtkrange.c: the slider centred across the trough's content; along it,
+// a scrollbar's full page covers the content, and a scale's slider at the
+// lowest value overhangs its start by half its length.
+void PaintRange(cairo_t *cr, Box box, unsigned state, Orient orient, Part trough, Part slider) {
+  Paint(cr, trough, box, state, orient);
+  Box inside = PartContentBox(PartRequest(trough, box, state, orient));
+  Size size = PartSize(slider, state, orient);
+  bool scale = trough == Part::ScaleTrough;
+  Box at = inside;
+  if (orient == Orient::Horizontal) {
+    at.y = inside.y + (inside.height - size.height) / 2;
+    at.height = size.height;
+    if (scale) {
+      at.x = inside.x - size.width / 2;
+      at.width = size.width;
+    }
+  } else {
+    at.x = inside.x + (inside.width - size.width) / 2;
+    at.width = size.width;
+    if (scale) {
+      at.y = inside.y - size.height / 2;
+      at.height = size.height;
+    }
+  }
+  Paint(cr, slider, at, state, orient);
+}
+
 void PaintScrollbar(cairo_t *cr, Box box, unsigned state, Orient orient) {
-  Paint(cr, Part::ScrollbarTrough, box, state, orient);
-  Size thickness = PartSize(Part::ScrollbarTrough, state, orient);
-  // The trough's margin box: the scrollbar's and contents' insets off,
-  // centred across at its natural thickness.
-  Size slider = PartSize(Part::ScrollbarSlider, state, orient);
-  CssBox trough = PartCss(Part::ScrollbarTrough, state, orient);
-  bool horizontal = orient == Orient::Horizontal;
-  int across = horizontal ? thickness.height : thickness.width;
-  (void)across;
-  Box inner = box;
-  // Insets of the scrollbar node and of contents are the difference
-  // between the whole size and the trough's own margin box.
-  int troughAcross = std::max(horizontal ? trough.minHeight : trough.minWidth,
-                              horizontal ? slider.height : slider.width) +
-                     (horizontal ? trough.outside().vertical() : trough.outside().horizontal());
-  int outer = (horizontal ? thickness.height : thickness.width) - troughAcross;
-  if (horizontal) {
-    inner.y += outer / 2;
-    inner.height = troughAcross;
-  } else {
-    inner.x += outer / 2;
-    inner.width = troughAcross;
-  }
-  Box content = Inside(inner, trough.outside());
-  Box sliderBox = content;
-  if (horizontal) {
-    sliderBox.y = content.y + (content.height - slider.height) / 2;
-    sliderBox.height = slider.height;
-  } else {
-    sliderBox.x = content.x + (content.width - slider.width) / 2;
-    sliderBox.width = slider.width;
-  }
-  Paint(cr, Part::ScrollbarSlider, sliderBox, state, orient);
+  PaintRange(cr, box, state, orient, Part::ScrollbarTrough, Part::ScrollbarSlider);
+}
+
+void PaintScale(cairo_t *cr, Box box, unsigned state, Orient orient) {
+  PaintRange(cr, box, state, orient, Part::ScaleTrough, Part::ScaleSlider);
 }
 
 Real MakeScrollbar(GtkOrientation orientation) {
@@ -170,6 +282,48 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Horizontal); }},
     {"scrollbar-v-backdrop", [] { return MakeScrollbar(GTK_ORIENTATION_VERTICAL); }, -1, 120, Backdrop,
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Vertical); }},
+    {"scale-h", [] { return Scale(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScale(cr, b, s, Orient::Horizontal); }},
+    {"scale-v", [] { return Scale(GTK_ORIENTATION_VERTICAL); }, -1, 120, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScale(cr, b, s, Orient::Vertical); }},
+    {"scale-h-disabled", [] { return Scale(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, Disabled,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScale(cr, b, s, Orient::Horizontal); }},
+    {"scale-h-backdrop", [] { return Scale(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScale(cr, b, s, Orient::Horizontal); }},
+    {"progress-h-0", [] { return Progress(GTK_ORIENTATION_HORIZONTAL, 0.0); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintProgress(cr, b, s, Orient::Horizontal, 0.0); }},
+    {"progress-h-40", [] { return Progress(GTK_ORIENTATION_HORIZONTAL, 0.4); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintProgress(cr, b, s, Orient::Horizontal, 0.4); }},
+    {"progress-h-100", [] { return Progress(GTK_ORIENTATION_HORIZONTAL, 1.0); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintProgress(cr, b, s, Orient::Horizontal, 1.0); }},
+    {"progress-v-40", [] { return Progress(GTK_ORIENTATION_VERTICAL, 0.4); }, -1, 120, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintProgress(cr, b, s, Orient::Vertical, 0.4); }},
+    {"progress-v-100-backdrop", [] { return Progress(GTK_ORIENTATION_VERTICAL, 1.0); }, -1, 120, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { PaintProgress(cr, b, s, Orient::Vertical, 1.0); }},
+    {"toolbutton", Toolbutton, -1, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::ToolButton, b, s); }},
+    {"toolbutton-active", Toolbutton, -1, -1, Active,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::ToolButton, b, s); }},
+    {"toolbutton-pressed", Toolbutton, -1, -1, Active | Pressed,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::ToolButton, b, s); }},
+    {"treeheader", TreeHeader, -1, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::TreeHeader, b, s); }},
+    {"treeheader-active", TreeHeader, -1, -1, Active,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::TreeHeader, b, s); }},
+    {"treeheader-backdrop", TreeHeader, -1, -1, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::TreeHeader, b, s); }},
+    {"window", [] { return Real{gtk_box_new(GTK_ORIENTATION_VERTICAL, 0), nullptr}; }, 50, 40, 0,
+     [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::WindowBackground, b, s); }},
+    {"window-backdrop", [] { return Real{gtk_box_new(GTK_ORIENTATION_VERTICAL, 0), nullptr}; }, 50, 40,
+     Backdrop, [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::WindowBackground, b, s); }},
+    {"paned-h", [] { return Paned(GTK_ORIENTATION_HORIZONTAL); }, 120, 40, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintPaned(cr, b, s, Orient::Horizontal); }},
+    {"paned-v", [] { return Paned(GTK_ORIENTATION_VERTICAL); }, 40, 120, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintPaned(cr, b, s, Orient::Vertical); }},
+    {"combobox", Combobox, 120, -1, ReadOnly,
+     [](cairo_t *cr, Box b, unsigned s) { PaintCombobox(cr, b, s); }},
+    {"combobox-disabled", Combobox, 120, -1, ReadOnly | Disabled,
+     [](cairo_t *cr, Box b, unsigned s) { PaintCombobox(cr, b, s); }},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
@@ -186,7 +340,7 @@ const PixelCase kCases[] = {
 
 // The real widget in the case's state, as a GTK application would set it.
 void ApplyState(Offscreen &window, const Real &real, unsigned state) {
-  GtkWidget *target = real.target;
+  GtkWidget *target = real.target ? real.target : window.window();
   if (state & Disabled) gtk_widget_set_sensitive(real.root, FALSE);
   if (state & Selected) {
     if (GTK_IS_TOGGLE_BUTTON(target))
@@ -197,13 +351,15 @@ void ApplyState(Offscreen &window, const Real &real, unsigned state) {
   if (state & Alternate) gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(target), TRUE);
   if (state & Active) gtk_widget_set_state_flags(target, GTK_STATE_FLAG_PRELIGHT, FALSE);
   if (state & Pressed) gtk_widget_set_state_flags(target, GTK_STATE_FLAG_ACTIVE, FALSE);
-  if (state & ReadOnly) gtk_editable_set_editable(GTK_EDITABLE(target), FALSE);
+  if ((state & ReadOnly) && GTK_IS_EDITABLE(target))
+    gtk_editable_set_editable(GTK_EDITABLE(target), FALSE);
   if (state & Default) {
     gtk_widget_set_can_default(target, TRUE);
     gtk_widget_grab_default(target);
   }
   if (state & Focus) window.FocusVisible(target);
   if (state & Backdrop) window.Backdrop();
+  if (real.settleMs) g_usleep(real.settleMs * 1000);
   gtk3test::Settle();
 }
 
@@ -217,12 +373,16 @@ const int kTolerance = 1;
 TEST_P(Pixels, PartsMatchRealWidgets) {
   gtk3test::UseTheme(GetParam());
   int matched = 0;
+  const char *only = std::getenv("LUMOVEX_GTK3_CASE");
   for (const PixelCase &c : kCases) {
+    // LUMOVEX_GTK3_CASE=a,b runs those cases alone, for a closer look.
+    if (only && ("," + std::string(only) + ",").find("," + std::string(c.name) + ",") == std::string::npos)
+      continue;
     SCOPED_TRACE(c.name);
     Real real = c.make();
     Offscreen window(real.root, c.width, c.height);
     ApplyState(window, real, c.state);
-    cairo_surface_t *want = gtk3test::DrawWidget(real.target);
+    cairo_surface_t *want = gtk3test::DrawWidget(real.target ? real.target : window.window());
     int width = cairo_image_surface_get_width(want), height = cairo_image_surface_get_height(want);
     cairo_surface_t *got = gtk3test::NewSurface(width, height);
     cairo_t *cr = cairo_create(got);
@@ -234,7 +394,10 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
     gtk3test::WritePng(got, label + "-ours");
     EXPECT_TRUE(gtk3test::HasInk(want) || !gtk3test::HasInk(got)) << "GTK drew nothing";
     EXPECT_EQ(diff.pixels, 0) << label << " " << width << "x" << height << ": " << diff.describe();
-    if (diff.pixels == 0) ++matched;
+    if (diff.pixels == 0)
+      ++matched;
+    else
+      gtk3test::PrintMap(want, got);
     std::printf("figure\t%s\t%s\t%dx%d\t%d\t%d\n", GetParam().label().c_str(), c.name, width, height,
                 diff.pixels, diff.largest);
     cairo_surface_destroy(want);

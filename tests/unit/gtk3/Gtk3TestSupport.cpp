@@ -107,6 +107,22 @@ bool HasInk(cairo_surface_t *surface) {
   return false;
 }
 
+void PrintMap(cairo_surface_t *want, cairo_surface_t *got) {
+  if (!std::getenv("LUMOVEX_GTK3_MAP")) return;
+  int width = cairo_image_surface_get_width(want), height = cairo_image_surface_get_height(want);
+  const unsigned char *pa = cairo_image_surface_get_data(want), *pb = cairo_image_surface_get_data(got);
+  int sa = cairo_image_surface_get_stride(want), sb = cairo_image_surface_get_stride(got);
+  for (int y = 0; y < height && y < 60; ++y) {
+    std::string row;
+    for (int x = 0; x < width && x < 160; ++x) {
+      const unsigned char *a = pa + y * sa + 4 * x, *b = pb + y * sb + 4 * x;
+      bool same = std::equal(a, a + 4, b);
+      row += same ? (a[3] ? '#' : '.') : (a[3] > b[3] ? 'G' : a[3] < b[3] ? 'O' : 'x');
+    }
+    std::printf("  %s\n", row.c_str());
+  }
+}
+
 void WritePng(cairo_surface_t *surface, const std::string &name) {
   const char *dir = std::getenv("LUMOVEX_GTK3_PNG_DIR");
   if (dir && *dir) cairo_surface_write_to_png(surface, (std::string(dir) + "/" + name + ".png").c_str());

@@ -60,6 +60,10 @@ Difference Compare(cairo_surface_t *a, cairo_surface_t *b, int tolerance);
 // comparison of two blank pictures proves nothing.
 bool HasInk(cairo_surface_t *surface);
 
+// With LUMOVEX_GTK3_MAP set, a character map of where two pictures
+// differ: G where GTK's is more opaque, O where ours is, x colour only.
+void PrintMap(cairo_surface_t *want, cairo_surface_t *got);
+
 void WritePng(cairo_surface_t *surface, const std::string &name);
 
 }  // namespace gtk3test
