@@ -86,7 +86,7 @@ const PartRow kParts[] = {
     {Part::ScaleSlider, {"%scale.{o} > contents > trough > slider"}, Content::Bare, false,
      Cross::Fill},
     {Part::ProgressTrough, {"%progressbar.{o}", "%progressbar.{o} > trough{fill}"}, Content::Bare,
-     false, Cross::End, Part::ProgressBar},
+     false, Cross::End},  // gtkprogressbar.c measures a trough without its progress
     {Part::ProgressBar, {"%progressbar.{o} > trough{fill} > progress{ends}"}, Content::Bare, false,
      Cross::Fill},
     {Part::NotebookHeader, {"%notebook.frame > (*header.{side}|stack)"}, Content::Bare, false, Cross::Fill},

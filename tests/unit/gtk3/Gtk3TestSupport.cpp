@@ -10,6 +10,8 @@ namespace gtk3test {
 
 const Theme kThemes[4] = {{"Adwaita", false}, {"Adwaita", true}, {"HighContrast", false}, {"Arc", false}};
 
+void PrintTo(const Theme &theme, std::ostream *out) { *out << theme.label(); }
+
 void UseTheme(const Theme &theme) {
   GtkSettings *settings = gtk_settings_get_default();
   g_object_set(settings, "gtk-theme-name", theme.name, "gtk-application-prefer-dark-theme",

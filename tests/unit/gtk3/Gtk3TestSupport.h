@@ -5,6 +5,7 @@
 
 #include <gtk/gtk.h>
 
+#include <ostream>
 #include <string>
 
 namespace gtk3test {
@@ -18,6 +19,9 @@ struct Theme {
 // The themes every table runs in: GTK's two built in, light and dark, and
 // two installed ones with their own CSS.
 extern const Theme kThemes[4];
+
+// Names the theme in gtest's messages.
+void PrintTo(const Theme &theme, std::ostream *out);
 
 void UseTheme(const Theme &theme);
 

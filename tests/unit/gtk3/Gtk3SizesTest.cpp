@@ -1,0 +1,123 @@
+// The renderer's part sizes against the natural size GTK 3 gives a real
+// widget of that kind, to within a pixel, in every theme of the table.
+
+#include <gtest/gtest.h>
+
+#include "Gtk3TestSupport.h"
+#include "lumoVex_Gtk3.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using namespace lumovex::gtk3;
+
+struct Natural {
+  int width = -1, height = -1;  // -1: that dimension is not compared
+};
+
+struct SizeCase {
+  const char *name;
+  std::function<GtkWidget *()> make;
+  // The renderer's answer for the widget's natural size, built from its
+  // part sizes and the real widget's text children where it has them.
+  std::function<Natural(GtkWidget *)> ours;
+  bool width, height;  // which of GTK's natural sizes to compare
+};
+
+Natural Both(Size size) { return Natural{size.width, size.height}; }
+
+int LabelWidth(GtkWidget *button) {
+  int minimum, natural;
+  gtk_widget_get_preferred_width(gtk_bin_get_child(GTK_BIN(button)), &minimum, &natural);
+  return natural;
+}
+
+GtkWidget *Scrollbar(GtkOrientation orientation) {
+  return gtk_scrollbar_new(orientation, gtk_adjustment_new(0, 0, 100, 1, 10, 10));
+}
+
+GtkWidget *Scale(GtkOrientation orientation) {
+  GtkWidget *scale = gtk_scale_new(orientation, gtk_adjustment_new(0, 0, 100, 1, 10, 0));
+  gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
+  return scale;
+}
+
+GtkWidget *Progress(GtkOrientation orientation) {
+  GtkWidget *bar = gtk_progress_bar_new();
+  gtk_orientable_set_orientation(GTK_ORIENTABLE(bar), orientation);
+  return bar;
+}
+
+GtkWidget *Paned(GtkOrientation orientation) {
+  GtkWidget *paned = gtk_paned_new(orientation);
+  gtk_paned_pack1(GTK_PANED(paned), gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0), TRUE, TRUE);
+  gtk_paned_pack2(GTK_PANED(paned), gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0), TRUE, TRUE);
+  return paned;
+}
+
+const SizeCase kCases[] = {
+    {"button", [] { return gtk_button_new(); }, [](GtkWidget *) { return Both(PartSize(Part::Button)); },
+     true, true},
+    // A check button's width: its box, the indicator, and its label.
+    {"check", [] { return gtk_check_button_new_with_label("Label"); },
+     [](GtkWidget *w) { return Natural{PartSize(Part::CheckButton).width + LabelWidth(w), -1}; }, true,
+     false},
+    {"radio", [] { return gtk_radio_button_new_with_label(nullptr, "Label"); },
+     [](GtkWidget *w) { return Natural{PartSize(Part::RadioButton).width + LabelWidth(w), -1}; }, true,
+     false},
+    {"scrollbar-h", [] { return Scrollbar(GTK_ORIENTATION_HORIZONTAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ScrollbarTrough, 0, Orient::Horizontal)); }, true, true},
+    {"scrollbar-v", [] { return Scrollbar(GTK_ORIENTATION_VERTICAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ScrollbarTrough, 0, Orient::Vertical)); }, true, true},
+    {"scale-h", [] { return Scale(GTK_ORIENTATION_HORIZONTAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ScaleTrough, 0, Orient::Horizontal)); }, false, true},
+    {"scale-v", [] { return Scale(GTK_ORIENTATION_VERTICAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ScaleTrough, 0, Orient::Vertical)); }, true, false},
+    {"progress-h", [] { return Progress(GTK_ORIENTATION_HORIZONTAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ProgressTrough, 0, Orient::Horizontal)); }, true, true},
+    {"progress-v", [] { return Progress(GTK_ORIENTATION_VERTICAL); },
+     [](GtkWidget *) { return Both(PartSize(Part::ProgressTrough, 0, Orient::Vertical)); }, true, true},
+    {"paned-h", [] { return Paned(GTK_ORIENTATION_HORIZONTAL); },
+     [](GtkWidget *) { return Natural{PartSize(Part::PanedSeparator, 0, Orient::Horizontal).width, -1}; },
+     true, false},
+    {"paned-v", [] { return Paned(GTK_ORIENTATION_VERTICAL); },
+     [](GtkWidget *) { return Natural{-1, PartSize(Part::PanedSeparator, 0, Orient::Vertical).height}; },
+     false, true},
+    {"frame", [] { return gtk_frame_new(nullptr); },
+     [](GtkWidget *) { return Both(PartSize(Part::FrameBorder)); }, true, true},
+};
+
+class Sizes : public ::testing::TestWithParam<gtk3test::Theme> {};
+
+TEST_P(Sizes, PartsMeasureAsRealWidgets) {
+  gtk3test::UseTheme(GetParam());
+  for (const SizeCase &c : kCases) {
+    SCOPED_TRACE(c.name);
+    GtkWidget *widget = c.make();
+    gtk3test::Offscreen window(widget);
+    int minimum, natural[2];
+    gtk_widget_get_preferred_width(widget, &minimum, &natural[0]);
+    gtk_widget_get_preferred_height(widget, &minimum, &natural[1]);
+    Natural ours = c.ours(widget);
+    std::printf("size\t%s\t%s\tgtk %dx%d\tours %dx%d\n", GetParam().label().c_str(), c.name, natural[0],
+                natural[1], ours.width, ours.height);
+    if (c.width) {
+      EXPECT_NEAR(ours.width, natural[0], 1) << GetParam().label() << " " << c.name << " width";
+    }
+    if (c.height) {
+      EXPECT_NEAR(ours.height, natural[1], 1) << GetParam().label() << " " << c.name << " height";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Sizes, ::testing::ValuesIn(gtk3test::kThemes),
+                         [](const ::testing::TestParamInfo<gtk3test::Theme> &info) {
+                           std::string name = info.param.label();
+                           for (char &ch : name)
+                             if (!isalnum((unsigned char)ch)) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
