@@ -129,7 +129,9 @@ Box PartContentBox(const Request &request);
 
 // The part's own CSS node box; the request's box is not used, its value
 // is (a progress trough's .empty and .full change its progress's CSS).
-CssBox PartCss(const Request &request);
+// A part drawn as nested nodes (a scrollbar's widget node, contents,
+// trough) gives node 0 for the outermost; -1 is its own.
+CssBox PartCss(const Request &request, int node = -1);
 CssBox PartCss(Part part, unsigned state = 0, Orient orient = Orient::Horizontal,
                Side gap = Side::Top);
 

@@ -113,22 +113,28 @@ gint AppendNode(GtkWidgetPath *path, const NodeSpec &node) {
   return index;
 }
 
-// A node always goes in with its siblings, a lone one as an only child:
-// GTK matches :first-child, :last-child and :only-child only against a
-// path element that has a sibling list, and a real widget's nodes always
-// have one (Adwaita rounds a linked box's only button by it).
-void AppendStep(GtkWidgetPath *path, const Step &step, GtkStateFlags flags) {
-  GtkWidgetPath *siblings = gtk_widget_path_new();
-  for (const NodeSpec &node : step.siblings) AppendNode(siblings, node);
-  gint index = gtk_widget_path_append_with_siblings(path, siblings, step.self);
-  gtk_widget_path_unref(siblings);
-  gtk_widget_path_iter_set_state(path, index, flags);
-}
-
 // What a container's state gives the nodes inside it.
 GtkStateFlags Inherited(GtkStateFlags flags) {
   return GtkStateFlags(flags & (GTK_STATE_FLAG_INSENSITIVE | GTK_STATE_FLAG_BACKDROP |
                                 GTK_STATE_FLAG_DIR_LTR));
+}
+
+// A node always goes in with its siblings, a lone one as an only child:
+// GTK matches :first-child, :last-child and :only-child only against a
+// path element that has a sibling list, and a real widget's nodes always
+// have one (Adwaita rounds a linked box's only button by it).
+// The siblings share what the container passes down (a disabled spin
+// button's two buttons are both insensitive; Arc styles "button:disabled
+// + button"), the node itself has the whole state.
+void AppendStep(GtkWidgetPath *path, const Step &step, GtkStateFlags flags) {
+  GtkWidgetPath *siblings = gtk_widget_path_new();
+  for (const NodeSpec &node : step.siblings) {
+    gint at = AppendNode(siblings, node);
+    gtk_widget_path_iter_set_state(siblings, at, Inherited(flags));
+  }
+  gint index = gtk_widget_path_append_with_siblings(path, siblings, step.self);
+  gtk_widget_path_unref(siblings);
+  gtk_widget_path_iter_set_state(path, index, flags);
 }
 
 GtkStyleContext *BuildContext(GtkStyleContext *parent, const Step &step, GtkStateFlags flags) {

@@ -30,8 +30,10 @@ enum class Content {
   IconRemove,
 };
 
-// How a nested node sits in the cross axis of its parent's content box.
-enum class Cross { Fill, Center, End };
+// How a nested own node sits in its parent's content box: filling it,
+// across at its own size centred or at the end, or (a spin button's
+// entry) before the buttons that end the box.
+enum class Cross { Fill, Center, End, BeforeSpinButtons };
 
 // A part is up to three nested nodes: each further node is drawn in the
 // content box of the one before (a range's widget node, its contents box,
@@ -65,7 +67,7 @@ const PartRow kParts[] = {
      Content::ArrowDown, false, Cross::Fill},
     {Part::SpinEntry,
      {"%spinbutton.horizontal{readonly}", "%spinbutton.horizontal{readonly} > (*entry|button.down|button.up)"},
-     Content::Bare, false, Cross::Fill},
+     Content::Bare, false, Cross::BeforeSpinButtons},
     {Part::SpinUp, {"%spinbutton.horizontal{readonly} > (entry|button.down|*^button.up)"},
      Content::IconAdd, false, Cross::Fill},
     {Part::SpinDown, {"%spinbutton.horizontal{readonly} > (entry|*^button.down|button.up)"},
@@ -247,8 +249,9 @@ double ArrowAngle(Content content, Orient orient) {
 void DrawIcon(GtkStyleContext *context, cairo_t *cr, const Box &content, const char *name) {
   const int size = 16;
   GtkIconTheme *theme = gtk_icon_theme_get_default();
+  // The flags GtkIconHelper passes; a direction flag picks -ltr variants.
   GtkIconInfo *info = gtk_icon_theme_lookup_icon(
-      theme, name, size, GtkIconLookupFlags(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_GENERIC_FALLBACK));
+      theme, name, size, GtkIconLookupFlags(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_DIR_LTR));
   if (!info) return;
   GdkPixbuf *pixbuf = gtk_icon_info_load_symbolic_for_context(info, context, nullptr, nullptr);
   g_object_unref(info);
@@ -303,6 +306,16 @@ Size NestedSize(const PartRow &row, const Request &request, int from);
 // (a progress bar's).
 Box PlaceOwn(const PartRow &row, const Request &request, const Box &parentContent) {
   if (row.cross == Cross::Fill) return parentContent;
+  if (row.cross == Cross::BeforeSpinButtons) {
+    Box box = parentContent;
+    for (Part button : {Part::SpinUp, Part::SpinDown}) {
+      Request buttonRequest = request;
+      buttonRequest.part = button;
+      box.width -= PartSize(buttonRequest).width;
+    }
+    box.width = std::max(0, box.width);
+    return box;
+  }
   Size want = NestedSize(row, request, PathDepth(row) - 1);
   Box box = parentContent;
   if (request.orient == Orient::Horizontal) {
@@ -375,10 +388,12 @@ Box PartContentBox(const Request &request) {
   return WalkNodes(*row, request, nullptr);
 }
 
-CssBox PartCss(const Request &request) {
+CssBox PartCss(const Request &request, int node) {
   const PartRow *row = FindRow(request.part);
   if (!row || !gdk_display_get_default()) return CssBox();
-  return ReadCss(ContextFor(row->paths[PathDepth(*row) - 1], request));
+  int depth = PathDepth(*row);
+  if (node < 0 || node >= depth) node = depth - 1;
+  return ReadCss(ContextFor(row->paths[node], request));
 }
 
 namespace {

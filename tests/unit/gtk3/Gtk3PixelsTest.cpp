@@ -186,6 +186,37 @@ void PaintCombobox(cairo_t *cr, Box box, unsigned state) {
         Box{inside.x + inside.width - arrow.width, inside.y, arrow.width, inside.height}, state);
 }
 
+// gtkspinbutton.c: the entry takes what the buttons leave, down then up
+// at the end, each as wide as it measures, all as tall as the content box.
+Real SpinButton() {
+  // Made at its lowest value its down button would be insensitive.
+  GtkWidget *spin = gtk_spin_button_new_with_range(-10, 10, 1);
+  gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin), 0);
+  return Alone(spin);
+}
+
+Box SpinButtonBox(Box box, unsigned state, Part part) {
+  Request whole = PartRequest(Part::SpinEntry, box, state, Orient::Horizontal);
+  Box content = Inside(box, PartCss(whole, 0).outside());
+  int up = PartSize(Part::SpinUp, state).width, down = PartSize(Part::SpinDown, state).width;
+  int right = content.x + content.width;
+  if (part == Part::SpinUp) return Box{right - up, content.y, up, content.height};
+  return Box{right - up - down, content.y, down, content.height};
+}
+
+void PaintSpinButton(cairo_t *cr, Box box, unsigned state, unsigned upState, unsigned downState) {
+  Paint(cr, Part::SpinEntry, box, state);
+  Paint(cr, Part::SpinDown, SpinButtonBox(box, state, Part::SpinDown), state | downState);
+  Paint(cr, Part::SpinUp, SpinButtonBox(box, state, Part::SpinUp), state | upState);
+}
+
+// The buttons and the frame round them; the entry's digits are text, the
+// element layer's to draw.
+Box SpinButtonsRegion(Box box, unsigned state) {
+  Box down = SpinButtonBox(box, state, Part::SpinDown);
+  return Box{down.x, box.y, box.x + box.width - down.x, box.height};
+}
+
 GtkAdjustment *Adjustment(double value, double upper, double page) {
   return gtk_adjustment_new(value, 0, upper, 1, 10, page);
 }
@@ -324,6 +355,12 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) { PaintCombobox(cr, b, s); }},
     {"combobox-disabled", Combobox, 120, -1, ReadOnly | Disabled,
      [](cairo_t *cr, Box b, unsigned s) { PaintCombobox(cr, b, s); }},
+    {"spinbutton", SpinButton, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
+    {"spinbutton-disabled", SpinButton, 120, -1, Disabled,
+     [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
+    {"spinbutton-backdrop", SpinButton, 120, -1, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
@@ -388,6 +425,15 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
     cairo_t *cr = cairo_create(got);
     c.ours(cr, Box{0, 0, width, height}, c.state);
     cairo_destroy(cr);
+    if (c.region) {
+      Box region = c.region(Box{0, 0, width, height}, c.state);
+      cairo_surface_t *croppedWant = gtk3test::Crop(want, region.x, region.y, region.width, region.height);
+      cairo_surface_t *croppedGot = gtk3test::Crop(got, region.x, region.y, region.width, region.height);
+      cairo_surface_destroy(want);
+      cairo_surface_destroy(got);
+      want = croppedWant;
+      got = croppedGot;
+    }
     gtk3test::Difference diff = gtk3test::Compare(want, got, kTolerance);
     std::string label = GetParam().label() + "-" + c.name;
     gtk3test::WritePng(want, label + "-gtk");

@@ -69,6 +69,17 @@ cairo_surface_t *DrawWidget(GtkWidget *widget) {
   return surface;
 }
 
+cairo_surface_t *Crop(cairo_surface_t *surface, int x, int y, int width, int height) {
+  cairo_surface_t *part = NewSurface(width, height);
+  cairo_t *cr = cairo_create(part);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, surface, -x, -y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(part);
+  return part;
+}
+
 std::string Difference::describe() const {
   std::ostringstream out;
   out << pixels << " of " << total << " pixels differ (largest channel difference " << largest << ")";

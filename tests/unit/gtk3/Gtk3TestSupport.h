@@ -51,6 +51,9 @@ cairo_surface_t *NewSurface(int width, int height);
 // allocation's size.
 cairo_surface_t *DrawWidget(GtkWidget *widget);
 
+// A copy of part of a surface.
+cairo_surface_t *Crop(cairo_surface_t *surface, int x, int y, int width, int height);
+
 struct Difference {
   int pixels = 0;   // pixels differing by more than the tolerance
   int largest = 0;  // largest channel difference seen
