@@ -39,9 +39,10 @@ enum class Part {
   ScaleSlider,        // ... > trough > slider
   ProgressTrough,     // progressbar > trough (with the progressbar box)
   ProgressBar,        // ... > trough > progress
-  NotebookHeader,     // notebook > header.<side>
-  NotebookTab,        // notebook > header.<side> > tabs > tab
-  NotebookPage,       // notebook.frame with its stack
+  NotebookHeader,     // notebook > header.<side> with its tabs node
+  NotebookTab,        // notebook > header.<side> > tabs > tab (Selected: the current one)
+  NotebookPage,       // notebook.frame with its stack over the whole box; the
+                      // header is painted over it
   PanedSeparator,     // paned > separator
   FrameBorder,        // frame > border (.flat for Shadow::Flat)
   TreeHeader,         // treeview.view > header > button

@@ -91,7 +91,9 @@ const PartRow kParts[] = {
      false, Cross::End},  // gtkprogressbar.c measures a trough without its progress
     {Part::ProgressBar, {"%progressbar.{o} > trough{fill} > progress{ends}"}, Content::Bare, false,
      Cross::Fill},
-    {Part::NotebookHeader, {"%notebook.frame > (*header.{side}|stack)"}, Content::Bare, false, Cross::Fill},
+    {Part::NotebookHeader,
+     {"%notebook.frame > (*header.{side}|stack)", "%notebook.frame > (*header.{side}|stack) > tabs"},
+     Content::Bare, false, Cross::Fill},
     {Part::NotebookTab, {"%notebook.frame > (*header.{side}|stack) > tabs > {tab}"}, Content::Bare, true,
      Cross::Fill},
     {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > (header.{side}|*stack)"}, Content::Bare, false,

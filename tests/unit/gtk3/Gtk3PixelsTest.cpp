@@ -11,6 +11,7 @@
 #include "lumoVex_Gtk3.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -217,6 +218,36 @@ Box SpinButtonsRegion(Box box, unsigned state) {
   return Box{down.x, box.y, box.x + box.width - down.x, box.height};
 }
 
+// A notebook with one page whose tab label is an empty 30x12 area.
+const int kTabLabelWidth = 30, kTabLabelHeight = 12;
+
+Real Notebook() {
+  GtkWidget *notebook = gtk_notebook_new();
+  GtkWidget *label = gtk_drawing_area_new();
+  gtk_widget_set_size_request(label, kTabLabelWidth, kTabLabelHeight);
+  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_box_new(GTK_ORIENTATION_VERTICAL, 0), label);
+  return Alone(notebook);
+}
+
+// gtknotebook.c with the tabs on top: the header at the top of the
+// notebook's content box, as tall as the tab it holds; the tab at the
+// start of the tabs' content, its label's size plus its own insets.
+void PaintNotebook(cairo_t *cr, Box box, unsigned state) {
+  Paint(cr, Part::NotebookPage, box, state);
+  Request header = PartRequest(Part::NotebookHeader, box, state, Orient::Horizontal);
+  Request tab = PartRequest(Part::NotebookTab, box, state | Selected, Orient::Horizontal);
+  CssBox tabCss = PartCss(tab);
+  int tabWidth = std::max(tabCss.minWidth, kTabLabelWidth) + tabCss.outside().horizontal();
+  int tabHeight = std::max(tabCss.minHeight, kTabLabelHeight) + tabCss.outside().vertical();
+  Box content = Inside(box, PartCss(PartRequest(Part::NotebookPage, box, state, Orient::Horizontal), 0).outside());
+  int headerHeight = PartCss(header, 0).outside().vertical() + PartCss(header, 1).outside().vertical() + tabHeight;
+  header.box = Box{content.x, content.y, content.width, headerHeight};
+  Render(cr, header);
+  Box tabs = PartContentBox(header);
+  tab.box = Box{tabs.x, tabs.y, tabWidth, tabs.height};
+  Render(cr, tab);
+}
+
 GtkAdjustment *Adjustment(double value, double upper, double page) {
   return gtk_adjustment_new(value, 0, upper, 1, 10, page);
 }
@@ -361,6 +392,9 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
     {"spinbutton-backdrop", SpinButton, 120, -1, Backdrop,
      [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
+    {"notebook", Notebook, 120, 80, 0, [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
+    {"notebook-backdrop", Notebook, 120, 80, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
