@@ -143,13 +143,22 @@ Size PartSize(const Request &request);
 Size PartSize(Part part, unsigned state = 0, Orient orient = Orient::Horizontal,
               Side gap = Side::Top);
 
+// Which steppers the theme gives scrollbars (its has-*-stepper style
+// properties), in the order GTK lays them: backward, secondary forward,
+// the trough, secondary backward, forward.
+struct Steppers {
+  bool backward = false, secondaryForward = false, secondaryBackward = false, forward = false;
+};
+Steppers ScrollbarSteppers(Orient orient);
+
 // A theme's named colour (@define-color); false when the theme has none.
 bool LookupColor(const std::string &name, Rgba *colour);
 Rgba Foreground(Part part, unsigned state = 0);
 Rgba Background(Part part, unsigned state = 0);
 
 // Drops every cached style context; they are rebuilt on next use.  Done by
-// itself when the theme name or dark preference changes.
+// itself when the theme name, dark preference or icon theme changes; a
+// caller that adds its own CSS provider to the screen calls it after.
 void Invalidate();
 
 }  // namespace gtk3

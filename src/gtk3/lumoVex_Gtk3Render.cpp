@@ -32,8 +32,9 @@ enum class Content {
 
 // How a nested own node sits in its parent's content box: filling it,
 // across at its own size centred or at the end, or (a spin button's
-// entry) before the buttons that end the box.
-enum class Cross { Fill, Center, End, BeforeSpinButtons };
+// entry) before the buttons that end the box, or (a scrollbar's trough)
+// centred across and between the steppers along.
+enum class Cross { Fill, Center, End, BeforeSpinButtons, BetweenSteppers };
 
 // A part is up to three nested nodes: each further node is drawn in the
 // content box of the one before (a range's widget node, its contents box,
@@ -73,13 +74,13 @@ const PartRow kParts[] = {
     {Part::SpinDown, {"%spinbutton.horizontal{readonly} > (entry|*^button.down|button.up)"},
      Content::IconRemove, false, Cross::Fill},
     {Part::ScrollbarTrough,
-     {"%scrollbar.{o}", "%scrollbar.{o} > contents", "%scrollbar.{o} > contents > trough"},
-     Content::Bare, false, Cross::Center, Part::ScrollbarSlider},
-    {Part::ScrollbarSlider, {"%scrollbar.{o} > contents > trough > slider"}, Content::Bare, false,
+     {"%scrollbar.{o}", "%scrollbar.{o} > contents", "%scrollbar.{o} > contents > {trough}"},
+     Content::Bare, false, Cross::BetweenSteppers, Part::ScrollbarSlider},
+    {Part::ScrollbarSlider, {"%scrollbar.{o} > contents > {trough} > slider"}, Content::Bare, false,
      Cross::Fill},
-    {Part::ScrollbarStepperBack, {"%scrollbar.{o} > contents > (*button.up|trough|button.down)"},
+    {Part::ScrollbarStepperBack, {"%scrollbar.{o} > contents > {stepperback}"},
      Content::ArrowBack, false, Cross::Fill},
-    {Part::ScrollbarStepperForward, {"%scrollbar.{o} > contents > (button.up|trough|*button.down)"},
+    {Part::ScrollbarStepperForward, {"%scrollbar.{o} > contents > {stepperforward}"},
      Content::ArrowForward, false, Cross::Fill},
     {Part::ScaleTrough, {"%scale.{o}", "%scale.{o} > contents", "%scale.{o} > contents > trough"},
      Content::Bare, false, Cross::Center, Part::ScaleSlider},
@@ -136,6 +137,33 @@ std::string SiblingGroup(const std::string &node, const Request &request) {
   return group + ")";
 }
 
+std::string FillPath(const char *path, const Request &request);
+GtkStyleContext *ContextFor(const char *path, const Request &request);
+
+// gtkrange.c: a scrollbar's contents are steppers a and b, the trough,
+// steppers c and d, as many as the theme's has-*-stepper style properties
+// ask for.
+std::string ContentsChildren(const Request &request, int self) {
+  Steppers steppers = ScrollbarSteppers(request.orient);
+  const struct {
+    bool shown;
+    const char *node;
+  } children[] = {{steppers.backward, "button.up"},
+                  {steppers.secondaryForward, "button.down"},
+                  {true, "trough"},
+                  {steppers.secondaryBackward, "button.up"},
+                  {steppers.forward, "button.down"}};
+  // A stepper the theme hides is still drawn where asked, as an only child.
+  if (!children[self].shown) return children[self].node;
+  std::string group = "(";
+  for (int i = 0; i < 5; ++i) {
+    if (!children[i].shown) continue;
+    if (group.size() > 1) group += '|';
+    group += (i == self ? "*" : "") + std::string(children[i].node);
+  }
+  return group + ")";
+}
+
 // The request's share of the node path: orientation, the tabs' side, and
 // the classes GTK widgets add for a state (.default, .read-only, a
 // progress bar's .empty/.full and the end its progress starts from).
@@ -153,6 +181,8 @@ std::string FieldValue(const std::string &field, const Request &request) {
   if (field == "ends") return horizontal ? ".left" : ".top";
   // A read-only combobox is a lone toggle button; an editable one puts
   // its entry first in the linked box.
+  if (field == "trough" || field == "stepperback" || field == "stepperforward")
+    return ContentsChildren(request, field == "trough" ? 2 : field == "stepperback" ? 0 : 4);
   if (field == "tab") return SiblingGroup("^tab", request);
   if (field == "header") return SiblingGroup("^%button", request);
   if (field == "arrow") return request.state & ReadOnly ? "(%cellview|*arrow)" : "arrow";
@@ -222,7 +252,7 @@ Insets Plus(const Insets &a, const Insets &b) {
 
 // The content size a gadget asks for when CSS gives no min-width or
 // min-height: check indicators use the widget's indicator-size style
-// property, icons their menu size.
+// property, themed icons their menu size.
 int DefaultContentSize(GtkStyleContext *context, Content content) {
   switch (content) {
     case Content::Check:
@@ -232,8 +262,9 @@ int DefaultContentSize(GtkStyleContext *context, Content content) {
       if (widget) gtk_style_context_get_style(widget, "indicator-size", &size, nullptr);
       return size;
     }
-    case Content::Bare: return 0;
-    default: return 16;
+    case Content::IconAdd:
+    case Content::IconRemove: return 16;
+    default: return 0;  // builtin icons (arrows) have no size of their own
   }
 }
 
@@ -303,11 +334,48 @@ Size NodeOuterSize(const CssBox &css, int fallback) {
 // what the own node holds: the size GTK measures for them.
 Size NestedSize(const PartRow &row, const Request &request, int from);
 
+Box AcrossAtOwnSize(const PartRow &row, const Request &request, const Box &parentContent, bool centre) {
+  Size want = NestedSize(row, request, PathDepth(row) - 1);
+  Box box = parentContent;
+  if (request.orient == Orient::Horizontal) {
+    int height = std::min(want.height, box.height);
+    box.y += centre ? (box.height - height) / 2 : box.height - height;
+    box.height = height;
+  } else {
+    int width = std::min(want.width, box.width);
+    box.x += centre ? (box.width - width) / 2 : box.width - width;
+    box.width = width;
+  }
+  return box;
+}
+
 // The own node's margin box inside its parent's content box: filling it,
 // or across at its measured size, centred (a range's trough) or at the end
 // (a progress bar's).
 Box PlaceOwn(const PartRow &row, const Request &request, const Box &parentContent) {
   if (row.cross == Cross::Fill) return parentContent;
+  if (row.cross == Cross::BetweenSteppers) {
+    Box box = AcrossAtOwnSize(row, request, parentContent, true);
+    Steppers steppers = ScrollbarSteppers(request.orient);
+    bool horizontal = request.orient == Orient::Horizontal;
+    Request stepper = request;
+    stepper.part = Part::ScrollbarStepperBack;
+    Size back = PartSize(stepper);
+    stepper.part = Part::ScrollbarStepperForward;
+    Size forward = PartSize(stepper);
+    int before = (steppers.backward ? 1 : 0) * (horizontal ? back.width : back.height) +
+                 (steppers.secondaryForward ? 1 : 0) * (horizontal ? forward.width : forward.height);
+    int after = (steppers.secondaryBackward ? 1 : 0) * (horizontal ? back.width : back.height) +
+                (steppers.forward ? 1 : 0) * (horizontal ? forward.width : forward.height);
+    if (horizontal) {
+      box.x += before;
+      box.width = std::max(0, box.width - before - after);
+    } else {
+      box.y += before;
+      box.height = std::max(0, box.height - before - after);
+    }
+    return box;
+  }
   if (row.cross == Cross::BeforeSpinButtons) {
     Box box = parentContent;
     for (Part button : {Part::SpinUp, Part::SpinDown}) {
@@ -318,18 +386,7 @@ Box PlaceOwn(const PartRow &row, const Request &request, const Box &parentConten
     box.width = std::max(0, box.width);
     return box;
   }
-  Size want = NestedSize(row, request, PathDepth(row) - 1);
-  Box box = parentContent;
-  if (request.orient == Orient::Horizontal) {
-    int height = std::min(want.height, box.height);
-    box.y += row.cross == Cross::Center ? (box.height - height) / 2 : box.height - height;
-    box.height = height;
-  } else {
-    int width = std::min(want.width, box.width);
-    box.x += row.cross == Cross::Center ? (box.width - width) / 2 : box.width - width;
-    box.width = width;
-  }
-  return box;
+  return AcrossAtOwnSize(row, request, parentContent, row.cross == Cross::Center);
 }
 
 bool WantsFocusOutline(unsigned state) {
@@ -337,6 +394,22 @@ bool WantsFocusOutline(unsigned state) {
 }
 
 }  // namespace
+
+Steppers ScrollbarSteppers(Orient orient) {
+  Steppers steppers;
+  if (!gdk_display_get_default()) return steppers;
+  Request request;
+  request.orient = orient;
+  GtkStyleContext *scrollbar = ContextFor("%scrollbar.{o}", request);
+  gboolean a = FALSE, b = FALSE, c = FALSE, d = FALSE;
+  gtk_style_context_get_style(scrollbar, "has-backward-stepper", &a, "has-secondary-forward-stepper", &b,
+                              "has-secondary-backward-stepper", &c, "has-forward-stepper", &d, nullptr);
+  steppers.backward = a;
+  steppers.secondaryForward = b;
+  steppers.secondaryBackward = c;
+  steppers.forward = d;
+  return steppers;
+}
 
 Insets CssBox::outside() const { return Plus(Plus(margin, border), padding); }
 

@@ -1,6 +1,7 @@
 // Drawing onto an X pixmap through the caller's own Display gives the
 // pixels drawing into an image surface gives; bad requests draw nothing.
 
+// gtest first: Xlib's None and Bool macros would break its templates.
 #include <gtest/gtest.h>
 
 #include "Gtk3TestSupport.h"

@@ -38,6 +38,8 @@ struct PixelCase {
   // Where the comparison looks, when the widget also draws text the
   // renderer leaves to the element layer; empty for everywhere.
   std::function<Box(Box, unsigned)> region = nullptr;
+  // CSS added over the theme while the case runs.
+  const char *css = nullptr;
 };
 
 Box Inside(Box box, const Insets &by) {
@@ -283,6 +285,32 @@ void PaintScrollbar(cairo_t *cr, Box box, unsigned state, Orient orient) {
   PaintRange(cr, box, state, orient, Part::ScrollbarTrough, Part::ScrollbarSlider);
 }
 
+// Steppers at both ends of the contents box, across all of it, each as
+// long as it measures; the trough between them.  The page fills the
+// range, so GTK makes both steppers insensitive.
+void PaintScrollbarWithSteppers(cairo_t *cr, Box box, unsigned state, Orient orient) {
+  PaintScrollbar(cr, box, state, orient);
+  Request trough = PartRequest(Part::ScrollbarTrough, box, state, orient);
+  Box contents = Inside(Inside(box, PartCss(trough, 0).outside()), PartCss(trough, 1).outside());
+  bool horizontal = orient == Orient::Horizontal;
+  for (Part part : {Part::ScrollbarStepperBack, Part::ScrollbarStepperForward}) {
+    Size size = PartSize(part, state, orient);
+    Box at = contents;
+    bool back = part == Part::ScrollbarStepperBack;
+    if (horizontal) {
+      at.width = size.width;
+      if (!back) at.x = contents.x + contents.width - size.width;
+    } else {
+      at.height = size.height;
+      if (!back) at.y = contents.y + contents.height - size.height;
+    }
+    Paint(cr, part, at, state | Disabled, orient);
+  }
+}
+
+const char *kSteppers =
+    "scrollbar { -GtkScrollbar-has-backward-stepper: true; -GtkScrollbar-has-forward-stepper: true; }";
+
 void PaintScale(cairo_t *cr, Box box, unsigned state, Orient orient) {
   PaintRange(cr, box, state, orient, Part::ScaleTrough, Part::ScaleSlider);
 }
@@ -395,6 +423,15 @@ const PixelCase kCases[] = {
     {"notebook", Notebook, 120, 80, 0, [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
     {"notebook-backdrop", Notebook, 120, 80, Backdrop,
      [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
+    {"scrollbar-h-steppers", [] { return MakeScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScrollbarWithSteppers(cr, b, s, Orient::Horizontal); },
+     nullptr, kSteppers},
+    {"scrollbar-v-steppers", [] { return MakeScrollbar(GTK_ORIENTATION_VERTICAL); }, -1, 120, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScrollbarWithSteppers(cr, b, s, Orient::Vertical); },
+     nullptr, kSteppers},
+    {"scrollbar-h-steppers-disabled", [] { return MakeScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1,
+     Disabled, [](cairo_t *cr, Box b, unsigned s) { PaintScrollbarWithSteppers(cr, b, s, Orient::Horizontal); },
+     nullptr, kSteppers},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
@@ -450,6 +487,7 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
     if (only && ("," + std::string(only) + ",").find("," + std::string(c.name) + ",") == std::string::npos)
       continue;
     SCOPED_TRACE(c.name);
+    gtk3test::ExtraCss extra(c.css);
     Real real = c.make();
     Offscreen window(real.root, c.width, c.height);
     ApplyState(window, real, c.state);

@@ -1,6 +1,7 @@
 // The renderer's part sizes against the natural size GTK 3 gives a real
 // widget of that kind, to within a pixel, in every theme of the table.
 
+// gtest first: Xlib's None and Bool macros would break its templates.
 #include <gtest/gtest.h>
 
 #include "Gtk3TestSupport.h"

@@ -1,6 +1,8 @@
-#include "Gtk3TestSupport.h"
-
+// gtest first: Xlib's None and Bool macros would break its templates.
 #include <gtest/gtest.h>
+
+#include "Gtk3TestSupport.h"
+#include "lumoVex_Gtk3.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +50,26 @@ void Offscreen::FocusVisible(GtkWidget *widget) {
 
 void Offscreen::Backdrop() {
   gtk_widget_set_state_flags(window_, GTK_STATE_FLAG_BACKDROP, FALSE);
+  Settle();
+}
+
+ExtraCss::ExtraCss(const char *css) {
+  if (!css) return;
+  provider_ = gtk_css_provider_new();
+  EXPECT_TRUE(gtk_css_provider_load_from_data(provider_, css, -1, nullptr));
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider_),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  // The renderer follows the theme through GtkSettings; CSS put on the
+  // screen by hand is the caller's to announce.
+  lumovex::gtk3::Invalidate();
+  Settle();
+}
+
+ExtraCss::~ExtraCss() {
+  if (!provider_) return;
+  gtk_style_context_remove_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider_));
+  g_object_unref(provider_);
+  lumovex::gtk3::Invalidate();
   Settle();
 }
 

@@ -45,6 +45,16 @@ class Offscreen {
   GtkWidget *window_;
 };
 
+// CSS over the theme, on the screen, for as long as the object lives.
+class ExtraCss {
+ public:
+  explicit ExtraCss(const char *css);
+  ~ExtraCss();
+
+ private:
+  GtkCssProvider *provider_ = nullptr;
+};
+
 cairo_surface_t *NewSurface(int width, int height);
 
 // The widget drawn as GTK draws it, into a transparent surface of its

@@ -1,6 +1,7 @@
 // Colours and theme changes: the renderer's colours are the ones a real
 // widget's style context gives, and follow the theme when it changes.
 
+// gtest first: Xlib's None and Bool macros would break its templates.
 #include <gtest/gtest.h>
 
 #include "Gtk3TestSupport.h"
