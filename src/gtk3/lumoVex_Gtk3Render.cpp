@@ -63,7 +63,7 @@ const PartRow kParts[] = {
     {Part::ComboboxEntry, {"%combobox > %box.linked.horizontal > (*%entry.combo|%button.combo)"}, Content::Bare,
      false, Cross::Fill},
     {Part::ComboboxButton, {"%combobox > %box.linked.horizontal > {combobutton}"}, Content::Bare, true,
-     Cross::Fill},
+     Cross::Fill, Part::ComboboxArrow},
     {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > %box.horizontal > {arrow}"},
      Content::ArrowDown, false, Cross::Fill},
     {Part::SpinEntry,

@@ -250,6 +250,46 @@ void PaintNotebook(cairo_t *cr, Box box, unsigned state) {
   Render(cr, tab);
 }
 
+// An editable combobox: the entry takes what the button leaves.
+Real ComboboxWithEntry() {
+  GtkWidget *combo = gtk_combo_box_text_new_with_entry();
+  gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "");
+  return Alone(combo);
+}
+
+void PaintComboboxWithEntry(cairo_t *cr, Box box, unsigned state) {
+  Size button = PartSize(Part::ComboboxButton, state);
+  Box entry{box.x, box.y, box.width - button.width, box.height};
+  Box at{box.x + entry.width, box.y, button.width, box.height};
+  Paint(cr, Part::ComboboxEntry, entry, state);
+  Paint(cr, Part::ComboboxButton, at, state);
+  Request arrow = PartRequest(Part::ComboboxArrow, at, state, Orient::Horizontal);
+  Box inside = PartContentBox(PartRequest(Part::ComboboxButton, at, state, Orient::Horizontal));
+  Size size = PartSize(arrow);
+  arrow.box = Box{inside.x + inside.width - size.width, inside.y, size.width, inside.height};
+  Render(cr, arrow);
+}
+
+// Three columns; the case's one is drawn, with its place in the row.
+Real TreeHeaderOfThree(int which) {
+  Real real = TreeHeader();
+  for (int i = 0; i < 2; ++i) {
+    GtkTreeViewColumn *column = gtk_tree_view_column_new_with_attributes(
+        "", gtk_cell_renderer_text_new(), "text", 0, nullptr);
+    gtk_tree_view_column_set_min_width(column, 60);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(real.root), column);
+  }
+  real.target = gtk_tree_view_column_get_button(gtk_tree_view_get_column(GTK_TREE_VIEW(real.root), which));
+  return real;
+}
+
+void PaintHeaderOfThree(cairo_t *cr, Box box, unsigned state, int which) {
+  Request request = PartRequest(Part::TreeHeader, box, state, Orient::Horizontal);
+  request.index = which;
+  request.count = 3;
+  Render(cr, request);
+}
+
 GtkAdjustment *Adjustment(double value, double upper, double page) {
   return gtk_adjustment_new(value, 0, upper, 1, 10, page);
 }
@@ -432,6 +472,32 @@ const PixelCase kCases[] = {
     {"scrollbar-h-steppers-disabled", [] { return MakeScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1,
      Disabled, [](cairo_t *cr, Box b, unsigned s) { PaintScrollbarWithSteppers(cr, b, s, Orient::Horizontal); },
      nullptr, kSteppers},
+    {"combobox-entry", ComboboxWithEntry, 140, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintComboboxWithEntry(cr, b, s); }},
+    {"combobox-entry-disabled", ComboboxWithEntry, 140, -1, Disabled,
+     [](cairo_t *cr, Box b, unsigned s) { PaintComboboxWithEntry(cr, b, s); }},
+    {"treeheader-first-of-3", [] { return TreeHeaderOfThree(0); }, -1, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintHeaderOfThree(cr, b, s, 0); }},
+    {"treeheader-middle-of-3", [] { return TreeHeaderOfThree(1); }, -1, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintHeaderOfThree(cr, b, s, 1); }},
+    {"treeheader-last-of-3", [] { return TreeHeaderOfThree(2); }, -1, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintHeaderOfThree(cr, b, s, 2); }},
+    {"check-pressed", [] { return Alone(gtk_check_button_new_with_label("")); }, -1, -1, Active | Pressed,
+     [](cairo_t *cr, Box b, unsigned s) { PaintIndicatorButton(cr, b, s, Part::CheckButton, Part::CheckIndicator); }},
+    {"radio-hover", Radio, -1, -1, Active,
+     [](cairo_t *cr, Box b, unsigned s) { PaintIndicatorButton(cr, b, s, Part::RadioButton, Part::RadioIndicator); }},
+    {"radio-focus", Radio, -1, -1, Selected | Focus | FocusVisible,
+     [](cairo_t *cr, Box b, unsigned s) { PaintIndicatorButton(cr, b, s, Part::RadioButton, Part::RadioIndicator); }},
+    {"frame-etched",
+     [] {
+       GtkWidget *frame = gtk_frame_new(nullptr);
+       gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_ETCHED_IN);
+       return Alone(frame);
+     },
+     80, 60, 0,
+     [](cairo_t *cr, Box b, unsigned s) {
+       Paint(cr, Part::FrameBorder, b, s, Orient::Horizontal, 0.0, Shadow::EtchedIn);
+     }},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
