@@ -126,9 +126,16 @@ const char *SideName(Side side) {
 }
 
 // "(tab|*tab|tab)": the requested one of its row of siblings.
+// A long row is written as its first, one middle and its last: themes
+// style the ends, and the path and the cache stay small whatever count the
+// caller passes.
 std::string SiblingGroup(const std::string &node, const Request &request) {
   int count = std::max(1, request.count);
   int index = std::min(std::max(0, request.index), count - 1);
+  if (count > 3) {
+    index = index == 0 ? 0 : index == count - 1 ? 2 : 1;
+    count = 3;
+  }
   std::string group = "(";
   for (int i = 0; i < count; ++i) {
     if (i) group += '|';

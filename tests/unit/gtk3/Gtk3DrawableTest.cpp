@@ -126,6 +126,25 @@ TEST(BadRequests, DrawNothingAndSaySo) {
   EXPECT_FALSE(RenderToDrawable(display, RootWindow(display, 0), visual, 0, 10, fine));
   XCloseDisplay(display);
 
+  // A heading said to be the last of a huge row is drawn as the last of
+  // three, without building a path of that many siblings.
+  cairo_surface_t *huge = gtk3test::NewSurface(40, 24), *three = gtk3test::NewSurface(40, 24);
+  Request last = Make(Part::TreeHeader, Box{0, 0, 40, 24});
+  last.count = 2000000000;
+  last.index = last.count - 1;
+  cr = cairo_create(huge);
+  EXPECT_TRUE(Render(cr, last));
+  cairo_destroy(cr);
+  last.count = 3;
+  last.index = 2;
+  cr = cairo_create(three);
+  EXPECT_TRUE(Render(cr, last));
+  cairo_destroy(cr);
+  EXPECT_TRUE(gtk3test::HasInk(three));
+  EXPECT_EQ(gtk3test::Compare(huge, three, 0).pixels, 0);
+  cairo_surface_destroy(huge);
+  cairo_surface_destroy(three);
+
   EXPECT_EQ(PartSize(Part::Count).width, 0);
   EXPECT_EQ(PartCss(Part::Count).minHeight, 0);
 }

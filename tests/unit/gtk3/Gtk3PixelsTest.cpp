@@ -290,6 +290,43 @@ void PaintHeaderOfThree(cairo_t *cr, Box box, unsigned state, int which) {
   Render(cr, request);
 }
 
+// A scale with its origin shown, at 40 of 0..100.
+const double kScaleValue = 40;
+
+Real ScaleWithOrigin(GtkOrientation orientation) {
+  GtkWidget *scale = gtk_scale_new(orientation, Adjustment(kScaleValue, 100, 0));
+  gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
+  return Alone(scale);
+}
+
+// gtkrange.c: the slider travels the trough's content and half its own
+// length past either end; the highlight runs from the content's start to
+// the slider's middle.
+void PaintScaleWithOrigin(cairo_t *cr, Box box, unsigned state, Orient orient) {
+  Paint(cr, Part::ScaleTrough, box, state, orient);
+  Box inside = PartContentBox(PartRequest(Part::ScaleTrough, box, state, orient));
+  Size slider = PartSize(Part::ScaleSlider, state, orient);
+  double fraction = kScaleValue / 100;
+  Box at = inside, highlight = inside;
+  if (orient == Orient::Horizontal) {
+    int left = inside.x - slider.width / 2, right = inside.x + inside.width + slider.width / 2;
+    at.x = left + int((right - left - slider.width) * fraction);
+    at.width = slider.width;
+    at.y = inside.y + (inside.height - slider.height) / 2;
+    at.height = slider.height;
+    highlight.width = std::max(at.x + at.width / 2 - inside.x, PartSize(Part::ScaleHighlight, state, orient).width);
+  } else {
+    int top = inside.y - slider.height / 2, bottom = inside.y + inside.height + slider.height / 2;
+    at.y = top + int((bottom - top - slider.height) * fraction);
+    at.height = slider.height;
+    at.x = inside.x + (inside.width - slider.width) / 2;
+    at.width = slider.width;
+    highlight.height = std::max(at.y + at.height / 2 - inside.y, PartSize(Part::ScaleHighlight, state, orient).height);
+  }
+  Paint(cr, Part::ScaleHighlight, highlight, state, orient);
+  Paint(cr, Part::ScaleSlider, at, state, orient);
+}
+
 GtkAdjustment *Adjustment(double value, double upper, double page) {
   return gtk_adjustment_new(value, 0, upper, 1, 10, page);
 }
@@ -498,6 +535,12 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) {
        Paint(cr, Part::FrameBorder, b, s, Orient::Horizontal, 0.0, Shadow::EtchedIn);
      }},
+    {"scale-h-origin", [] { return ScaleWithOrigin(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScaleWithOrigin(cr, b, s, Orient::Horizontal); }},
+    {"scale-v-origin", [] { return ScaleWithOrigin(GTK_ORIENTATION_VERTICAL); }, -1, 120, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScaleWithOrigin(cr, b, s, Orient::Vertical); }},
+    {"scale-h-origin-backdrop", [] { return ScaleWithOrigin(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, Backdrop,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScaleWithOrigin(cr, b, s, Orient::Horizontal); }},
     {"frame-in", [] { return Alone(gtk_frame_new(nullptr)); }, 80, 60, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::FrameBorder, b, s); }},
     {"frame-none",
