@@ -93,11 +93,11 @@ const PartRow kParts[] = {
     {Part::ProgressBar, {"%progressbar.{o} > trough{fill} > progress{ends}"}, Content::Bare, false,
      Cross::Fill},
     {Part::NotebookHeader,
-     {"%notebook.frame > (*header.{side}|stack)", "%notebook.frame > (*header.{side}|stack) > tabs"},
+     {"%notebook.frame > {header-self}", "%notebook.frame > {header-self} > tabs"},
      Content::Bare, false, Cross::Fill},
-    {Part::NotebookTab, {"%notebook.frame > (*header.{side}|stack) > tabs > {tab}"}, Content::Bare, true,
+    {Part::NotebookTab, {"%notebook.frame > {header-self} > tabs > {tab}"}, Content::Bare, true,
      Cross::Fill},
-    {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > (header.{side}|*stack)"}, Content::Bare, false,
+    {Part::NotebookPage, {"%notebook.frame", "%notebook.frame > {stack-self}"}, Content::Bare, false,
      Cross::Fill},
     {Part::PanedSeparator, {"%paned.{o} > separator"}, Content::Bare, false, Cross::Fill},
     {Part::FrameBorder, {"%frame", "%frame > border{flat}"}, Content::Bare, false, Cross::Fill},
@@ -190,6 +190,14 @@ std::string FieldValue(const std::string &field, const Request &request) {
   // its entry first in the linked box.
   if (field == "trough" || field == "stepperback" || field == "stepperforward")
     return ContentsChildren(request, field == "trough" ? 2 : field == "stepperback" ? 0 : 4);
+  // gtknotebook.c puts the header before the stack for tabs on the top or
+  // left, after it for the bottom or right.
+  if (field == "header-self" || field == "stack-self") {
+    std::string header = std::string(field == "header-self" ? "*" : "") + "header." + SideName(request.gap);
+    std::string stack = field == "stack-self" ? "*stack" : "stack";
+    bool first = request.gap == Side::Top || request.gap == Side::Left;
+    return "(" + (first ? header + "|" + stack : stack + "|" + header) + ")";
+  }
   if (field == "tab") return SiblingGroup("^tab", request);
   if (field == "header") return SiblingGroup("^%button", request);
   if (field == "arrow") return request.state & ReadOnly ? "(%cellview|*arrow)" : "arrow";
