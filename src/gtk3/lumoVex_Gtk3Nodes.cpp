@@ -119,6 +119,12 @@ GtkStateFlags Inherited(GtkStateFlags flags) {
                                 GTK_STATE_FLAG_DIR_LTR));
 }
 
+// A gadget that GTK keeps out of its widget's hover and press: a range's
+// contents and trough under a hovered slider.
+GtkStateFlags Passive(GtkStateFlags flags) {
+  return GtkStateFlags(flags & ~(GTK_STATE_FLAG_PRELIGHT | GTK_STATE_FLAG_ACTIVE));
+}
+
 // A node always goes in with its siblings, a lone one as an only child:
 // GTK matches :first-child, :last-child and :only-child only against a
 // path element that has a sibling list, and a real widget's nodes always
@@ -188,19 +194,21 @@ GtkStyleContext *NodeContext(const std::string &path, GtkStateFlags flags) {
   // Every real widget sits in a toplevel, and inherits its colour and font
   // from the window node: without it currentColor (focus outlines,
   // symbolic icons) would be the CSS initial black.
-  std::vector<std::string> texts = SplitPath(path.compare(0, 7, "%window") == 0
-                                                 ? path
-                                                 : "%window.background > " + path);
+  bool inWindow = path.compare(0, 7, "%window") != 0;
+  std::vector<std::string> texts = SplitPath(inWindow ? "%window.background > " + path : path);
   std::vector<Step> steps;
-  size_t own = 0;
-  for (const std::string &text : texts) {
+  std::vector<bool> passive;
+  size_t own = inWindow ? 1 : 0;
+  for (std::string &text : texts) {
+    passive.push_back(!text.empty() && text[0] == '-');
+    if (passive.back()) text.erase(0, 1);
     steps.push_back(ParseStep(text));
     if (steps.back().node().ownState) own = steps.size() - 1;
   }
   GtkStyleContext *context = nullptr;
   std::string key;
   for (size_t i = 0; i < steps.size(); ++i) {
-    GtkStateFlags nodeFlags = i >= own ? flags : Inherited(flags);
+    GtkStateFlags nodeFlags = i < own ? Inherited(flags) : passive[i] ? Passive(flags) : flags;
     key += " > " + texts[i] + ":" + std::to_string(unsigned(nodeFlags));
     auto found = Cache().find(key);
     if (found == Cache().end())

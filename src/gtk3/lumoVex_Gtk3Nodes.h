@@ -15,7 +15,10 @@ namespace gtk3 {
 // indicator-size resolve); unmarked nodes are gadgets.  A node marked ^ is
 // where the requesting widget begins: it and its descendants take the
 // request's whole state, its ancestors only what a container passes down
-// (insensitive, backdrop).  "(entry|*button.down|button.up)" gives a node
+// (insensitive, backdrop); without a ^ the first node below the window
+// begins it.  A step written "-node" takes the state without hover and
+// press, as GTK leaves a range's contents and trough when the pointer is
+// over its slider.  "(entry|*button.down|button.up)" gives a node
 // with its siblings, the starred one being the node itself, for themes
 // that style :first-child and :last-child; a node written alone is an
 // only child.

@@ -49,7 +49,10 @@ struct PartRow {
 };
 
 // NOTE-paths: the {o}, {side}, ... fields are filled from the request by
-// FillPath; everything else is the node path as GTK 3.24 builds it.
+// FillPath; everything else is the node path as GTK 3.24 builds it, with
+// the markers lumoVex_Gtk3Nodes.h describes (% widget, ^ where the
+// request's state begins, - no hover or press).  A hovered combobox
+// button leaves its arrow, a child widget, unhovered.
 const PartRow kParts[] = {
     {Part::WindowBackground, {"%window.background"}, Content::Bare, false, Cross::Fill},
     {Part::Button, {"%button{default}"}, Content::Bare, true, Cross::Fill},
@@ -64,7 +67,7 @@ const PartRow kParts[] = {
      false, Cross::Fill},
     {Part::ComboboxButton, {"%combobox > %box.linked.horizontal > {combobutton}"}, Content::Bare, true,
      Cross::Fill, Part::ComboboxArrow},
-    {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > %box.horizontal > {arrow}"},
+    {Part::ComboboxArrow, {"%combobox > %box.linked.horizontal > {combobutton} > -%box.horizontal > -{arrow}"},
      Content::ArrowDown, false, Cross::Fill},
     {Part::SpinEntry,
      {"%spinbutton.horizontal{readonly}", "%spinbutton.horizontal{readonly} > (*entry|button.down|button.up)"},
@@ -74,19 +77,19 @@ const PartRow kParts[] = {
     {Part::SpinDown, {"%spinbutton.horizontal{readonly} > (entry|*^button.down|button.up)"},
      Content::IconRemove, false, Cross::Fill},
     {Part::ScrollbarTrough,
-     {"%scrollbar.{o}", "%scrollbar.{o} > contents", "%scrollbar.{o} > contents > {trough}"},
+     {"%scrollbar.{o}", "%scrollbar.{o} > -contents", "%scrollbar.{o} > -contents > {trough}"},
      Content::Bare, false, Cross::BetweenSteppers, Part::ScrollbarSlider},
-    {Part::ScrollbarSlider, {"%scrollbar.{o} > contents > {trough} > slider"}, Content::Bare, false,
+    {Part::ScrollbarSlider, {"%scrollbar.{o} > -contents > -{trough} > slider"}, Content::Bare, false,
      Cross::Fill},
-    {Part::ScrollbarStepperBack, {"%scrollbar.{o} > contents > {stepperback}"},
+    {Part::ScrollbarStepperBack, {"%scrollbar.{o} > -contents > {stepperback}"},
      Content::ArrowBack, false, Cross::Fill},
-    {Part::ScrollbarStepperForward, {"%scrollbar.{o} > contents > {stepperforward}"},
+    {Part::ScrollbarStepperForward, {"%scrollbar.{o} > -contents > {stepperforward}"},
      Content::ArrowForward, false, Cross::Fill},
-    {Part::ScaleTrough, {"%scale.{o}", "%scale.{o} > contents", "%scale.{o} > contents > trough"},
+    {Part::ScaleTrough, {"%scale.{o}", "%scale.{o} > -contents", "%scale.{o} > -contents > trough"},
      Content::Bare, false, Cross::Center, Part::ScaleSlider},
-    {Part::ScaleHighlight, {"%scale.{o} > contents > trough > (slider|*highlight.top)"}, Content::Bare, false,
+    {Part::ScaleHighlight, {"%scale.{o} > -contents > trough > (slider|*highlight.top)"}, Content::Bare, false,
      Cross::Fill},
-    {Part::ScaleSlider, {"%scale.{o} > contents > trough > slider"}, Content::Bare, false,
+    {Part::ScaleSlider, {"%scale.{o} > -contents > -trough > slider"}, Content::Bare, false,
      Cross::Fill},
     {Part::ProgressTrough, {"%progressbar.{o}", "%progressbar.{o} > trough{fill}"}, Content::Bare,
      false, Cross::End},  // gtkprogressbar.c measures a trough without its progress

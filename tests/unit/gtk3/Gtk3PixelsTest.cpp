@@ -26,6 +26,8 @@ struct Real {
   GtkWidget *target;  // drawn and given the state; null for the window
   // How long its own animations run before it shows the state it was given.
   int settleMs = 0;
+  // Whether a pointer is moved to its middle.
+  bool pointerInside = false;
 };
 
 struct PixelCase {
@@ -223,8 +225,9 @@ Box SpinButtonsRegion(Box box, unsigned state) {
 // A notebook with one page whose tab label is an empty 30x12 area.
 const int kTabLabelWidth = 30, kTabLabelHeight = 12;
 
-Real Notebook() {
+Real Notebook(GtkPositionType side = GTK_POS_TOP) {
   GtkWidget *notebook = gtk_notebook_new();
+  gtk_notebook_set_tab_pos(GTK_NOTEBOOK(notebook), side);
   GtkWidget *label = gtk_drawing_area_new();
   gtk_widget_set_size_request(label, kTabLabelWidth, kTabLabelHeight);
   gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_box_new(GTK_ORIENTATION_VERTICAL, 0), label);
@@ -234,16 +237,20 @@ Real Notebook() {
 // gtknotebook.c with the tabs on top: the header at the top of the
 // notebook's content box, as tall as the tab it holds; the tab at the
 // start of the tabs' content, its label's size plus its own insets.
-void PaintNotebook(cairo_t *cr, Box box, unsigned state) {
-  Paint(cr, Part::NotebookPage, box, state);
+void PaintNotebook(cairo_t *cr, Box box, unsigned state, Side side = Side::Top) {
+  Request page = PartRequest(Part::NotebookPage, box, state, Orient::Horizontal);
+  page.gap = side;
+  Render(cr, page);
   Request header = PartRequest(Part::NotebookHeader, box, state, Orient::Horizontal);
   Request tab = PartRequest(Part::NotebookTab, box, state | Selected, Orient::Horizontal);
+  header.gap = tab.gap = side;
   CssBox tabCss = PartCss(tab);
   int tabWidth = std::max(tabCss.minWidth, kTabLabelWidth) + tabCss.outside().horizontal();
   int tabHeight = std::max(tabCss.minHeight, kTabLabelHeight) + tabCss.outside().vertical();
   Box content = Inside(box, PartCss(PartRequest(Part::NotebookPage, box, state, Orient::Horizontal), 0).outside());
   int headerHeight = PartCss(header, 0).outside().vertical() + PartCss(header, 1).outside().vertical() + tabHeight;
-  header.box = Box{content.x, content.y, content.width, headerHeight};
+  int headerTop = side == Side::Top ? content.y : content.y + content.height - headerHeight;
+  header.box = Box{content.x, headerTop, content.width, headerHeight};
   Render(cr, header);
   Box tabs = PartContentBox(header);
   tab.box = Box{tabs.x, tabs.y, tabWidth, tabs.height};
@@ -396,6 +403,14 @@ Real MakeScrollbar(GtkOrientation orientation) {
   return Alone(gtk_scrollbar_new(orientation, Adjustment(0, 100, 100)));
 }
 
+// GTK finds what is under the pointer from motion events; the case's
+// Active state only marks the widget.
+Real HoveredScrollbar(GtkOrientation orientation) {
+  Real real = MakeScrollbar(orientation);
+  real.pointerInside = true;
+  return real;
+}
+
 const PixelCase kCases[] = {
     {"button", [] { return Alone(gtk_button_new()); }, 64, 34, 0,
      [](cairo_t *cr, Box b, unsigned s) { Paint(cr, Part::Button, b, s); }},
@@ -445,6 +460,15 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Horizontal); }},
     {"scrollbar-v", [] { return MakeScrollbar(GTK_ORIENTATION_VERTICAL); }, -1, 120, 0,
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Vertical); }},
+    // The pointer over the slider, which fills the scrollbar: the widget
+    // node and the slider take the hover, contents and trough do not.
+    {"scrollbar-h-hover", [] { return HoveredScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, Active,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Horizontal); }},
+    {"scrollbar-v-hover", [] { return HoveredScrollbar(GTK_ORIENTATION_VERTICAL); }, -1, 120, Active,
+     [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Vertical); }},
+    {"combobox-hover", [] { Real real = Combobox(); real.pointerInside = true; return real; }, 120, -1,
+     ReadOnly | Active,
+     [](cairo_t *cr, Box b, unsigned s) { PaintCombobox(cr, b, s); }},
     {"scrollbar-h-disabled", [] { return MakeScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, Disabled,
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbar(cr, b, s, Orient::Horizontal); }},
     {"scrollbar-v-backdrop", [] { return MakeScrollbar(GTK_ORIENTATION_VERTICAL); }, -1, 120, Backdrop,
@@ -497,8 +521,11 @@ const PixelCase kCases[] = {
      [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
     {"spinbutton-backdrop", SpinButton, 120, -1, Backdrop,
      [](cairo_t *cr, Box b, unsigned s) { PaintSpinButton(cr, b, s, 0, 0); }, SpinButtonsRegion},
-    {"notebook", Notebook, 120, 80, 0, [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
-    {"notebook-backdrop", Notebook, 120, 80, Backdrop,
+    {"notebook", [] { return Notebook(); }, 120, 80, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
+    {"notebook-bottom", [] { return Notebook(GTK_POS_BOTTOM); }, 120, 80, 0,
+     [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s, Side::Bottom); }},
+    {"notebook-backdrop", [] { return Notebook(); }, 120, 80, Backdrop,
      [](cairo_t *cr, Box b, unsigned s) { PaintNotebook(cr, b, s); }},
     {"scrollbar-h-steppers", [] { return MakeScrollbar(GTK_ORIENTATION_HORIZONTAL); }, 120, -1, 0,
      [](cairo_t *cr, Box b, unsigned s) { PaintScrollbarWithSteppers(cr, b, s, Orient::Horizontal); },
@@ -566,7 +593,11 @@ void ApplyState(Offscreen &window, const Real &real, unsigned state) {
       gtk_widget_set_state_flags(target, GTK_STATE_FLAG_CHECKED, FALSE);
   }
   if (state & Alternate) gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(target), TRUE);
-  if (state & Active) gtk_widget_set_state_flags(target, GTK_STATE_FLAG_PRELIGHT, FALSE);
+  if (real.pointerInside)
+    gtk3test::MovePointer(target, gtk_widget_get_allocated_width(target) / 2,
+                          gtk_widget_get_allocated_height(target) / 2);
+  else if (state & Active)
+    gtk_widget_set_state_flags(target, GTK_STATE_FLAG_PRELIGHT, FALSE);
   if (state & Pressed) gtk_widget_set_state_flags(target, GTK_STATE_FLAG_ACTIVE, FALSE);
   if ((state & ReadOnly) && GTK_IS_EDITABLE(target))
     gtk_editable_set_editable(GTK_EDITABLE(target), FALSE);

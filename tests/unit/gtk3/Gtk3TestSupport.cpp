@@ -73,6 +73,54 @@ ExtraCss::~ExtraCss() {
   Settle();
 }
 
+// Widgets such as buttons and ranges take pointer events on input-only
+// windows of their own: the event goes to the one under the point.
+GdkWindow *EventWindowAt(GtkWidget *widget, int x, int y, int *windowX, int *windowY) {
+  GdkWindow *parent = gtk_widget_get_window(widget);
+  for (GList *child = gdk_window_peek_children(parent); child; child = child->next) {
+    GdkWindow *window = GDK_WINDOW(child->data);
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(window, &owner);
+    if (!owner || !(owner == widget || gtk_widget_is_ancestor(GTK_WIDGET(owner), widget))) continue;
+    int wx, wy;
+    gdk_window_get_position(window, &wx, &wy);
+    if (x < wx || y < wy || x >= wx + gdk_window_get_width(window) || y >= wy + gdk_window_get_height(window))
+      continue;
+    *windowX = x - wx;
+    *windowY = y - wy;
+    return window;
+  }
+  *windowX = x;
+  *windowY = y;
+  return parent;
+}
+
+void MovePointer(GtkWidget *widget, int x, int y) {
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(widget, &allocation);
+  int wx, wy;
+  GdkWindow *window = EventWindowAt(widget, allocation.x + x, allocation.y + y, &wx, &wy);
+  GdkDevice *pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  for (GdkEventType type : {GDK_ENTER_NOTIFY, GDK_MOTION_NOTIFY}) {
+    GdkEvent *event = gdk_event_new(type);
+    gdk_event_set_device(event, pointer);
+    if (type == GDK_ENTER_NOTIFY) {
+      event->crossing.window = GDK_WINDOW(g_object_ref(window));
+      event->crossing.x = wx;
+      event->crossing.y = wy;
+      event->crossing.mode = GDK_CROSSING_NORMAL;
+      event->crossing.detail = GDK_NOTIFY_ANCESTOR;
+    } else {
+      event->motion.window = GDK_WINDOW(g_object_ref(window));
+      event->motion.x = wx;
+      event->motion.y = wy;
+    }
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  Settle();
+}
+
 cairo_surface_t *NewSurface(int width, int height) {
   return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }

@@ -55,6 +55,10 @@ class ExtraCss {
   GtkCssProvider *provider_ = nullptr;
 };
 
+// An enter and a motion event at (x, y) of the widget, as the X server
+// would send them when the pointer moves there.
+void MovePointer(GtkWidget *widget, int x, int y);
+
 cairo_surface_t *NewSurface(int width, int height);
 
 // The widget drawn as GTK draws it, into a transparent surface of its
