@@ -5,6 +5,12 @@
 // border box, background then frame go there, the content goes in the
 // border box shrunk by border and padding, and a gadget that draws focus
 // puts the outline round the border box last.
+//
+// NOTE-render-calls: GTK 3.24's own widgets no longer use two of the old
+// render calls.  gtk_render_activity paints a spinner, so a progress is
+// background and frame as GtkProgressBar's gadget draws it; and a notebook
+// tab is a full gadget (background and whole frame), where
+// gtk_render_extension would leave out the frame on the page's side.
 
 #include "lumoVex_Gtk3.h"
 #include "lumoVex_Gtk3Nodes.h"
@@ -20,7 +26,8 @@ namespace {
 
 // What a node's gadget draws in its content box.
 enum class Content {
-  Bare,  // background and frame only
+  Bare,        // background and frame only
+  Slider,      // gtk_render_slider: background and frame, for a range's slider
   Check,       // gtk_render_check: the check builtin or -gtk-icon-source
   Option,      // gtk_render_option
   ArrowBack,   // gtk_render_arrow, left or up by orientation
@@ -79,7 +86,7 @@ const PartRow kParts[] = {
     {Part::ScrollbarTrough,
      {"%scrollbar.{o}", "%scrollbar.{o} > -contents", "%scrollbar.{o} > -contents > {trough}"},
      Content::Bare, false, Cross::BetweenSteppers, Part::ScrollbarSlider},
-    {Part::ScrollbarSlider, {"%scrollbar.{o} > -contents > -{trough} > slider"}, Content::Bare, false,
+    {Part::ScrollbarSlider, {"%scrollbar.{o} > -contents > -{trough} > slider"}, Content::Slider, false,
      Cross::Fill},
     {Part::ScrollbarStepperBack, {"%scrollbar.{o} > -contents > {stepperback}"},
      Content::ArrowBack, false, Cross::Fill},
@@ -89,7 +96,7 @@ const PartRow kParts[] = {
      Content::Bare, false, Cross::Center, Part::ScaleSlider},
     {Part::ScaleHighlight, {"%scale.{o} > -contents > trough > (slider|*highlight.top)"}, Content::Bare, false,
      Cross::Fill},
-    {Part::ScaleSlider, {"%scale.{o} > -contents > -trough > slider"}, Content::Bare, false,
+    {Part::ScaleSlider, {"%scale.{o} > -contents > -trough > slider"}, Content::Slider, false,
      Cross::Fill},
     {Part::ProgressTrough, {"%progressbar.{o}", "%progressbar.{o} > trough{fill}"}, Content::Bare,
      false, Cross::End},  // gtkprogressbar.c measures a trough without its progress
@@ -316,7 +323,8 @@ void DrawIcon(GtkStyleContext *context, cairo_t *cr, const Box &content, const c
 void DrawContent(GtkStyleContext *context, cairo_t *cr, const Box &box, Content content,
                  Orient orient) {
   switch (content) {
-    case Content::Bare: break;
+    case Content::Bare:
+    case Content::Slider: break;
     case Content::Check:
       gtk_render_check(context, cr, box.x, box.y, box.width, box.height);
       break;
@@ -450,7 +458,11 @@ Box WalkNodes(const PartRow &row, const Request &request, cairo_t *cr) {
     CssBox css = ReadCss(context);
     Box border = Shrink(marginBox, css.margin);
     Box content = Shrink(border, Plus(css.border, css.padding));
-    if (cr) {
+    if (cr && own && row.content == Content::Slider) {
+      gtk_render_slider(context, cr, border.x, border.y, border.width, border.height,
+                        request.orient == Orient::Horizontal ? GTK_ORIENTATION_HORIZONTAL
+                                                             : GTK_ORIENTATION_VERTICAL);
+    } else if (cr) {
       gtk_render_background(context, cr, border.x, border.y, border.width, border.height);
       gtk_render_frame(context, cr, border.x, border.y, border.width, border.height);
       if (own && content.width > 0 && content.height > 0)
