@@ -17,8 +17,8 @@ namespace gtk3 {
 // path the real GTK 3 widget gives that piece.
 enum class Part {
   WindowBackground,   // window.background
-  Button,             // button (state Default: has-default)
-  ToolButton,         // toolbar > toolbutton > button.flat
+  Button,             // button.text-button (state Default: has-default)
+  ToolButton,         // toolbar > toolbutton > button.flat.text-button
   CheckButton,        // checkbutton: its own box and focus outline
   CheckIndicator,     // checkbutton > check
   RadioButton,        // radiobutton: its own box and focus outline

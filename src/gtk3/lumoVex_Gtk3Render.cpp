@@ -62,8 +62,10 @@ struct PartRow {
 // button leaves its arrow, a child widget, unhovered.
 const PartRow kParts[] = {
     {Part::WindowBackground, {"%window.background"}, Content::Bare, false, Cross::Fill},
-    {Part::Button, {"%button{default}"}, Content::Bare, true, Cross::Fill},
-    {Part::ToolButton, {"%toolbar.horizontal > %toolbutton > ^%button.flat"}, Content::Bare, true,
+    // Ttk buttons carry text: GtkButton adds .text-button for a label child
+    // (Adwaita pads those wider).
+    {Part::Button, {"%button.text-button{default}"}, Content::Bare, true, Cross::Fill},
+    {Part::ToolButton, {"%toolbar.horizontal > %toolbutton > ^%button.flat.text-button"}, Content::Bare, true,
      Cross::Fill},
     {Part::CheckButton, {"%checkbutton.text-button"}, Content::Bare, true, Cross::Fill},
     {Part::CheckIndicator, {"%checkbutton.text-button > (*check|%label)"}, Content::Check, false, Cross::Fill},

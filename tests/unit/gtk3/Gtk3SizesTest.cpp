@@ -8,7 +8,9 @@
 #include "lumoVex_Gtk3.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -35,6 +37,56 @@ int LabelWidth(GtkWidget *button) {
   return natural;
 }
 
+// A gadget round a child widget: the larger of its min-size and the
+// child's natural size, with its padding, border and margin.
+Natural AroundChild(const CssBox &css, GtkWidget *child) {
+  int minimum, width, height;
+  gtk_widget_get_preferred_width(child, &minimum, &width);
+  gtk_widget_get_preferred_height(child, &minimum, &height);
+  return Natural{std::max(css.minWidth, width) + css.outside().horizontal(),
+                 std::max(css.minHeight, height) + css.outside().vertical()};
+}
+
+// The toolbar's button, measured: what the case compares is that button.
+GtkWidget *ToolbarButton() {
+  GtkToolItem *item = gtk_tool_button_new(nullptr, "Label");
+  gtk_tool_item_set_is_important(item, TRUE);
+  gtk_widget_show_all(GTK_WIDGET(item));
+  GtkWidget *toolbar = gtk_toolbar_new();
+  gtk_toolbar_set_style(GTK_TOOLBAR(toolbar), GTK_TOOLBAR_TEXT);
+  gtk_toolbar_insert(GTK_TOOLBAR(toolbar), item, 0);
+  return toolbar;
+}
+
+GtkWidget *InnerButton(GtkWidget *toolbar) {
+  return gtk_bin_get_child(GTK_BIN(gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), 0)));
+}
+
+GtkWidget *ToolbarButtonLabel(GtkWidget *toolbar) { return gtk_bin_get_child(GTK_BIN(InnerButton(toolbar))); }
+
+GtkWidget *TreeHeading() {
+  GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+  GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  g_object_unref(store);
+  gtk_tree_view_append_column(GTK_TREE_VIEW(view), gtk_tree_view_column_new_with_attributes(
+                                                       "Heading", gtk_cell_renderer_text_new(), "text", 0, nullptr));
+  return view;
+}
+
+GtkWidget *TreeHeadingButton(GtkWidget *view) {
+  return gtk_tree_view_column_get_button(gtk_tree_view_get_column(GTK_TREE_VIEW(view), 0));
+}
+
+GtkWidget *TreeHeadingChild(GtkWidget *view) { return gtk_bin_get_child(GTK_BIN(TreeHeadingButton(view))); }
+
+// The widget whose natural size a case compares: a toolbar's or tree
+// view's button, or the widget itself.
+GtkWidget *Measured(const char *name, GtkWidget *widget) {
+  if (std::string(name) == "toolbutton") return InnerButton(widget);
+  if (std::string(name) == "treeheader") return TreeHeadingButton(widget);
+  return widget;
+}
+
 GtkWidget *Scrollbar(GtkOrientation orientation) {
   return gtk_scrollbar_new(orientation, gtk_adjustment_new(0, 0, 100, 1, 10, 10));
 }
@@ -59,8 +111,13 @@ GtkWidget *Paned(GtkOrientation orientation) {
 }
 
 const SizeCase kCases[] = {
-    {"button", [] { return gtk_button_new(); }, [](GtkWidget *) { return Both(PartSize(Part::Button)); },
-     true, true},
+    {"button", [] { return gtk_button_new_with_label("Label"); },
+     [](GtkWidget *w) { return AroundChild(PartCss(Part::Button), gtk_bin_get_child(GTK_BIN(w))); }, true,
+     true},
+    {"toolbutton", ToolbarButton,
+     [](GtkWidget *w) { return AroundChild(PartCss(Part::ToolButton), ToolbarButtonLabel(w)); }, true, true},
+    {"treeheader", TreeHeading,
+     [](GtkWidget *w) { return AroundChild(PartCss(Part::TreeHeader), TreeHeadingChild(w)); }, true, true},
     // A check button's width: its box, the indicator, and its label.
     {"check", [] { return gtk_check_button_new_with_label("Label"); },
      [](GtkWidget *w) { return Natural{PartSize(Part::CheckButton).width + LabelWidth(w), -1}; }, true,
@@ -99,8 +156,9 @@ TEST_P(Sizes, PartsMeasureAsRealWidgets) {
     GtkWidget *widget = c.make();
     gtk3test::Offscreen window(widget);
     int minimum, natural[2];
-    gtk_widget_get_preferred_width(widget, &minimum, &natural[0]);
-    gtk_widget_get_preferred_height(widget, &minimum, &natural[1]);
+    GtkWidget *measured = Measured(c.name, widget);
+    gtk_widget_get_preferred_width(measured, &minimum, &natural[0]);
+    gtk_widget_get_preferred_height(measured, &minimum, &natural[1]);
     Natural ours = c.ours(widget);
     std::printf("size\t%s\t%s\tgtk %dx%d\tours %dx%d\n", GetParam().label().c_str(), c.name, natural[0],
                 natural[1], ours.width, ours.height);
