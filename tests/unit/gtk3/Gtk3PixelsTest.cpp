@@ -613,10 +613,9 @@ void ApplyState(Offscreen &window, const Real &real, unsigned state) {
 
 class Pixels : public ::testing::TestWithParam<gtk3test::Theme> {};
 
-// Antialiased edges of the same paths can land one step apart when cairo
-// composites a group (icon shadows) in a different order; nothing else
-// may differ.
-const int kTolerance = 1;
+// The renderer makes the same GTK calls on the same boxes as the widget:
+// every pixel must come out the same.
+const int kTolerance = 0;
 
 TEST_P(Pixels, PartsMatchRealWidgets) {
   gtk3test::UseTheme(GetParam());
