@@ -219,7 +219,7 @@ const Case colourCases[] = {
     /* emboss, frame, background image */
     {&fixture, "textEmbossed", Ok("0")},
     {&fixture, "textEmbossed GtkButton", Ok("1")},
-    /* an upward shadow is no emboss */
+    /* a shadow up and right is no emboss */
     {&fixture, "textEmbossed GtkCheckButton", Ok("0")},
     {&fixture, "frameThickness", Ok("5 4")},
     {&fixture, "bgImageColour SELECTED", Ok("#ff0000")},
@@ -299,6 +299,14 @@ const Case unsupportedCases[] = {
      "setStyle -css {}\n"
      "format {%s %s} $over [currentThemeColour bg(NORMAL)]",
      Ok("#00000000ffff #101020203030")},
+    /* a second file replaces the first */
+    {&fixture,
+     "setStyle -css [file join $fixtures override.css]\n"
+     "setStyle -css [file join $fixtures override-entry.css]\n"
+     "set over [format {%s %s} [currentThemeColour bg(NORMAL)] [currentThemeColour base(NORMAL)]]\n"
+     "setStyle -css {}\n"
+     "set over",
+     Ok("#101020203030 #0000ffff0000")},
     /* a file GTK refuses changes nothing */
     {&fixture,
      "list [catch {setStyle -css [file join $fixtures broken.css]} message options]"
