@@ -18,6 +18,8 @@
  *   bg(SELECTED)    window.background > treeview.view:selected   background-color
  *   base(state)     window.background > entry, state on entry    background-color
  *   text(state)     window.background > entry, state on entry    color
+ *   base(ACTIVE)    window.background > treeview.view:selected   background-color
+ *   text(ACTIVE)    window.background > treeview.view:selected   color
  *   base(SELECTED)  window.background > entry > selection:selected  background-color
  *   text(SELECTED)  window.background > entry > selection:selected  color
  *   light(state)    bg(state) shaded by 1.3, as GTK's GtkStyle does
@@ -28,14 +30,17 @@
  * "gtkstyle-fallback" is the class GTK 3 gives its own GtkStyle emulation
  * for these colours; themes (Adwaita among them) style it with the per-state
  * colours a plain window lacks (a lighter hover, a darker pressed shade),
- * and a theme that does not gets its window's colours.  A background that a
+ * and a theme that does not gets its window's colours.  GTK 2 gave base and
+ * text in the ACTIVE state to a view's selection while the view lacks the
+ * focus; GTK 3 entries are never :active, and its counterpart is the view's
+ * selected row (without :focus).  A background that a
  * theme paints as a gradient or an image reads as the node's
  * background-color, the colour under the image (bgImageColour gives the
  * image's mean).  A fully transparent background (an entry whose theme
  * draws only an image) falls back to the node with gtkstyle-fallback added,
  * as GTK's GtkStyle does, and then to the window's background.  Colours with
- * alpha are composited over the window's background, which is where they
- * show.  The result has GDK's #rrrrggggbbbb form, as under GTK 2.
+ * alpha are composited over what they show on: text over its field's base,
+ * a label over its background, backgrounds over the window's.  The result has GDK's #rrrrggggbbbb form, as under GTK 2.
  *
  * With a widget argument (GtkButton, ...) the fg keys read the colour of a
  * label in that widget's place; the other keys answer as without one.
@@ -179,7 +184,8 @@ static Rgb WindowBackground(void) {
  * retried on the place with gtkstyle-fallback added to its last node, as
  * GTK's GtkStyle does, and then left to the window's background.
  */
-static Rgb PlaceColour(const Place &place, int state, Property property) {
+static Rgb PlaceColour(const Place &place, int state, Property property,
+                       const Rgb *under = nullptr) {
     GtkStyleContext *context = PlaceContext(place, state);
     GdkRGBA colour = ReadRgba(context, property);
     if (property == BACKGROUND && colour.alpha <= 0) {
@@ -187,7 +193,7 @@ static Rgb PlaceColour(const Place &place, int state, Property property) {
         colour = ReadRgba(context, property);
     }
     g_object_unref(context);
-    return Over(colour, WindowBackground());
+    return Over(colour, under ? *under : WindowBackground());
 }
 
 /* GTK's GtkStyle shading: lightness and saturation scaled by k in HLS. */
@@ -309,18 +315,27 @@ static Rgb Background(int state) {
 }
 
 static Rgb FieldColour(int state, Property property) {
-    return state == SELECTED ? PlaceColour(entrySelectionPlace, state, property)
-                             : PlaceColour(entryPlace, state, property);
+    const Place &place = state == SELECTED ? entrySelectionPlace
+                         : state == ACTIVE ? viewPlace
+                                           : entryPlace;
+    int nodeState = state == ACTIVE ? SELECTED : state;
+    if (property == BACKGROUND) {
+        return PlaceColour(place, nodeState, BACKGROUND);
+    }
+    Rgb base = PlaceColour(place, nodeState, BACKGROUND);
+    return PlaceColour(place, nodeState, COLOR, &base);
 }
 
 static Rgb KeyColour(int group, int state, const Place *label) {
     switch (group) {
-    case FG:
+    case FG: {
+        Rgb under = Background(state);
         if (label != NULL) {
-            return PlaceColour(*label, state, COLOR);
+            return PlaceColour(*label, state, COLOR, &under);
         }
-        return state == SELECTED ? PlaceColour(viewPlace, state, COLOR)
-                                 : PlaceColour(windowLabelPlace, state, COLOR);
+        return state == SELECTED ? PlaceColour(viewPlace, state, COLOR, &under)
+                                 : PlaceColour(windowLabelPlace, state, COLOR, &under);
+    }
     case BG:
         return Background(state);
     case BASE:

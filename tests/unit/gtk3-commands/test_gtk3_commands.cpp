@@ -146,6 +146,7 @@ const Case colourCases[] = {
     {&adwaita, "currentThemeColour text(NORMAL)", Ok("#000000000000")},
     {&adwaita, "currentThemeColour base(INSENSITIVE)", Ok("#fafaf9f9f8f8")},
     {&adwaita, "currentThemeColour base(SELECTED)", Ok("#35358484e4e4")},
+    {&adwaita, "currentThemeColour base(ACTIVE)", Ok("#35358484e4e4")},
     {&adwaita, "currentThemeColour text(SELECTED)", Ok("#ffffffffffff")},
     {&adwaita, "currentThemeColour theme_selected_bg_color", Ok("#35358484e4e4")},
     /* GTK 2's name of the same colour */
@@ -179,7 +180,8 @@ const Case colourCases[] = {
     {&fixture, "currentThemeColour bg(PRELIGHT)", Ok("#202030304040")},
     {&fixture, "currentThemeColour fg(PRELIGHT)", Ok("#f0f0e0e0d0d0")},
     {&fixture, "currentThemeColour bg(ACTIVE)", Ok("#303040405050")},
-    {&fixture, "currentThemeColour bg(INSENSITIVE)", Ok("#404050506060")},
+    /* half-transparent black over the window's #102030 */
+    {&fixture, "currentThemeColour bg(INSENSITIVE)", Ok("#080810101818")},
     {&fixture, "currentThemeColour fg(INSENSITIVE)", Ok("#80809090a0a0")},
     {&fixture, "currentThemeColour bg(SELECTED)", Ok("#aaaa00005555")},
     {&fixture, "currentThemeColour fg(SELECTED)", Ok("#fefefdfdfcfc")},
@@ -187,10 +189,12 @@ const Case colourCases[] = {
     {&fixture, "currentThemeColour text(NORMAL)", Ok("#0a0a0b0b0c0c")},
     /* transparent: from the gtkstyle-fallback rule */
     {&fixture, "currentThemeColour base(PRELIGHT)", Ok("#121234345656")},
-    /* half-transparent black over the window's #102030 */
-    {&fixture, "currentThemeColour base(ACTIVE)", Ok("#080810101818")},
-    {&fixture, "currentThemeColour base(INSENSITIVE)", Ok("#e0e0e1e1e2e2")},
-    {&fixture, "currentThemeColour text(INSENSITIVE)", Ok("#909091919292")},
+    /* GTK 2's ACTIVE field colours: a view's selection without the focus */
+    {&fixture, "currentThemeColour base(ACTIVE)", Ok("#aaaa00005555")},
+    {&fixture, "currentThemeColour text(ACTIVE)", Ok("#fefefdfdfcfc")},
+    {&fixture, "currentThemeColour base(INSENSITIVE)", Ok("#e0e0e2e2e4e4")},
+    /* half-transparent black text over its field, not over the window */
+    {&fixture, "currentThemeColour text(INSENSITIVE)", Ok("#707071717272")},
     {&fixture, "currentThemeColour base(SELECTED)", Ok("#0000aaaa5555")},
     {&fixture, "currentThemeColour text(SELECTED)", Ok("#000000000101")},
     {&fixture, "currentThemeColour text_aa(NORMAL)", Ok("#828283838484")},
