@@ -65,6 +65,7 @@ struct NodeSpec {
     const char *name = nullptr;
     const char *cssClass = nullptr;
     const char *extraClass = nullptr;
+    const char *before = nullptr;  /* a preceding sibling's node name, or null */
 };
 
 /* A place in a widget tree; states go on nodes from `stateFrom` on.  In a
@@ -102,6 +103,23 @@ static const Place framePlace = {
     {WINDOW_NODE, {gtk_frame_get_type, "frame", NULL}, {gtk_frame_get_type, "border", NULL}},
     3, 1, -1};
 
+/* Appends `node`, after its sibling when it has one, as in the widget tree
+ * GTK builds: sibling selectors (`header + stack`) look at it. */
+static void AppendNode(GtkWidgetPath *path, const NodeSpec &node) {
+    if (node.before == NULL) {
+        gtk_widget_path_append_type(path, node.type());
+        gtk_widget_path_iter_set_object_name(path, -1, node.name);
+        return;
+    }
+    GtkWidgetPath *siblings = gtk_widget_path_new();
+    gtk_widget_path_append_type(siblings, node.type());
+    gtk_widget_path_iter_set_object_name(siblings, 0, node.before);
+    gtk_widget_path_append_type(siblings, node.type());
+    gtk_widget_path_iter_set_object_name(siblings, 1, node.name);
+    gtk_widget_path_append_with_siblings(path, siblings, 1);
+    gtk_widget_path_unref(siblings);
+}
+
 /* Builds the chain of contexts for `place` in `state`; the caller unrefs
  * the last, which holds its parents. */
 static GtkStyleContext *PlaceContext(const Place &place, int state) {
@@ -116,8 +134,7 @@ static GtkStyleContext *PlaceContext(const Place &place, int state) {
         } else if (place.tabNode >= 0 && i > place.tabNode && state == ACTIVE) {
             flags = GTK_STATE_FLAG_NORMAL;
         }
-        gtk_widget_path_append_type(path, node.type());
-        gtk_widget_path_iter_set_object_name(path, -1, node.name);
+        AppendNode(path, node);
         if (node.cssClass != NULL) {
             gtk_widget_path_iter_add_class(path, -1, node.cssClass);
         }
@@ -634,5 +651,81 @@ int LumoVex_Gtk3BgImageColour(ClientData, Tcl_Interp *interp, int objc,
         Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
     }
     g_object_unref(context);
+    return TCL_OK;
+}
+
+/* ---------------------------------------------------------------------
+ * The tree view's and notebook's own look.
+ * --------------------------------------------------------------------- */
+
+static const Place notebookPagePlace = {
+    {WINDOW_NODE, {gtk_notebook_get_type, "notebook", NULL},
+     {gtk_stack_get_type, "stack", NULL, NULL, "header"}},
+    3, 1, -1};
+
+/* GTK 2's #rrggbb of the 16-bit channels' high bytes. */
+static Tcl_Obj *ShortColourObj(const Rgb &c) {
+    auto channel = [](double v) {
+        return (unsigned)lround(fmin(1.0, fmax(0.0, v)) * 65535.0) >> 8;
+    };
+    return Tcl_ObjPrintf("#%02x%02x%02x", channel(c.red), channel(c.green), channel(c.blue));
+}
+
+static void PutColour(Tcl_Obj *dict, const char *key, const Rgb &colour) {
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), ShortColourObj(colour));
+}
+
+/* Sizes read from a theme are kept to 0..1024, as the GTK 2 library's:
+ * a row as tall as a hostile theme asks would exceed what X can draw. */
+static void PutMetric(Tcl_Obj *dict, const char *key, int value) {
+    int clamped = value < 0 ? 0 : value > 1024 ? 1024 : value;
+    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(clamped));
+}
+
+/* The selected row of a tree view, with the focus (SELECTED) or without. */
+static void PutSelection(Tcl_Obj *look, bool focused) {
+    GtkStyleContext *context = PlaceContext(viewPlace, SELECTED);
+    if (focused) {
+        gtk_style_context_set_state(context,
+                                    (GtkStateFlags)(GTK_STATE_FLAG_SELECTED | GTK_STATE_FLAG_FOCUSED));
+    }
+    GdkRGBA background = ReadRgba(context, BACKGROUND);
+    GdkRGBA text = ReadRgba(context, COLOR);
+    g_object_unref(context);
+    Rgb base = Over(background, WindowBackground());
+    PutColour(look, focused ? "base,SELECTED" : "base,ACTIVE", base);
+    PutColour(look, focused ? "text,SELECTED" : "text,ACTIVE", Over(text, base));
+}
+
+/*
+ * priv::viewLook: a dict of the tree view's selection colours with the
+ * focus (SELECTED) and without it (ACTIVE), the style properties its row
+ * height comes from, and the notebook's page fill (the background of the
+ * notebook's `stack` node, the window's where the theme leaves it clear).
+ * Empty without GTK.
+ */
+int LumoVex_Gtk3ViewLook(ClientData clientData, Tcl_Interp *interp, int objc,
+                         Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        return LumoVex_Gtk3WrongArgs(interp, objv, "");
+    }
+    if (!LumoVex_Gtk3Ready()) {
+        return TCL_OK;
+    }
+    LumoVex_Gtk3Widgets *widgets = (LumoVex_Gtk3Widgets *)clientData;
+    if (widgets->treeview == NULL) {
+        widgets->treeview = GTK_WIDGET(g_object_ref_sink(gtk_tree_view_new()));
+    }
+    gint separator = 4, expander = 14, focusLine = 1;
+    gtk_widget_style_get(widgets->treeview, "vertical-separator", &separator, "expander-size",
+                         &expander, "focus-line-width", &focusLine, NULL);
+    Tcl_Obj *look = Tcl_NewDictObj();
+    PutSelection(look, true);
+    PutSelection(look, false);
+    PutColour(look, "page", PlaceColour(notebookPagePlace, NORMAL, BACKGROUND));
+    PutMetric(look, "vertical-separator", separator);
+    PutMetric(look, "expander-size", expander);
+    PutMetric(look, "focus-line-width", focusLine);
+    Tcl_SetObjResult(interp, look);
     return TCL_OK;
 }

@@ -243,6 +243,7 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::priv::textEmbossed", LumoVex_Gtk3TextEmbossed},
     {"ttk::theme::lumovex::priv::frameThickness", LumoVex_Gtk3FrameThickness},
     {"ttk::theme::lumovex::priv::bgImageColour", LumoVex_Gtk3BgImageColour},
+    {"ttk::theme::lumovex::priv::viewLook", LumoVex_Gtk3ViewLook},
 };
 
 static const char WIDGETS_KEY[] = "lumovex::gtk3Widgets";
@@ -261,6 +262,7 @@ static void FreeWidgets(ClientData clientData, Tcl_Interp *) {
     DestroyWidget(&widgets->hscrollbar);
     DestroyWidget(&widgets->vscrollbar);
     DestroyWidget(&widgets->notebook);
+    DestroyWidget(&widgets->treeview);
     ckfree((char *)widgets);
 }
 

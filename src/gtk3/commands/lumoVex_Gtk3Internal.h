@@ -20,6 +20,7 @@ struct LumoVex_Gtk3Widgets {
     GtkWidget *hscrollbar;
     GtkWidget *vscrollbar;
     GtkWidget *notebook;
+    GtkWidget *treeview;
     GtkCssProvider *cssProvider;  /* setStyle -css, at APPLICATION priority */
 };
 
@@ -38,6 +39,7 @@ bool LumoVex_Gtk3Ready(void);
 Tcl_ObjCmdProc LumoVex_Gtk3SettingsProperty, LumoVex_Gtk3WidgetProperty,
     LumoVex_Gtk3WidgetStyleProperty;                        /* lumoVex_Gtk3Properties.cpp */
 Tcl_ObjCmdProc LumoVex_Gtk3ThemeColour, LumoVex_Gtk3ColourKeys, LumoVex_Gtk3TextEmbossed,
-    LumoVex_Gtk3FrameThickness, LumoVex_Gtk3BgImageColour;  /* lumoVex_Gtk3Colours.cpp */
+    LumoVex_Gtk3FrameThickness, LumoVex_Gtk3BgImageColour,
+    LumoVex_Gtk3ViewLook;                                   /* lumoVex_Gtk3Colours.cpp */
 
 #endif

@@ -228,6 +228,19 @@ const Case colourCases[] = {
     {&fixture, "frameThickness", Ok("5 4")},
     {&fixture, "bgImageColour SELECTED", Ok("#ff0000")},
     {&fixture, "bgImageColour NORMAL", Ok("")},
+
+    /* the tree view's selection with and without the focus, the page */
+    {&fixture, "dict get [viewLook] base,SELECTED", Ok("#55aa00")},
+    {&fixture, "dict get [viewLook] text,SELECTED", Ok("#010101")},
+    {&fixture, "dict get [viewLook] base,ACTIVE", Ok("#aa0055")},
+    {&fixture, "dict get [viewLook] text,ACTIVE", Ok("#fefdfc")},
+    {&fixture, "dict get [viewLook] page", Ok("#0c0d0e")},
+    {&fixture, "dict get [viewLook] vertical-separator", Ok("7")},
+    {&adwaita, "dict get [viewLook] page", Ok("#ffffff")},
+    {&adwaita, "dict get [viewLook] base,SELECTED", Ok("#3584e4")},
+    {&adwaita, "lsort [dict keys [viewLook]]",
+     Ok("base,ACTIVE base,SELECTED expander-size focus-line-width page text,ACTIVE"
+        " text,SELECTED vertical-separator")},
 };
 INSTANTIATE_TEST_SUITE_P(Colours, Gtk3Commands, ::testing::ValuesIn(colourCases));
 
