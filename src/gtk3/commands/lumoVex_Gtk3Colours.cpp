@@ -9,12 +9,12 @@
  * text-shadow inherit down the chain as in a real widget tree):
  *
  *   key             node                                         property
- *   fg(NORMAL)      window.background.gtkstyle-fallback > label  color
+ *   fg(NORMAL)      window.background > label                    color
  *   fg(PRELIGHT)      ... both nodes :hover                      color
  *   fg(ACTIVE)        ... both nodes :active                     color
  *   fg(INSENSITIVE)   ... both nodes :disabled                   color
  *   fg(SELECTED)    window.background > treeview.view:selected   color
- *   bg(state)       window.background.gtkstyle-fallback, as fg   background-color
+ *   bg(state)       window.background, as fg                     background-color
  *   bg(SELECTED)    window.background > treeview.view:selected   background-color
  *   base(state)     window.background > entry, state on entry    background-color
  *   text(state)     window.background > entry, state on entry    color
@@ -27,10 +27,9 @@
  *   mid(state)      the mean of light(state) and dark(state)
  *   text_aa(state)  the mean of text(state) and base(state)
  *
- * "gtkstyle-fallback" is the class GTK 3 gives its own GtkStyle emulation
- * for these colours; themes (Adwaita among them) style it with the per-state
- * colours a plain window lacks (a lighter hover, a darker pressed shade),
- * and a theme that does not gets its window's colours.  GTK 2 gave base and
+ * Most themes give a window the same background in every state, as GTK 2
+ * themes mostly did (Adwaita's bg[PRELIGHT] and bg[ACTIVE] are its
+ * bg[NORMAL] under both).  GTK 2 gave base and
  * text in the ACTIVE state to a view's selection while the view lacks the
  * focus; GTK 3 entries are never :active, and its counterpart is the view's
  * selected row (without :focus).  A background that a
@@ -87,12 +86,10 @@ static const GtkStateFlags stateFlags[] = {GTK_STATE_FLAG_NORMAL, GTK_STATE_FLAG
                                            GTK_STATE_FLAG_INSENSITIVE};
 
 #define WINDOW_NODE {gtk_window_get_type, "window", "background"}
-#define FALLBACK_WINDOW_NODE {gtk_window_get_type, "window", "background", "gtkstyle-fallback"}
 
 static const Place windowPlace = {{WINDOW_NODE}, 1, 0, -1};
-static const Place fallbackWindowPlace = {{FALLBACK_WINDOW_NODE}, 1, 0, -1};
 static const Place windowLabelPlace = {
-    {FALLBACK_WINDOW_NODE, {gtk_label_get_type, "label", NULL}}, 2, 0, -1};
+    {WINDOW_NODE, {gtk_label_get_type, "label", NULL}}, 2, 0, -1};
 static const Place viewPlace = {{WINDOW_NODE, {gtk_tree_view_get_type, "treeview", "view"}},
                                 2, 1, -1};
 static const Place entryPlace = {{WINDOW_NODE, {gtk_entry_get_type, "entry", NULL}}, 2, 1, -1};
@@ -198,8 +195,11 @@ static Rgb WindowBackground(void) {
 
 /*
  * `property` of `place` in `state`.  A fully transparent background is
- * retried on the place with gtkstyle-fallback added to its last node, as
- * GTK's GtkStyle does, and then left to the window's background.
+ * retried with gtkstyle-fallback added to the last node, and then left to
+ * the window's background.  That class is the one GTK 3's own GtkStyle
+ * emulation adds, for a transparent colour only: themes style it with
+ * colours meant for nothing else (Breeze gives its disabled state the
+ * insensitive text colour as background), so it is never asked first.
  */
 static Rgb PlaceColour(const Place &place, int state, Property property,
                        const Rgb *under = nullptr) {
@@ -328,7 +328,7 @@ static bool ParseKey(const char *key, int *group, int *state) {
 
 static Rgb Background(int state) {
     return state == SELECTED ? PlaceColour(viewPlace, state, BACKGROUND)
-                             : PlaceColour(fallbackWindowPlace, state, BACKGROUND);
+                             : PlaceColour(windowPlace, state, BACKGROUND);
 }
 
 static Rgb FieldColour(int state, Property property) {
@@ -642,7 +642,7 @@ int LumoVex_Gtk3BgImageColour(ClientData, Tcl_Interp *interp, int objc,
     if (!LumoVex_Gtk3Ready()) {
         return LumoVex_Gtk3Unavailable(interp);
     }
-    GtkStyleContext *context = PlaceContext(fallbackWindowPlace, stateOfKeyword[keyword]);
+    GtkStyleContext *context = PlaceContext(windowPlace, stateOfKeyword[keyword]);
     Rgb mean;
     if (MeanOfBackgroundImage(context, &mean)) {
         char text[8];

@@ -133,12 +133,13 @@ Outcome Error(const char *message, const char *errorCode) {
 
 /* Colours in GDK's #rrrrggggbbbb, CSS's #rrggbb with each byte twice. */
 const Case colourCases[] = {
-    /* Adwaita: the window, its GtkStyle fallback states, entry, view. */
+    /* Adwaita: the window (one background in every state), entry, view;
+     * not its .gtkstyle-fallback:hover (white), meant for transparent
+     * colours alone. */
     {&adwaita, "currentThemeColour bg(NORMAL)", Ok("#f6f6f5f5f4f4")},
     {&adwaita, "currentThemeColour fg(NORMAL)", Ok("#2e2e34343636")},
-    {&adwaita, "currentThemeColour bg(PRELIGHT)", Ok("#ffffffffffff")},
-    {&adwaita, "currentThemeColour bg(ACTIVE)", Ok("#dfdfdcdcd8d8")},
-    {&adwaita, "currentThemeColour bg(INSENSITIVE)", Ok("#fafaf9f9f8f8")},
+    {&adwaita, "currentThemeColour bg(PRELIGHT)", Ok("#f6f6f5f5f4f4")},
+    {&adwaita, "currentThemeColour bg(INSENSITIVE)", Ok("#f6f6f5f5f4f4")},
     {&adwaita, "currentThemeColour fg(INSENSITIVE)", Ok("#929295959595")},
     {&adwaita, "currentThemeColour bg(SELECTED)", Ok("#35358484e4e4")},
     {&adwaita, "currentThemeColour fg(SELECTED)", Ok("#ffffffffffff")},
@@ -162,7 +163,7 @@ const Case colourCases[] = {
     {&adwaitaDark, "currentThemeColour base(NORMAL)", Ok("#2d2d2d2d2d2d")},
     {&adwaitaDark, "currentThemeColour text(NORMAL)", Ok("#ffffffffffff")},
     {&adwaitaDark, "currentThemeColour bg(SELECTED)", Ok("#151553539e9e")},
-    {&adwaitaDark, "currentThemeColour bg(ACTIVE)", Ok("#1b1b1b1b1b1b")},
+    {&adwaitaDark, "currentThemeColour bg(ACTIVE)", Ok("#353535353535")},
     /* GTK's shading of a grey: lightness times 1.3 and 0.7; mid between. */
     {&adwaitaDark, "currentThemeColour light(NORMAL)", Ok("#452b452b452b")},
     {&adwaitaDark, "currentThemeColour dark(NORMAL)", Ok("#253f253f253f")},
