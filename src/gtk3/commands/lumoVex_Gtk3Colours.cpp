@@ -1,7 +1,8 @@
 /*
  * lumoVex_Gtk3Colours.cpp --
  *   currentThemeColour, currentThemeColourKeys, priv::textEmbossed,
- *   priv::frameThickness and priv::bgImageColour under GTK 3.
+ *   priv::frameThickness, priv::bgImageColour and priv::viewLook under
+ *   GTK 3.
  *
  * GTK 3 has no GtkStyle of colour arrays; each GTK 2 colour key is read
  * from the CSS node GTK 3 itself draws that role with, built as a widget
@@ -27,22 +28,26 @@
  *   mid(state)      the mean of light(state) and dark(state)
  *   text_aa(state)  the mean of text(state) and base(state)
  *
- * Most themes give a window the same background in every state, as GTK 2
+ * Most themes give a window one background in every state, as GTK 2
  * themes mostly did (Adwaita's bg[PRELIGHT] and bg[ACTIVE] are its
- * bg[NORMAL] under both).  GTK 2 gave base and
- * text in the ACTIVE state to a view's selection while the view lacks the
- * focus; GTK 3 entries are never :active, and its counterpart is the view's
- * selected row (without :focus).  A background that a
- * theme paints as a gradient or an image reads as the node's
- * background-color, the colour under the image (bgImageColour gives the
- * image's mean).  A fully transparent background (an entry whose theme
- * draws only an image) falls back to the node with gtkstyle-fallback added,
- * as GTK's GtkStyle does, and then to the window's background.  Colours with
- * alpha are composited over what they show on: text over its field's base,
- * a label over its background, backgrounds over the window's.  The result has GDK's #rrrrggggbbbb form, as under GTK 2.
+ * bg[NORMAL] under both).  GTK 2 gave base and text in the ACTIVE state to
+ * a view's selection while the view lacks the focus; GTK 3 entries are
+ * never :active, and the counterpart is the view's selected row without
+ * :focus.
+ *
+ * A background a theme paints as a gradient or an image reads as the
+ * node's background-color, the colour under the image (bgImageColour gives
+ * the image's mean).  A fully transparent background falls back to the
+ * node with gtkstyle-fallback added, as GTK's own GtkStyle does, and then
+ * to the window's background.  Colours with alpha are composited over what
+ * they show on: text over its field's base, a label over its background,
+ * backgrounds over the window's.  Results have GDK's #rrrrggggbbbb form, as
+ * under GTK 2.
  *
  * With a widget argument (GtkButton, ...) the fg keys read the colour of a
- * label in that widget's place; the other keys answer as without one.
+ * label in that widget's place (in a notebook, ACTIVE is an unselected
+ * tab's label, as GTK 2 put those tabs in that state); the other keys
+ * answer as without one.
  * Named colours are the theme's @define-color names, a GTK 2 name such as
  * selected_bg_color also found as GTK 3's theme_selected_bg_color.
  */
