@@ -28,6 +28,7 @@ LumoVex_ModuleInit LumoVex_Init_Paned;
 LumoVex_ModuleInit LumoVex_Init_Notebook;
 LumoVex_ModuleInit LumoVex_Init_Combobox;
 LumoVex_ModuleInit LumoVex_Init_Treeview;
+LumoVex_ModuleInit LumoVex_Init_Text;
 
 /* The cache entry an element registers with: entry `index` of the pair,
  * or null when no pair could be made. */
