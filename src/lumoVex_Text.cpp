@@ -365,20 +365,19 @@ static void SetColour(cairo_t *cr, const XColor *colour) {
                          colour->blue / 65535.0);
 }
 
-/* Ttk's placement: the text box at (x, y), clipped to `clip` when the
- * text is wider than its parcel, an embossed copy in white 1 px down and
- * right under it. */
+/* The text box at (x, y), an embossed copy in white 1 px down and right
+ * under it, clipped to `clip`: the element's box, as GTK clips a label to
+ * its allocation (a mnemonic underline under a first "T" reaches 1 px
+ * left of the text). */
 static void ShowLayout(Tk_Window tkwin, Drawable d, const LaidOut &text, int x, int y,
-                       const Ttk_Box *clip, const XColor *colour, bool embossed) {
+                       Ttk_Box clip, const XColor *colour, bool embossed) {
     int width = Tk_Width(tkwin) > 0 ? Tk_Width(tkwin) : 1;
     int height = Tk_Height(tkwin) > 0 ? Tk_Height(tkwin) : 1;
     cairo_surface_t *surface =
         cairo_xlib_surface_create(Tk_Display(tkwin), d, Tk_Visual(tkwin), width, height);
     cairo_t *cr = cairo_create(surface);
-    if (clip) {
-        cairo_rectangle(cr, clip->x, clip->y, clip->width + embossed, clip->height + embossed);
-        cairo_clip(cr);
-    }
+    cairo_rectangle(cr, clip.x, clip.y, clip.width + embossed, clip.height + embossed);
+    cairo_clip(cr);
     int originX = x - text.logical.x, originY = y - text.logical.y;
     if (embossed) {
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -566,15 +565,17 @@ static void DrawWithTk(const TextSetup &setup, Tk_Window tkwin, Drawable d, Ttk_
     Tk_FreeGC(display, white);
 }
 
-static void DrawText(const TextSetup &setup, Tk_Window tkwin, Drawable d, Ttk_Box parcel) {
+/* The text anchored in `parcel`, drawn inside `clip`. */
+static void DrawText(const TextSetup &setup, Tk_Window tkwin, Drawable d, Ttk_Box parcel,
+                     Ttk_Box clip) {
     Ttk_Box b = Ttk_AnchorBox(parcel, setup.width, setup.height, setup.anchor);
     if (setup.pango == NULL) {
         DrawWithTk(setup, tkwin, d, b);
         return;
     }
     XColor black = {0, 0, 0, 0, 0, 0};
-    ShowLayout(tkwin, d, *setup.pango, b.x, b.y, b.width < setup.width ? &b : NULL,
-               setup.colour ? setup.colour : &black, setup.embossed);
+    ShowLayout(tkwin, d, *setup.pango, b.x, b.y, clip, setup.colour ? setup.colour : &black,
+               setup.embossed);
 }
 
 static void TextElementSize(void *clientData, void *elementRecord, Tk_Window tkwin,
@@ -595,7 +596,7 @@ static void TextElementDraw(void *clientData, void *elementRecord, Tk_Window tkw
     TextStore *store = (TextStore *)clientData;
     TextSetup setup;
     if (SetUpText(store, &((TextOnly *)elementRecord)->text, tkwin, &setup)) {
-        DrawText(setup, tkwin, d, b);
+        DrawText(setup, tkwin, d, b, b);
         CleanUpText(&setup);
     }
 }
@@ -843,12 +844,12 @@ static void LabelElementSize(void *clientData, void *elementRecord, Tk_Window tk
 
 /* Image on `imageSide` of the parcel, text on `textSide`. */
 static void DrawCompound(const LabelElement *label, const LabelSetup &setup, Ttk_Box b,
-                         Tk_Window tkwin, Drawable d, Ttk_State state, Ttk_Side imageSide,
-                         Ttk_Side textSide) {
+                         Ttk_Box clip, Tk_Window tkwin, Drawable d, Ttk_State state,
+                         Ttk_Side imageSide, Ttk_Side textSide) {
     Ttk_Box imageBox = Ttk_PlaceBox(&b, setup.image.width, setup.image.height, imageSide, 0);
     Ttk_Box textBox = Ttk_PlaceBox(&b, setup.text.width, setup.text.height, textSide, 0);
     DrawImage(label->image, setup.image, tkwin, d, imageBox, state);
-    DrawText(setup.text, tkwin, d, textBox);
+    DrawText(setup.text, tkwin, d, textBox, clip);
 }
 
 static void LabelElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
@@ -861,6 +862,7 @@ static void LabelElementDraw(void *clientData, void *elementRecord, Tk_Window tk
     if (label->text.anchorObj) {
         Tk_GetAnchorFromObj(NULL, label->text.anchorObj, &anchor);
     }
+    Ttk_Box clip = b;
     b = Ttk_AnchorBox(b, setup.totalWidth, setup.totalHeight, anchor);
     switch (setup.compound) {
     case TTK_COMPOUND_IMAGE:
@@ -873,23 +875,23 @@ static void LabelElementDraw(void *clientData, void *elementRecord, Tk_Window tk
                   Ttk_AnchorBox(b, setup.image.width, setup.image.height, TK_ANCHOR_CENTER),
                   state);
         DrawText(setup.text, tkwin, d,
-                 Ttk_AnchorBox(b, setup.text.width, setup.text.height, TK_ANCHOR_CENTER));
+                 Ttk_AnchorBox(b, setup.text.width, setup.text.height, TK_ANCHOR_CENTER), clip);
         break;
     case TTK_COMPOUND_TOP:
-        DrawCompound(label, setup, b, tkwin, d, state, TTK_SIDE_TOP, TTK_SIDE_BOTTOM);
+        DrawCompound(label, setup, b, clip, tkwin, d, state, TTK_SIDE_TOP, TTK_SIDE_BOTTOM);
         break;
     case TTK_COMPOUND_BOTTOM:
-        DrawCompound(label, setup, b, tkwin, d, state, TTK_SIDE_BOTTOM, TTK_SIDE_TOP);
+        DrawCompound(label, setup, b, clip, tkwin, d, state, TTK_SIDE_BOTTOM, TTK_SIDE_TOP);
         break;
     case TTK_COMPOUND_LEFT:
-        DrawCompound(label, setup, b, tkwin, d, state, TTK_SIDE_LEFT, TTK_SIDE_RIGHT);
+        DrawCompound(label, setup, b, clip, tkwin, d, state, TTK_SIDE_LEFT, TTK_SIDE_RIGHT);
         break;
     case TTK_COMPOUND_RIGHT:
-        DrawCompound(label, setup, b, tkwin, d, state, TTK_SIDE_RIGHT, TTK_SIDE_LEFT);
+        DrawCompound(label, setup, b, clip, tkwin, d, state, TTK_SIDE_RIGHT, TTK_SIDE_LEFT);
         break;
     default:
         if (setup.hasText) {
-            DrawText(setup.text, tkwin, d, b);
+            DrawText(setup.text, tkwin, d, b, clip);
         }
         break;
     }
