@@ -409,11 +409,13 @@ typedef struct {
     Tcl_Obj *embossedObj;
 } TextElement;
 
+/* Ttk hands an element a widget's option only when their types agree or
+ * one is a string: -underline is an integer in Tk 8.6 and an index in Tk 9. */
 #define TEXT_OPTIONS(type, member, width)                                                    \
     {"-text", TK_OPTION_STRING, offsetof(type, member.textObj), ""},                  \
     {"-font", TK_OPTION_FONT, offsetof(type, member.fontObj), "TkDefaultFont"},       \
     {"-foreground", TK_OPTION_COLOR, offsetof(type, member.foregroundObj), "black"},  \
-    {"-underline", TK_OPTION_INT, offsetof(type, member.underlineObj), "-1"},         \
+    {"-underline", TK_OPTION_STRING, offsetof(type, member.underlineObj), "-1"},      \
     {"-width", TK_OPTION_INT, offsetof(type, member.widthObj), width},                 \
     {"-anchor", TK_OPTION_ANCHOR, offsetof(type, member.anchorObj), "w"},             \
     {"-justify", TK_OPTION_JUSTIFY, offsetof(type, member.justifyObj), "left"},       \
