@@ -28,5 +28,6 @@ LumoVex_ModuleInit LumoVex_Init_Notebook;
 LumoVex_ModuleInit LumoVex_Init_Combobox;
 LumoVex_ModuleInit LumoVex_Init_Treeview;
 LumoVex_ModuleInit LumoVex_Init_Spinbox;
+LumoVex_ModuleInit LumoVex_Init_Text;
 
 #endif

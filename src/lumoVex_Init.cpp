@@ -78,6 +78,7 @@ static LumoVex_ModuleInit *const moduleInits[] = {
     LumoVex_Init_Combobox,
     LumoVex_Init_Treeview,
     LumoVex_Init_Spinbox,
+    LumoVex_Init_Text,
 };
 
 struct CommandEntry {

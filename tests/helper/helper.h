@@ -35,5 +35,6 @@ void Helper_InitDesktop(Tcl_Interp *interp);
 void Helper_InitServer(Tcl_Interp *interp);
 void Helper_InitThreads(Tcl_Interp *interp);
 void Helper_InitViews(Tcl_Interp *interp);
+void Helper_InitText(Tcl_Interp *interp);
 
 #endif

@@ -15,5 +15,6 @@ extern "C" __attribute__((visibility("default"))) int Lumovextest_Init(Tcl_Inter
     Helper_InitServer(interp);
     Helper_InitThreads(interp);
     Helper_InitViews(interp);
+    Helper_InitText(interp);
     return Tcl_PkgProvide(interp, "lumovextest", "0.1");
 }
