@@ -155,6 +155,33 @@ proc ttk::theme::lumovex::isDark {} {
     expr {[priv::Luminance $colours(bg,NORMAL)] < [priv::Luminance $colours(fg,NORMAL)]}
 }
 
+# ttk::theme::lumovex::toolkit ?-why? --
+#
+#   The back end in use, gtk2 or gtk3 (the package index chose it, see
+#   backend.tcl); with -why, the sentence that says why.
+proc ttk::theme::lumovex::toolkit {args} {
+    if {$args ni {{} -why}} {
+        return -code error -errorcode {TCL WRONGARGS} \
+            "wrong # args: should be \"ttk::theme::lumovex::toolkit ?-why?\""
+    }
+    set gtk 2
+    set why ""
+    if {[info exists ::lumovex::backend::gtk] && $::lumovex::backend::gtk ne ""} {
+        set gtk $::lumovex::backend::gtk
+        set why $::lumovex::backend::why
+    }
+    expr {$args eq "-why" ? $why : "gtk$gtk"}
+}
+
+# The choice of back end that could not follow the user's, for every
+# `problems` made, at init and at each refresh.
+proc ttk::theme::lumovex::priv::NoteBackend {} {
+    variable problems
+    if {[info exists ::lumovex::backend::note] && $::lumovex::backend::note ne ""} {
+        lappend problems [list Backend $::lumovex::backend::note]
+    }
+}
+
 # ttk::theme::lumovex::refresh --
 #
 #   Reads GTK's theme again and brings every theme that follows it, the
@@ -163,6 +190,7 @@ proc ttk::theme::lumovex::isDark {} {
 #   DPI or colour scheme; it never fails.
 proc ttk::theme::lumovex::refresh {} {
     variable problems {}
+    priv::NoteBackend
     namespace eval priv Refresh
     return
 }
@@ -180,6 +208,7 @@ proc ttk::theme::lumovex::init {} {
         refresh
         return
     }
+    priv::NoteBackend
     namespace eval priv {
         Step ReadColours
         Step Palette
