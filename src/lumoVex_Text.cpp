@@ -219,6 +219,7 @@ struct TextStore {
     LumoVex_WidgetCache *cache;
     std::unordered_map<std::string, TextFont> fonts;
     std::unordered_map<std::string, LaidOut> layouts;
+    guint contextSerial; /* the GTK context's serial the caches were made with */
 };
 
 static void ForgetFonts(TextStore *store) {
@@ -315,10 +316,9 @@ static LaidOut LayOut(PangoContext *context, const TextFont *font, const TextReq
     return laidOut;
 }
 
-static std::string LayoutKey(const TextRequest &request, PangoContext *context) {
+static std::string LayoutKey(const TextRequest &request) {
     std::string key = FontKey(request.tkfont);
-    for (int number : {request.underline, request.wrapLength, (int)request.justify,
-                       (int)pango_context_get_serial(context)}) {
+    for (int number : {request.underline, request.wrapLength, (int)request.justify}) {
         key += '\n';
         key += std::to_string(number);
     }
@@ -334,7 +334,16 @@ static const LaidOut *LaidOutText(TextStore *store, Tk_Window tkwin,
     if (context == NULL || !g_utf8_validate(request.string, -1, NULL)) {
         return NULL;
     }
-    std::string key = LayoutKey(request, context);
+    /* GTK changes its context's font options or resolution when the
+     * desktop's settings change: what was laid out before is no use again,
+     * and kept, every desktop switch would add a window's worth of it. */
+    guint serial = pango_context_get_serial(context);
+    if (serial != store->contextSerial) {
+        ForgetLayouts(store);
+        ForgetFonts(store);
+        store->contextSerial = serial;
+    }
+    std::string key = LayoutKey(request);
     auto found = store->layouts.find(key);
     if (found != store->layouts.end()) {
         return &found->second;
@@ -931,7 +940,7 @@ int LumoVex_Init_Text(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_T
     if (cachePair == NULL) {
         return TCL_OK;
     }
-    TextStore *store = new TextStore{interp, cachePair[0], {}, {}};
+    TextStore *store = new TextStore{interp, cachePair[0], {}, {}, 0};
     Ttk_RegisterCleanup(interp, store, FreeTextStore);
     for (const TextElementEntry &entry : textElements) {
         Ttk_RegisterElement(interp, theme, entry.name, entry.spec, store);
