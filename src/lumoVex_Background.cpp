@@ -5,9 +5,9 @@
  */
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 /* The whole paint is the fill (NOTE-FRESH-PIXMAP); no widget, no size. */
 static const LumoVex_ElementRow backgroundRows[] = {

@@ -6,14 +6,14 @@
  *   an editable one like a combo box with an entry (an entry frame and a
  *   toggle button with the arrow, the hidden GtkComboBoxEntry's parts).
  */
-#include "lumoVex_Combo.h"
+#include "gtk2/lumoVex_Combo.h"
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_PartStates.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_Metrics.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_PartStates.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 #include <cmath>
 #include <cstring>

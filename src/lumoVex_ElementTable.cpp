@@ -5,17 +5,8 @@
  */
 #include "lumoVex_ElementTable.h"
 
-Ttk_ElementOptionSpec LumoVex_NoOptions[] = {
-    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
-};
-
-/* Ttk allocates a record of the spec's size for every element; one that
- * reads no option still gets one slot. */
-typedef struct PlainElement {
-    Tcl_Obj *unused;
-} PlainElement;
-
-Ttk_ElementSpec LumoVex_PlainElementSpec = LUMOVEX_ELEMENT_SPEC(PlainElement, LumoVex_NoOptions);
+Ttk_ElementSpec LumoVex_PlainElementSpec =
+    LUMOVEX_ELEMENT_SPEC(LumoVex_PlainRecord, LumoVex_NoOptions);
 
 static void FreeElementData(void *clientData) {
     ckfree(clientData);

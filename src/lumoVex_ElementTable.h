@@ -13,8 +13,9 @@
 #ifndef LUMOVEX_ELEMENTTABLE_H
 #define LUMOVEX_ELEMENTTABLE_H
 
-#include "lumoVex_Frame.h"
-#include "lumoVex_PartStates.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_PartStates.h"
+#include "lumoVex_PartTable.h"
 
 typedef struct LumoVex_ElementRow LumoVex_ElementRow;
 
@@ -34,13 +35,6 @@ typedef struct LumoVex_Sizing {
 
 typedef void (LumoVex_SizeStep)(const LumoVex_Sizing &sizing, int *widthPtr, int *heightPtr,
                                 Ttk_Padding *paddingPtr);
-
-/* Which entry of the cache pair a row is drawn with. */
-enum {
-    LUMOVEX_CACHE_FIRST = 0,    /* the horizontal one, the only one for most */
-    LUMOVEX_CACHE_SECOND = 1,   /* the vertical one */
-    LUMOVEX_CACHE_NONE = 2      /* none: the element takes no space, shows nothing */
-};
 
 /* A row's flags:
  *   LUMOVEX_SIZE_WITHOUT_GTK  the size step runs without a hidden widget
@@ -91,9 +85,7 @@ void LumoVex_DrawRow(const LumoVex_ElementData *data, const void *record, Tk_Win
                      Drawable d, Ttk_Box box, Ttk_State state,
                      const LumoVex_FrameCopies *copies = NULL);
 
-/* The one option list of elements that read no option, and the spec of
- * the rows that need nothing else. */
-extern Ttk_ElementOptionSpec LumoVex_NoOptions[];
+/* The spec of the rows that need nothing else. */
 extern Ttk_ElementSpec LumoVex_PlainElementSpec;
 
 /* A spec of the generic procedures over a record and its options. */

@@ -7,7 +7,7 @@
 #ifndef LUMOVEX_ELEMENTS_H
 #define LUMOVEX_ELEMENTS_H
 
-#include "lumoVex_GtkApp.h"
+#include "lumoVex_Seam.h"
 
 typedef int (LumoVex_ModuleInit)(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                                  Ttk_Theme theme);

@@ -8,14 +8,14 @@
  *   border holds it); and the "TMenubutton" layout, indicator at the right
  *   and label at the left inside the border.
  */
-#include "lumoVex_Combo.h"
+#include "gtk2/lumoVex_Combo.h"
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_PartStates.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_Metrics.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_PartStates.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 /* The separator's width and the arrow's square, as the combo box asks for
  * them: the arrow is "arrow-size", or the font's height where that is

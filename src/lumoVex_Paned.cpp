@@ -6,11 +6,11 @@
  */
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_PartStates.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_Metrics.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_PartStates.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 /* "handle-size" across the sash. */
 static void GripSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,

@@ -7,10 +7,10 @@
  */
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Frame.h"
+#include "gtk2/lumoVex_Metrics.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 #include <cstddef>
 #include <cstring>

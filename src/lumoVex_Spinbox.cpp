@@ -9,9 +9,9 @@
  */
 #include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_Widgets.h"
+#include "gtk2/lumoVex_Metrics.h"
+#include "gtk2/lumoVex_Painters.h"
+#include "gtk2/lumoVex_Widgets.h"
 
 /* ---- the panel's geometry (gtkspinbutton.c) ---- */
 

@@ -6,7 +6,7 @@
 #ifndef LUMOVEX_METRICS_H
 #define LUMOVEX_METRICS_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /*
  * Sizes and paddings read from a theme are clamped to 0..LUMOVEX_MAX_METRIC

@@ -1,0 +1,56 @@
+/*
+ * lumoVex_Gtk2Parts.cpp --
+ *   The seam's operations for GTK 2: a part's row found in the families'
+ *   tables, its size step run on the hidden widget, its look drawn by the
+ *   frame with the request as the paint's record.
+ */
+#include "lumoVex_Gtk2Parts.h"
+
+#include "lumoVex_Widgets.h"
+
+static const LumoVex_Gtk2PartRow *const families[] = {
+    LumoVex_Gtk2ButtonParts,
+};
+
+/* Every part's row, indexed once (the tables are constant). */
+struct PartIndex {
+    const LumoVex_Gtk2PartRow *rowOfPart[(int)LumoVex_Part::Count] = {};
+    PartIndex() {
+        for (const LumoVex_Gtk2PartRow *family : families) {
+            for (const LumoVex_Gtk2PartRow *row = family; row->part != LumoVex_Part::NoPart; row++) {
+                rowOfPart[(int)row->part] = row;
+            }
+        }
+    }
+};
+
+static const LumoVex_Gtk2PartRow *RowOf(LumoVex_Part part) {
+    static const PartIndex index;
+    int i = (int)part;
+    return i > 0 && i < (int)LumoVex_Part::Count ? index.rowOfPart[i] : NULL;
+}
+
+void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                      Tk_Window tkwin, Drawable drawable) {
+    const LumoVex_Gtk2PartRow *row = RowOf(request.part);
+    if (row == NULL || row->look.paint == NULL) {
+        return;
+    }
+    Ttk_Box box = {request.box.x, request.box.y, request.box.width, request.box.height};
+    LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), row->look,
+                        NULL, &request);
+}
+
+void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                      Tk_Window tkwin, int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
+    const LumoVex_Gtk2PartRow *row = RowOf(request.part);
+    if (row == NULL || row->size == NULL) {
+        return;
+    }
+    GtkWidget *widget = row->look.getter ? LumoVex_SizingWidget(cache, row->look.getter) : NULL;
+    if (widget == NULL && !(row->flags & LUMOVEX_GTK2_SIZE_WITHOUT_GTK)) {
+        return;
+    }
+    LumoVex_Gtk2Sizing sizing = {cache, widget, &request, tkwin};
+    row->size(sizing, widthPtr, heightPtr, paddingPtr);
+}
