@@ -56,8 +56,13 @@ enum class LumoVex_Part {
     FrameBorder,
     TreeHeader,
     /* GTK 2 only: the room a push button keeps for its focus line, which
-     * it does not paint. */
+     * it does not paint; a check or radio button's focus line round its
+     * label (CheckButton and RadioButton being what shows under the
+     * whole widget). */
     ButtonFocus,
+    CheckFocus,
+    RadioFocus,
+    SizeGrip,           /* GTK 2 only: a window's resize grip */
     Count
 };
 

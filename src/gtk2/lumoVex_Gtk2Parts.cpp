@@ -10,6 +10,10 @@
 
 static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2ButtonParts,
+    LumoVex_Gtk2CheckRadioParts,
+    LumoVex_Gtk2BackgroundParts,
+    LumoVex_Gtk2PanedParts,
+    LumoVex_Gtk2SizeGripParts,
 };
 
 /* Every part's row, indexed once (the tables are constant). */
@@ -51,6 +55,6 @@ void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
     if (widget == NULL && !(row->flags & LUMOVEX_GTK2_SIZE_WITHOUT_GTK)) {
         return;
     }
-    LumoVex_Gtk2Sizing sizing = {cache, widget, &request, tkwin};
+    LumoVex_Gtk2Sizing sizing = {cache, widget, row, &request, tkwin};
     row->size(sizing, widthPtr, heightPtr, paddingPtr);
 }

@@ -13,12 +13,16 @@
 #include "lumoVex_Frame.h"
 #include "lumoVex_Seam.h"
 
+typedef struct LumoVex_Gtk2PartRow LumoVex_Gtk2PartRow;
+
 /* What a size step works with: the cache entry and its hidden widget (the
  * look's getter's; null only for a row of LUMOVEX_GTK2_SIZE_WITHOUT_GTK),
- * the request and the window as Ttk handed it (may be null). */
+ * the part's row, the request and the window as Ttk handed it (may be
+ * null). */
 typedef struct LumoVex_Gtk2Sizing {
     LumoVex_WidgetCache *cache;
     GtkWidget *widget;
+    const LumoVex_Gtk2PartRow *row;
     const LumoVex_SeamRequest *request;
     Tk_Window tkwin;
 } LumoVex_Gtk2Sizing;
@@ -34,12 +38,12 @@ enum {
     LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1
 };
 
-typedef struct LumoVex_Gtk2PartRow {
+struct LumoVex_Gtk2PartRow {
     LumoVex_Part part;
     LumoVex_ElementLook look;   /* look.paint null: the part is only sized */
     LumoVex_Gtk2SizeStep *size; /* null: Ttk's sizes stay */
     unsigned int flags;
-} LumoVex_Gtk2PartRow;
+};
 
 #define LUMOVEX_GTK2_END_OF_PARTS {LumoVex_Part::NoPart, {NULL, NULL, NULL, 0, NULL, NULL}, NULL, 0}
 
@@ -51,5 +55,9 @@ static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Pain
 
 /* The families' rows. */
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
 
 #endif
