@@ -56,6 +56,8 @@ static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Pain
 /* The families' rows. */
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
