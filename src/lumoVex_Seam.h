@@ -108,8 +108,11 @@ typedef struct LumoVex_SeamRequest {
     unsigned state;
     LumoVex_Orient orient;
     LumoVex_SeamBox box;
-    /* Progress bars: the fraction shown, 0..1. */
+    /* Progress bars: the fraction shown, 0..1; scales: where the value
+     * lies between the ends, 0..1. */
     double value;
+    /* Scales: the range runs from its maximum (-from above -to). */
+    bool inverted;
     /* Notebook tabs and headers: the side of the page the tabs sit on. */
     LumoVex_Side gap;
     LumoVex_Shadow shadow;
@@ -152,6 +155,7 @@ static inline LumoVex_SeamRequest LumoVex_SeamRequestOf(LumoVex_Part part, Ttk_S
     request.index = 0;
     request.count = 1;
     request.sunken = false;
+    request.inverted = false;
     return request;
 }
 

@@ -13,6 +13,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2CheckRadioParts,
     LumoVex_Gtk2EntryParts,
     LumoVex_Gtk2ProgressParts,
+    LumoVex_Gtk2ScaleParts,
     LumoVex_Gtk2BackgroundParts,
     LumoVex_Gtk2PanedParts,
     LumoVex_Gtk2SizeGripParts,

@@ -58,6 +58,7 @@ extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
