@@ -44,7 +44,7 @@ bool LumoVex_ButtonSunken(const ButtonElement *element) {
 
 /* -default as the request's default bits ("normal" may become the
  * default, "active" is it, "disabled" neither), -relief as sunken. */
-static void FillButton(const void *record, LumoVex_SeamRequest &request) {
+static void FillButton(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
     const ButtonElement *element = (const ButtonElement *)record;
     int defaultState = DefaultState(element);
     if (defaultState != DEFAULT_DISABLED) {

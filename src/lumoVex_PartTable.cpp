@@ -33,13 +33,13 @@ int LumoVex_RegisterPartTable(Tcl_Interp *interp, Ttk_Theme theme,
 }
 
 LumoVex_SeamRequest LumoVex_RowRequest(const LumoVex_PartRow *row, const void *record,
-                                       Ttk_State state, Ttk_Box box) {
+                                       Tk_Window tkwin, Ttk_State state, Ttk_Box box) {
     LumoVex_SeamRequest request = LumoVex_SeamRequestOf(row->part, state, box);
     if (row->cacheIndex == LUMOVEX_CACHE_SECOND) {
         request.orient = LumoVex_Orient::Vertical;
     }
     if (row->fill != NULL && record != NULL) {
-        row->fill(record, request);
+        row->fill(record, tkwin, request);
     }
     return request;
 }
@@ -47,7 +47,7 @@ LumoVex_SeamRequest LumoVex_RowRequest(const LumoVex_PartRow *row, const void *r
 void LumoVex_PartDraw(void *clientData, void *elementRecord, Tk_Window tkwin, Drawable d,
                       Ttk_Box box, Ttk_State state) {
     const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
-    LumoVex_SeamDraw(data->cache, LumoVex_RowRequest(data->row, elementRecord, state, box), tkwin,
+    LumoVex_SeamDraw(data->cache, LumoVex_RowRequest(data->row, elementRecord, tkwin, state, box), tkwin,
                      d);
 }
 
@@ -56,6 +56,6 @@ void LumoVex_PartSize(void *clientData, void *elementRecord, Tk_Window tkwin, in
                       int *heightPtr, Ttk_Padding *paddingPtr) {
     const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
     Ttk_Box none = {0, 0, 0, 0};
-    LumoVex_SeamSize(data->cache, LumoVex_RowRequest(data->row, elementRecord, 0, none), tkwin,
+    LumoVex_SeamSize(data->cache, LumoVex_RowRequest(data->row, elementRecord, tkwin, 0, none), tkwin,
                      widthPtr, heightPtr, paddingPtr);
 }

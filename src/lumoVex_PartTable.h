@@ -19,8 +19,10 @@ enum {
     LUMOVEX_CACHE_NONE = 2      /* none: the element takes no space, shows nothing */
 };
 
-/* Writes what the element record's options say into the request. */
-typedef void (LumoVex_FillRequest)(const void *record, LumoVex_SeamRequest &request);
+/* Writes what the element record's options say into the request; `tkwin`
+ * (possibly null) for options measured in the window's pixels. */
+typedef void (LumoVex_FillRequest)(const void *record, Tk_Window tkwin,
+                                   LumoVex_SeamRequest &request);
 
 typedef struct LumoVex_PartRow {
     const char *name;
@@ -50,7 +52,7 @@ void LumoVex_PartSize(void *clientData, void *elementRecord, Tk_Window tkwin, in
 
 /* The request a row's draw hands the back end. */
 LumoVex_SeamRequest LumoVex_RowRequest(const LumoVex_PartRow *row, const void *record,
-                                       Ttk_State state, Ttk_Box box);
+                                       Tk_Window tkwin, Ttk_State state, Ttk_Box box);
 
 /* The one option list of elements that read no option, and the record
  * Ttk allocates for them: one that reads no option still gets one slot. */

@@ -48,7 +48,7 @@ static double BarFraction(const ProgressBarElement *bar) {
 }
 
 /* The trough and the bar both show the fraction. */
-static void FillProgress(const void *record, LumoVex_SeamRequest &request) {
+static void FillProgress(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
     request.value = BarFraction((const ProgressBarElement *)record);
 }
 

@@ -27,7 +27,7 @@ static Ttk_ElementOptionSpec ScaleElementOptions[] = {
 
 /* Where the value lies between the scale's ends, and whether the scale
  * runs from its maximum. */
-static void FillScale(const void *record, LumoVex_SeamRequest &request) {
+static void FillScale(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
     const ScaleElement *scale = (const ScaleElement *)record;
     double from = 0.0, to = 1.0, value = 0.0;
     Tcl_GetDoubleFromObj(NULL, scale->fromObj, &from);

@@ -63,6 +63,8 @@ enum class LumoVex_Part {
     CheckFocus,
     RadioFocus,
     SizeGrip,           /* GTK 2 only: a window's resize grip */
+    LabelBorder,        /* GTK 2 only: a label's background, with the
+                           shadow of its relief round it */
     Count
 };
 
@@ -120,6 +122,13 @@ typedef struct LumoVex_SeamRequest {
     int index, count;
     /* Buttons: -relief sunken, which displaces the child in GTK 2. */
     bool sunken;
+    /* Label frames: the rows between the window's top and the box, which
+     * show the window background behind the label. */
+    int band;
+    /* Labels: the border width of a flat label, in pixels, and the
+     * background colour under the shadow (16 bits a channel, as XColor). */
+    int borderWidth;
+    unsigned short background[3];
 } LumoVex_SeamRequest;
 
 /* The state bits of a Ttk state; and the Ttk state that a back end whose
@@ -156,6 +165,9 @@ static inline LumoVex_SeamRequest LumoVex_SeamRequestOf(LumoVex_Part part, Ttk_S
     request.count = 1;
     request.sunken = false;
     request.inverted = false;
+    request.band = 0;
+    request.borderWidth = 0;
+    request.background[0] = request.background[1] = request.background[2] = 0;
     return request;
 }
 
@@ -175,5 +187,8 @@ void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
                       Tk_Window tkwin, int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr);
 void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
                       Tk_Window tkwin, Drawable drawable);
+
+/* Whether the back end is up to paint with `cache` (null: no). */
+bool LumoVex_SeamCanPaint(LumoVex_WidgetCache *cache);
 
 #endif

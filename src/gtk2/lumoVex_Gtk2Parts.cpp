@@ -6,12 +6,14 @@
  */
 #include "lumoVex_Gtk2Parts.h"
 
+#include "lumoVex_Painters.h"
 #include "lumoVex_Widgets.h"
 
 static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2ButtonParts,
     LumoVex_Gtk2CheckRadioParts,
     LumoVex_Gtk2EntryParts,
+    LumoVex_Gtk2LabelframeParts,
     LumoVex_Gtk2ProgressParts,
     LumoVex_Gtk2ScaleParts,
     LumoVex_Gtk2BackgroundParts,
@@ -37,6 +39,15 @@ static const LumoVex_Gtk2PartRow *RowOf(LumoVex_Part part) {
     return i > 0 && i < (int)LumoVex_Part::Count ? index.rowOfPart[i] : NULL;
 }
 
+/* The band's copies: the pixmap is made tall enough for the band, filled
+ * once with the window's normal background, and the band copied from
+ * the window's top at the box's left before the part paints over the
+ * box's own rows.  Not kept: the band is a first paint. */
+static LumoVex_FrameCopies BandCopies(int band, Ttk_Box box) {
+    int extraHeight = band > box.height ? band - box.height : 0;
+    return {extraHeight, 0, LumoVex_PaintNormalBackground, band, box.x, 0};
+}
+
 void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
                       Tk_Window tkwin, Drawable drawable) {
     const LumoVex_Gtk2PartRow *row = RowOf(request.part);
@@ -44,8 +55,16 @@ void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
         return;
     }
     Ttk_Box box = {request.box.x, request.box.y, request.box.width, request.box.height};
+    LumoVex_FrameCopies band;
+    if (row->flags & LUMOVEX_GTK2_BAND_FIRST) {
+        band = BandCopies(request.band, box);
+    }
     LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), row->look,
-                        NULL, &request);
+                        (row->flags & LUMOVEX_GTK2_BAND_FIRST) ? &band : NULL, &request);
+}
+
+bool LumoVex_SeamCanPaint(LumoVex_WidgetCache *cache) {
+    return cache != NULL && LumoVex_GtkInitialised();
 }
 
 void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,

@@ -33,9 +33,15 @@ typedef void (LumoVex_Gtk2SizeStep)(const LumoVex_Gtk2Sizing &sizing, int *width
 /* A row's flags:
  *   LUMOVEX_GTK2_SIZE_WITHOUT_GTK  the size step runs without a hidden
  *                                  widget too, for the sizes a part has
- *                                  before GTK is up. */
+ *                                  before GTK is up;
+ *   LUMOVEX_GTK2_BAND_FIRST        the pixmap holds the request's band
+ *                                  too, filled with the window's normal
+ *                                  background and copied above the box
+ *                                  before the paint steps paint over the
+ *                                  box's rows (a label frame's). */
 enum {
-    LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1
+    LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1,
+    LUMOVEX_GTK2_BAND_FIRST = 0x2
 };
 
 struct LumoVex_Gtk2PartRow {
@@ -57,6 +63,7 @@ static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Pain
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2LabelframeParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
