@@ -65,6 +65,9 @@ enum class LumoVex_Part {
     SizeGrip,           /* GTK 2 only: a window's resize grip */
     LabelBorder,        /* GTK 2 only: a label's background, with the
                            shadow of its relief round it */
+    MenuButton,         /* GTK 2 only: a menu button as a combo box's toggle
+                           button, and its separator and arrow */
+    MenuButtonIndicator,
     Count
 };
 

@@ -14,6 +14,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2CheckRadioParts,
     LumoVex_Gtk2EntryParts,
     LumoVex_Gtk2LabelframeParts,
+    LumoVex_Gtk2MenubuttonParts,
     LumoVex_Gtk2ProgressParts,
     LumoVex_Gtk2ScaleParts,
     LumoVex_Gtk2BackgroundParts,

@@ -64,6 +64,7 @@ extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2LabelframeParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2MenubuttonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
