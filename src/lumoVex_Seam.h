@@ -68,6 +68,8 @@ enum class LumoVex_Part {
     MenuButton,         /* GTK 2 only: a menu button as a combo box's toggle
                            button, and its separator and arrow */
     MenuButtonIndicator,
+    ToolToggleButton,   /* GTK 2 only: a check or radio button in the tool
+                           button style, a toggle tool button */
     Count
 };
 

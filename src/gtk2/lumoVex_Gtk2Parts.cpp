@@ -20,6 +20,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2BackgroundParts,
     LumoVex_Gtk2PanedParts,
     LumoVex_Gtk2SizeGripParts,
+    LumoVex_Gtk2ToolButtonParts,
 };
 
 /* Every part's row, indexed once (the tables are constant). */
