@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "lumoVex_ElementTable.h"
+#include "lumoVex_AskWindow.h"
 #include "lumoVex_Elements.h"
 #include "gtk2/lumoVex_Frame.h"
 #include "gtk2/lumoVex_Metrics.h"

@@ -15,6 +15,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2EntryParts,
     LumoVex_Gtk2LabelframeParts,
     LumoVex_Gtk2MenubuttonParts,
+    LumoVex_Gtk2NotebookParts,
     LumoVex_Gtk2ProgressParts,
     LumoVex_Gtk2ScaleParts,
     LumoVex_Gtk2BackgroundParts,
@@ -57,6 +58,9 @@ void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
         return;
     }
     Ttk_Box box = {request.box.x, request.box.y, request.box.width, request.box.height};
+    if (row->flags & LUMOVEX_GTK2_TAB_BOX) {
+        box = LumoVex_Gtk2TabBox(cache, request, box);
+    }
     LumoVex_FrameCopies band;
     if (row->flags & LUMOVEX_GTK2_BAND_FIRST) {
         band = BandCopies(request.band, box);

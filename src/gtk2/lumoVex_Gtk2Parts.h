@@ -38,10 +38,13 @@ typedef void (LumoVex_Gtk2SizeStep)(const LumoVex_Gtk2Sizing &sizing, int *width
  *                                  too, filled with the window's normal
  *                                  background and copied above the box
  *                                  before the paint steps paint over the
- *                                  box's rows (a label frame's). */
+ *                                  box's rows (a label frame's);
+ *   LUMOVEX_GTK2_TAB_BOX           drawn over the box LumoVex_Gtk2TabBox
+ *                                  makes of the request's (a tab's). */
 enum {
     LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1,
-    LUMOVEX_GTK2_BAND_FIRST = 0x2
+    LUMOVEX_GTK2_BAND_FIRST = 0x2,
+    LUMOVEX_GTK2_TAB_BOX = 0x4
 };
 
 struct LumoVex_Gtk2PartRow {
@@ -59,12 +62,18 @@ static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Pain
     return *(const LumoVex_SeamRequest *)paint.record;
 }
 
+/* A notebook tab's box as drawn: a selected tab's grows towards the page
+ * (the rows of LUMOVEX_GTK2_TAB_BOX). */
+Ttk_Box LumoVex_Gtk2TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                           Ttk_Box box);
+
 /* The families' rows. */
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2LabelframeParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2MenubuttonParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2NotebookParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
