@@ -70,6 +70,7 @@ enum class LumoVex_Part {
     MenuButtonIndicator,
     ToolToggleButton,   /* GTK 2 only: a check or radio button in the tool
                            button style, a toggle tool button */
+    TreeField,          /* GTK 2 only: the sunken frame round a tree view */
     Count
 };
 
@@ -192,6 +193,11 @@ void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
                       Tk_Window tkwin, int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr);
 void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
                       Tk_Window tkwin, Drawable drawable);
+
+/* The back end's reads for the script library:
+ * ttk::theme::lumovex::priv::viewLook, whose client data is the cache
+ * pair (lumoVex_Treeview.cpp documents it). */
+Tcl_ObjCmdProc LumoVex_SeamViewLookCmd;
 
 /* Whether the back end is up to paint with `cache` (null: no). */
 bool LumoVex_SeamCanPaint(LumoVex_WidgetCache *cache);

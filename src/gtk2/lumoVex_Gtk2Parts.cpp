@@ -22,6 +22,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2PanedParts,
     LumoVex_Gtk2SizeGripParts,
     LumoVex_Gtk2ToolButtonParts,
+    LumoVex_Gtk2TreeviewParts,
 };
 
 /* Every part's row, indexed once (the tables are constant). */

@@ -80,5 +80,6 @@ extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ToolButtonParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2TreeviewParts[];
 
 #endif
