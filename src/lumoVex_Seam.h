@@ -71,6 +71,8 @@ enum class LumoVex_Part {
     ToolToggleButton,   /* GTK 2 only: a check or radio button in the tool
                            button style, a toggle tool button */
     TreeField,          /* GTK 2 only: the sunken frame round a tree view */
+    SpinInset,          /* GTK 2 only: where a spin box's text starts and
+                           ends, sized only */
     Count
 };
 

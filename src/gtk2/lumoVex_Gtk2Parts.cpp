@@ -21,6 +21,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2BackgroundParts,
     LumoVex_Gtk2PanedParts,
     LumoVex_Gtk2SizeGripParts,
+    LumoVex_Gtk2SpinboxParts,
     LumoVex_Gtk2ToolButtonParts,
     LumoVex_Gtk2TreeviewParts,
 };

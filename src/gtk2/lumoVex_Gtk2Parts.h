@@ -79,6 +79,7 @@ extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SpinboxParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ToolButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2TreeviewParts[];
 
