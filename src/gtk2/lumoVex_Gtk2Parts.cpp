@@ -12,6 +12,7 @@
 static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2ButtonParts,
     LumoVex_Gtk2CheckRadioParts,
+    LumoVex_Gtk2ComboboxParts,
     LumoVex_Gtk2EntryParts,
     LumoVex_Gtk2LabelframeParts,
     LumoVex_Gtk2MenubuttonParts,
@@ -67,7 +68,11 @@ void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
     if (row->flags & LUMOVEX_GTK2_BAND_FIRST) {
         band = BandCopies(request.band, box);
     }
-    LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), row->look,
+    const LumoVex_ElementLook *look = &row->look;
+    if (row->flags & LUMOVEX_GTK2_COMBO_LOOK) {
+        look = LumoVex_Gtk2ComboLook(request, look);
+    }
+    LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), *look,
                         (row->flags & LUMOVEX_GTK2_BAND_FIRST) ? &band : NULL, &request);
 }
 

@@ -40,11 +40,14 @@ typedef void (LumoVex_Gtk2SizeStep)(const LumoVex_Gtk2Sizing &sizing, int *width
  *                                  before the paint steps paint over the
  *                                  box's rows (a label frame's);
  *   LUMOVEX_GTK2_TAB_BOX           drawn over the box LumoVex_Gtk2TabBox
- *                                  makes of the request's (a tab's). */
+ *                                  makes of the request's (a tab's);
+ *   LUMOVEX_GTK2_COMBO_LOOK        drawn with the look LumoVex_Gtk2ComboLook
+ *                                  picks by the state (a combobox's). */
 enum {
     LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1,
     LUMOVEX_GTK2_BAND_FIRST = 0x2,
-    LUMOVEX_GTK2_TAB_BOX = 0x4
+    LUMOVEX_GTK2_TAB_BOX = 0x4,
+    LUMOVEX_GTK2_COMBO_LOOK = 0x8
 };
 
 struct LumoVex_Gtk2PartRow {
@@ -67,9 +70,15 @@ static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Pain
 Ttk_Box LumoVex_Gtk2TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
                            Ttk_Box box);
 
+/* A combobox's look: a read-only one is a GtkComboBox, an editable one,
+ * enabled or not, the row's, a GtkComboBoxEntry. */
+const LumoVex_ElementLook *LumoVex_Gtk2ComboLook(const LumoVex_SeamRequest &request,
+                                                 const LumoVex_ElementLook *editable);
+
 /* The families' rows. */
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2CheckRadioParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ComboboxParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2LabelframeParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2MenubuttonParts[];
