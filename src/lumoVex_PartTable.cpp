@@ -16,13 +16,15 @@ static void FreePartData(void *clientData) {
 }
 
 int LumoVex_RegisterPartTable(Tcl_Interp *interp, Ttk_Theme theme,
-                              LumoVex_WidgetCache **cachePair, const LumoVex_PartRow *rows) {
+                              LumoVex_WidgetCache **cachePair, const LumoVex_PartRow *rows,
+                              void *shared) {
     for (const LumoVex_PartRow *row = rows; row->name != NULL; row++) {
         LumoVex_PartData *data = (LumoVex_PartData *)ckalloc(sizeof(LumoVex_PartData));
         data->cache = cachePair && row->cacheIndex != LUMOVEX_CACHE_NONE
                           ? cachePair[row->cacheIndex]
                           : NULL;
         data->row = row;
+        data->shared = shared;
         Ttk_RegisterCleanup(interp, data, FreePartData);
         Ttk_ElementSpec *spec = row->spec ? row->spec : &plainPartSpec;
         if (Ttk_RegisterElement(interp, theme, row->name, spec, data) == NULL) {

@@ -33,16 +33,19 @@ typedef struct LumoVex_PartRow {
 } LumoVex_PartRow;
 
 /* The client data of one registration, freed with the interpreter's Ttk
- * (Ttk_RegisterCleanup). */
+ * (Ttk_RegisterCleanup).  `shared` is what the table was registered with
+ * for the rows' own draw procedures (null for most). */
 typedef struct LumoVex_PartData {
     LumoVex_WidgetCache *cache;
     const LumoVex_PartRow *row;
+    void *shared;
 } LumoVex_PartData;
 
 /* Registers every row of `rows` (ended by a row whose name is null) in
  * `theme`.  Returns TCL_OK, or TCL_ERROR with Ttk's message. */
 int LumoVex_RegisterPartTable(Tcl_Interp *interp, Ttk_Theme theme,
-                              LumoVex_WidgetCache **cachePair, const LumoVex_PartRow *rows);
+                              LumoVex_WidgetCache **cachePair, const LumoVex_PartRow *rows,
+                              void *shared = NULL);
 
 /* The generic procedures: the row's part sized and drawn by the back end. */
 void LumoVex_PartDraw(void *clientData, void *elementRecord, Tk_Window tkwin, Drawable d,

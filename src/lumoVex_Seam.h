@@ -123,6 +123,10 @@ typedef struct LumoVex_SeamRequest {
     double value;
     /* Scales: the range runs from its maximum (-from above -to). */
     bool inverted;
+    /* Scrollbars: the view, first and last visible fractions, when the
+     * window tells it. */
+    bool viewKnown;
+    double first, last;
     /* Notebook tabs and headers: the side of the page the tabs sit on. */
     LumoVex_Side gap;
     LumoVex_Shadow shadow;
@@ -173,6 +177,8 @@ static inline LumoVex_SeamRequest LumoVex_SeamRequestOf(LumoVex_Part part, Ttk_S
     request.count = 1;
     request.sunken = false;
     request.inverted = false;
+    request.viewKnown = false;
+    request.first = request.last = 0.0;
     request.band = 0;
     request.borderWidth = 0;
     request.background[0] = request.background[1] = request.background[2] = 0;

@@ -19,6 +19,7 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2NotebookParts,
     LumoVex_Gtk2ProgressParts,
     LumoVex_Gtk2ScaleParts,
+    LumoVex_Gtk2ScrollbarParts,
     LumoVex_Gtk2BackgroundParts,
     LumoVex_Gtk2PanedParts,
     LumoVex_Gtk2SizeGripParts,

@@ -85,6 +85,7 @@ extern const LumoVex_Gtk2PartRow LumoVex_Gtk2MenubuttonParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2NotebookParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ProgressParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScaleParts[];
+extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ScrollbarParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2BackgroundParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2PanedParts[];
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[];
