@@ -1,7 +1,7 @@
 /*
  * lumoVex_Elements.h --
  *   The element modules' initialisers.  Each registers its table of
- *   elements (lumoVex_ElementTable.h) and its layouts in the theme, and
+ *   elements (lumoVex_PartTable.h) and its layouts in the theme, and
  *   returns TCL_OK, or TCL_ERROR when Ttk refused an element.
  */
 #ifndef LUMOVEX_ELEMENTS_H
