@@ -7,6 +7,7 @@
 #include "lumoVex_Frame.h"
 #include "lumoVex_BgImage.h"
 #include "lumoVex_FrameLook.h"
+#include "lumoVex_KeptPictures.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_Painters.h"
 #include "lumoVex_PartStates.h"
@@ -193,29 +194,6 @@ static void PaintInOnePixmap(LumoVex_Paint &p, GdkWindow *gdkWindow,
     LumoVex_TransferEnd(p.pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x, p.box.y);
 }
 
-/* The look cache holds the transfer's kept pixmaps as neutral pictures. */
-static LumoVex_KeptPicture PictureOf(const LumoVex_KeptPixmap &kept) {
-    return {kept.tkDisplay, kept.screen, kept.xid, kept.width, kept.height};
-}
-
-static LumoVex_KeptPixmap PixmapOf(const LumoVex_KeptPicture &picture) {
-    return {picture.tkDisplay, picture.screen, picture.xid, picture.width, picture.height};
-}
-
-/* A picture the cache lets go is freed in the stream the transfer orders
- * it in; once GDK's connection is lost, its pixmaps went with its client. */
-static void FreeKeptPicture(const LumoVex_KeptPicture *picture) {
-    if (!LumoVex_X11GdkLost()) {
-        LumoVex_KeptPixmap pixmap = PixmapOf(*picture);
-        LumoVex_TransferFreeKept(&pixmap);
-    }
-}
-
-void LumoVex_FrameKeepsPictures(void) {
-    LumoVex_LookCacheFreesWith(FreeKeptPicture);
-    LumoVex_X11OnDisplayClosed(LumoVex_LookCacheDisplayClosed);
-}
-
 /* A look not kept yet: painted as always, and kept in `slot` when the copy
  * ordering allows it. */
 static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow,
@@ -239,7 +217,7 @@ static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow,
                                    p.box.x, p.box.y, &kept)) {
         LumoVex_Look after;
         LumoVex_LookAfterPaint(p, &after);
-        LumoVex_KeptPicture picture = PictureOf(kept);
+        LumoVex_KeptPicture picture = LumoVex_PictureOf(kept);
         LumoVex_LookCacheKeep(&slot, &look, &after, &picture);
     }
 }
@@ -254,7 +232,7 @@ static void DrawLook(LumoVex_Paint &p, GdkWindow *gdkWindow, const LumoVex_Eleme
         PaintAndKeep(p, gdkWindow, element, look, slot);
         return;
     }
-    LumoVex_KeptPixmap pixmap = PixmapOf(kept->pixmap);
+    LumoVex_KeptPixmap pixmap = LumoVex_PixmapOf(kept->pixmap);
     LumoVex_TransferCopyKept(&pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x,
                              p.box.y);
     LumoVex_LeaveAsKept(p, look, kept->after);

@@ -27,10 +27,6 @@ typedef struct LumoVex_FrameCopies {
     int firstY;
 } LumoVex_FrameCopies;
 
-/* Hands the look cache the frame's way of freeing kept pictures, and has
- * it told of Tk connections closing; once is enough, more are harmless. */
-void LumoVex_FrameKeepsPictures(void);
-
 /* The describe step of an element whose paint depends on nothing else. */
 void LumoVex_DescribeNothing(LumoVex_Paint &paint);
 

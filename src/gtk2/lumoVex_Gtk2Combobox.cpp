@@ -322,15 +322,19 @@ static void DescribeCombo(LumoVex_Paint &p) {
 
 /* The look's widget depends on the state: the rows' looks are the
  * editable one's, a read-only combobox is painted with this one
- * (LUMOVEX_GTK2_COMBO_LOOK). */
+ * (DrawCombo). */
 static const LumoVex_ElementLook ButtonLook = {
     LumoVex_GetReadonlyCombobox, PaintCombo, DescribeCombo,
     LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, NULL, NULL
 };
 
-const LumoVex_ElementLook *LumoVex_Gtk2ComboLook(const LumoVex_SeamRequest &request,
-                                                 const LumoVex_ElementLook *editable) {
-    return (request.state & LUMOVEX_SEAM_READONLY) ? &ButtonLook : editable;
+/* The field's and the arrow's draw: a read-only combobox is a GtkComboBox,
+ * an editable one, enabled or not, the row's GtkComboBoxEntry. */
+static void DrawCombo(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                      const LumoVex_SeamRequest &request, Tk_Window tkwin, Drawable drawable) {
+    const LumoVex_ElementLook &look =
+        (request.state & LUMOVEX_SEAM_READONLY) ? ButtonLook : row.look;
+    LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, look, LumoVex_Gtk2BoxOf(request), NULL);
 }
 
 /* ---- field ---- */
@@ -408,16 +412,16 @@ static void DownArrowSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heigh
 }
 
 /* Columns: part; look: getter, paint step, describe step, preamble,
- * state table, part data; size step, flags.  Both size steps find their
- * own widgets. */
+ * state table, part data; size step, flags, own draw.  Both size steps
+ * find their own widgets. */
 #define ENTRY_LOOK                                                                         \
     {LumoVex_GetComboboxEntry, PaintCombo, DescribeCombo,                                  \
      LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, NULL, NULL}
 const LumoVex_Gtk2PartRow LumoVex_Gtk2ComboboxParts[] = {
     {LumoVex_Part::ComboboxEntry, ENTRY_LOOK, FieldSize,
-     LUMOVEX_GTK2_SIZE_WITHOUT_GTK | LUMOVEX_GTK2_COMBO_LOOK},
-    {LumoVex_Part::ComboboxButton, ENTRY_LOOK, DownArrowSize,
-     LUMOVEX_GTK2_SIZE_WITHOUT_GTK | LUMOVEX_GTK2_COMBO_LOOK},
+     LUMOVEX_GTK2_SIZE_WITHOUT_GTK, DrawCombo},
+    {LumoVex_Part::ComboboxButton, ENTRY_LOOK, DownArrowSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK,
+     DrawCombo},
     LUMOVEX_GTK2_END_OF_PARTS
 };
 #undef ENTRY_LOOK

@@ -19,14 +19,29 @@ static void LabelframeBorderSize(const LumoVex_Gtk2Sizing &, int *, int *,
 /*
  * Ttk's label-frame widget moves the border down so that the label sits
  * across its top edge; the band between the window's top and the border
- * box gets the window background first (LUMOVEX_GTK2_BAND_FIRST), then
- * the frame is painted over the box's own rows.
+ * box gets the window background first (DrawLabelframeBorder), then the
+ * frame is painted over the box's own rows.
  */
 static void PaintLabelframeBorder(LumoVex_Paint &p) {
     /* GtkFrame paints its shadow in the widget's state (a frame is never
      * hovered or pressed) with its default shadow type, etched in. */
     gtk_paint_shadow(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, GTK_SHADOW_ETCHED_IN, NULL,
                      p.widget, "frame", 0, 0, p.width, p.box.height);
+}
+
+/* The band's copies: the pixmap is made tall enough for the band (the
+ * request's rows from the window's top to the box), filled once with the
+ * window's normal background, and the band copied at the box's left
+ * before the frame is painted over the box's own rows.  Not kept: the
+ * band is a first paint. */
+static void DrawLabelframeBorder(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                                 const LumoVex_SeamRequest &request, Tk_Window tkwin,
+                                 Drawable drawable) {
+    Ttk_Box box = LumoVex_Gtk2BoxOf(request);
+    int extraHeight = request.band > box.height ? request.band - box.height : 0;
+    LumoVex_FrameCopies band = {extraHeight, 0, LumoVex_PaintNormalBackground, request.band,
+                                box.x, 0};
+    LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, row.look, box, &band);
 }
 
 /* ---- label border ---- */
@@ -78,12 +93,12 @@ static void DescribeLabelBorder(LumoVex_Paint &p) {
 }
 
 /* Columns: part; look: getter, paint step, describe step, preamble,
- * state table, part data; size step, flags.  The label's own background
+ * state table, part data; size step, flags, own draw.  The label's own background
  * colour goes down first, not the frame's normal fill (NOTE-FRESH-PIXMAP). */
 const LumoVex_Gtk2PartRow LumoVex_Gtk2LabelframeParts[] = {
     {LumoVex_Part::FrameBorder,
      {LumoVex_GetFrame, PaintLabelframeBorder, NULL, 0, LumoVex_WidgetStates, NULL},
-     LabelframeBorderSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK | LUMOVEX_GTK2_BAND_FIRST},
+     LabelframeBorderSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK, DrawLabelframeBorder},
     {LumoVex_Part::LabelBorder,
      {LumoVex_GetFrame, PaintLabelBorder, DescribeLabelBorder, 0, LumoVex_WidgetStates, NULL},
      LabelBorderSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK},

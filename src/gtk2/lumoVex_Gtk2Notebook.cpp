@@ -100,8 +100,8 @@ static void DescribeTab(LumoVex_Paint &p) {
 /* A selected tab is painted longer towards the page by the page frame's
  * thickness, over the frame's edge: GTK leaves a gap in the frame where
  * the current tab joins its page. */
-Ttk_Box LumoVex_Gtk2TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
-                           Ttk_Box box) {
+static Ttk_Box TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                      Ttk_Box box) {
     if (!(request.state & LUMOVEX_SEAM_SELECTED)) {
         return box;
     }
@@ -115,6 +115,12 @@ Ttk_Box LumoVex_Gtk2TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest
     default: box.height += y; break;
     }
     return box;
+}
+
+static void DrawTab(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                    const LumoVex_SeamRequest &request, Tk_Window tkwin, Drawable drawable) {
+    LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, row.look,
+                         TabBox(cache, request, LumoVex_Gtk2BoxOf(request)), NULL);
 }
 
 /* ---- client ---- */
@@ -136,11 +142,11 @@ static void PaintClient(LumoVex_Paint &p) {
 }
 
 /* Columns: part; look: getter, paint step, describe step, preamble,
- * state table, part data; size step, flags. */
+ * state table, part data; size step, flags, own draw. */
 const LumoVex_Gtk2PartRow LumoVex_Gtk2NotebookParts[] = {
     {LumoVex_Part::NotebookTab,
      {LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LumoVex_TabStates, NULL},
-     TabSize, LUMOVEX_GTK2_TAB_BOX},
+     TabSize, 0, DrawTab},
     {LumoVex_Part::NotebookPage,
      {LumoVex_GetNotebook, PaintClient, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, NULL, NULL},
      ClientSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK},

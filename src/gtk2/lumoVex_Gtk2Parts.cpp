@@ -6,7 +6,6 @@
  */
 #include "lumoVex_Gtk2Parts.h"
 
-#include "lumoVex_Painters.h"
 #include "lumoVex_Widgets.h"
 
 static const LumoVex_Gtk2PartRow *const families[] = {
@@ -46,13 +45,11 @@ static const LumoVex_Gtk2PartRow *RowOf(LumoVex_Part part) {
     return i > 0 && i < (int)LumoVex_Part::Count ? index.rowOfPart[i] : NULL;
 }
 
-/* The band's copies: the pixmap is made tall enough for the band, filled
- * once with the window's normal background, and the band copied from
- * the window's top at the box's left before the part paints over the
- * box's own rows.  Not kept: the band is a first paint. */
-static LumoVex_FrameCopies BandCopies(int band, Ttk_Box box) {
-    int extraHeight = band > box.height ? band - box.height : 0;
-    return {extraHeight, 0, LumoVex_PaintNormalBackground, band, box.x, 0};
+void LumoVex_Gtk2DrawLook(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                          Tk_Window tkwin, Drawable drawable, const LumoVex_ElementLook &look,
+                          Ttk_Box box, const LumoVex_FrameCopies *copies) {
+    LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), look,
+                        copies, &request);
 }
 
 void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
@@ -61,20 +58,12 @@ void LumoVex_SeamDraw(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
     if (row == NULL || row->look.paint == NULL) {
         return;
     }
-    Ttk_Box box = {request.box.x, request.box.y, request.box.width, request.box.height};
-    if (row->flags & LUMOVEX_GTK2_TAB_BOX) {
-        box = LumoVex_Gtk2TabBox(cache, request, box);
+    if (row->draw != NULL) {
+        row->draw(*row, cache, request, tkwin, drawable);
+        return;
     }
-    LumoVex_FrameCopies band;
-    if (row->flags & LUMOVEX_GTK2_BAND_FIRST) {
-        band = BandCopies(request.band, box);
-    }
-    const LumoVex_ElementLook *look = &row->look;
-    if (row->flags & LUMOVEX_GTK2_COMBO_LOOK) {
-        look = LumoVex_Gtk2ComboLook(request, look);
-    }
-    LumoVex_DrawElement(cache, tkwin, drawable, box, LumoVex_TtkStateOf(request.state), *look,
-                        (row->flags & LUMOVEX_GTK2_BAND_FIRST) ? &band : NULL, &request);
+    LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, row->look, LumoVex_Gtk2BoxOf(request),
+                         NULL);
 }
 
 bool LumoVex_SeamCanPaint(LumoVex_WidgetCache *cache) {

@@ -33,29 +33,36 @@ typedef void (LumoVex_Gtk2SizeStep)(const LumoVex_Gtk2Sizing &sizing, int *width
 /* A row's flags:
  *   LUMOVEX_GTK2_SIZE_WITHOUT_GTK  the size step runs without a hidden
  *                                  widget too, for the sizes a part has
- *                                  before GTK is up;
- *   LUMOVEX_GTK2_BAND_FIRST        the pixmap holds the request's band
- *                                  too, filled with the window's normal
- *                                  background and copied above the box
- *                                  before the paint steps paint over the
- *                                  box's rows (a label frame's);
- *   LUMOVEX_GTK2_TAB_BOX           drawn over the box LumoVex_Gtk2TabBox
- *                                  makes of the request's (a tab's);
- *   LUMOVEX_GTK2_COMBO_LOOK        drawn with the look LumoVex_Gtk2ComboLook
- *                                  picks by the state (a combobox's). */
+ *                                  before GTK is up. */
 enum {
-    LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1,
-    LUMOVEX_GTK2_BAND_FIRST = 0x2,
-    LUMOVEX_GTK2_TAB_BOX = 0x4,
-    LUMOVEX_GTK2_COMBO_LOOK = 0x8
+    LUMOVEX_GTK2_SIZE_WITHOUT_GTK = 0x1
 };
+
+/* A part's own draw, for a part the frame draws with another box, copies
+ * or look than the row's: it ends in LumoVex_Gtk2DrawLook. */
+typedef void (LumoVex_Gtk2DrawStep)(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                                    const LumoVex_SeamRequest &request, Tk_Window tkwin,
+                                    Drawable drawable);
 
 struct LumoVex_Gtk2PartRow {
     LumoVex_Part part;
     LumoVex_ElementLook look;   /* look.paint null: the part is only sized */
     LumoVex_Gtk2SizeStep *size; /* null: Ttk's sizes stay */
     unsigned int flags;
+    LumoVex_Gtk2DrawStep *draw = NULL;  /* null: the look over the request's box */
 };
+
+/* The frame's draw of `look` for the request, over `box`, with `copies`
+ * (null: the box alone); the request is the paint's record. */
+void LumoVex_Gtk2DrawLook(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                          Tk_Window tkwin, Drawable drawable, const LumoVex_ElementLook &look,
+                          Ttk_Box box, const LumoVex_FrameCopies *copies);
+
+/* The request's box as Ttk's. */
+static inline Ttk_Box LumoVex_Gtk2BoxOf(const LumoVex_SeamRequest &request) {
+    Ttk_Box box = {request.box.x, request.box.y, request.box.width, request.box.height};
+    return box;
+}
 
 #define LUMOVEX_GTK2_END_OF_PARTS {LumoVex_Part::NoPart, {NULL, NULL, NULL, 0, NULL, NULL}, NULL, 0}
 
@@ -64,16 +71,6 @@ struct LumoVex_Gtk2PartRow {
 static inline const LumoVex_SeamRequest &LumoVex_PaintRequest(const LumoVex_Paint &paint) {
     return *(const LumoVex_SeamRequest *)paint.record;
 }
-
-/* A notebook tab's box as drawn: a selected tab's grows towards the page
- * (the rows of LUMOVEX_GTK2_TAB_BOX). */
-Ttk_Box LumoVex_Gtk2TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
-                           Ttk_Box box);
-
-/* A combobox's look: a read-only one is a GtkComboBox, an editable one,
- * enabled or not, the row's, a GtkComboBoxEntry. */
-const LumoVex_ElementLook *LumoVex_Gtk2ComboLook(const LumoVex_SeamRequest &request,
-                                                 const LumoVex_ElementLook *editable);
 
 /* The families' rows. */
 extern const LumoVex_Gtk2PartRow LumoVex_Gtk2ButtonParts[];

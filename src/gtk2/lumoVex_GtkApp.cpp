@@ -4,7 +4,7 @@
  *   hidden-widget caches.
  */
 #include "lumoVex_GtkApp.h"
-#include "lumoVex_Frame.h"
+#include "lumoVex_KeptPictures.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_X11.h"
 
@@ -264,7 +264,7 @@ static void FollowDesktop(LumoVex_WidgetCache **cachePair) {
         follower->styleSetHook = g_signal_add_emission_hook(follower->styleSetSignal, 0,
                                                             WidgetRestyled, follower, NULL);
     }
-    LumoVex_FrameKeepsPictures();
+    LumoVex_KeepPicturesWithTransfer();
     cachePair[0]->follower = cachePair[1]->follower = follower;
 }
 
