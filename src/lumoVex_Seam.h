@@ -102,6 +102,9 @@ enum LumoVex_PartStateBits : unsigned {
 enum class LumoVex_Orient { Horizontal, Vertical };
 enum class LumoVex_Side { Top, Bottom, Left, Right };
 enum class LumoVex_Shadow { Flat, In, Out, EtchedIn, EtchedOut };
+static_assert((int)LumoVex_Orient::Horizontal == 0 && (int)LumoVex_Side::Top == 0 &&
+                  (int)LumoVex_Shadow::Flat == 0,
+              "a zeroed request is horizontal, gapped at the top and flat");
 
 typedef struct LumoVex_SeamBox {
     int x, y, width, height;
@@ -164,24 +167,15 @@ static_assert(LUMOVEX_SEAM_ACTIVE == TTK_STATE_ACTIVE && LUMOVEX_SEAM_DISABLED =
               "the seam's state bits are Ttk's");
 
 /* A request for `part` in `state` over `box`, every other field neutral. */
-static inline LumoVex_SeamRequest LumoVex_SeamRequestOf(LumoVex_Part part, Ttk_State state, Ttk_Box box) {
-    LumoVex_SeamRequest request;
+/* Zeroed first, which every neutral value is (a draw builds one per
+ * element, so it costs a few wide stores, not one per field). */
+static inline LumoVex_SeamRequest LumoVex_SeamRequestOf(LumoVex_Part part, Ttk_State state,
+                                                        Ttk_Box box) {
+    LumoVex_SeamRequest request = {};
     request.part = part;
     request.state = LumoVex_SeamState(state);
-    request.orient = LumoVex_Orient::Horizontal;
     request.box = {box.x, box.y, box.width, box.height};
-    request.value = 0.0;
-    request.gap = LumoVex_Side::Top;
-    request.shadow = LumoVex_Shadow::In;
-    request.index = 0;
     request.count = 1;
-    request.sunken = false;
-    request.inverted = false;
-    request.viewKnown = false;
-    request.first = request.last = 0.0;
-    request.band = 0;
-    request.borderWidth = 0;
-    request.background[0] = request.background[1] = request.background[2] = 0;
     return request;
 }
 

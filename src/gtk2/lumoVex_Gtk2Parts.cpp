@@ -27,7 +27,8 @@ static const LumoVex_Gtk2PartRow *const families[] = {
     LumoVex_Gtk2TreeviewParts,
 };
 
-/* Every part's row, indexed once (the tables are constant). */
+/* Every part's row, indexed when the library loads (the tables are
+ * constant), so that a draw finds its row without a guard. */
 struct PartIndex {
     const LumoVex_Gtk2PartRow *rowOfPart[(int)LumoVex_Part::Count] = {};
     PartIndex() {
@@ -39,8 +40,10 @@ struct PartIndex {
     }
 };
 
+static const PartIndex partIndex;
+
 static const LumoVex_Gtk2PartRow *RowOf(LumoVex_Part part) {
-    static const PartIndex index;
+    const PartIndex &index = partIndex;
     int i = (int)part;
     return i > 0 && i < (int)LumoVex_Part::Count ? index.rowOfPart[i] : NULL;
 }
