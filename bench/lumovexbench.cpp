@@ -24,7 +24,7 @@
  *   number of X replies waited for on each connection and of malloc-family
  *   calls, so the driver can report round trips and allocations per draw.
  */
-#include "lumoVex_Tk.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
+#include "gtk2/lumoVex_Gtk2.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
 
 #include <dlfcn.h>
 #include <elf.h>

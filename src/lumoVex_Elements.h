@@ -1,13 +1,13 @@
 /*
  * lumoVex_Elements.h --
  *   The element modules' initialisers.  Each registers its table of
- *   elements (lumoVex_ElementTable.h) and its layouts in the theme, and
+ *   elements (lumoVex_PartTable.h) and its layouts in the theme, and
  *   returns TCL_OK, or TCL_ERROR when Ttk refused an element.
  */
 #ifndef LUMOVEX_ELEMENTS_H
 #define LUMOVEX_ELEMENTS_H
 
-#include "lumoVex_GtkApp.h"
+#include "lumoVex_Seam.h"
 
 typedef int (LumoVex_ModuleInit)(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                                  Ttk_Theme theme);

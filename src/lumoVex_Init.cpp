@@ -4,12 +4,12 @@
  *   and the procedures of the ttk::theme::lumovex commands.
  */
 #include "lumoVex_Init.h"
-#include "lumoVex_BgImage.h"
+#include "gtk2/lumoVex_BgImage.h"
 #include "lumoVex_Elements.h"
 #include "lumoVex_LookCache.h"
-#include "lumoVex_Widgets.h"
-#include "lumoVex_WithoutGtk.h"
-#include "lumoVex_X11.h"
+#include "gtk2/lumoVex_Widgets.h"
+#include "gtk2/lumoVex_WithoutGtk.h"
+#include "gtk2/lumoVex_X11.h"
 
 #include <ttkDecls.h>
 

@@ -6,7 +6,7 @@
 #ifndef LUMOVEX_INIT_H
 #define LUMOVEX_INIT_H
 
-#include "lumoVex_GtkApp.h"
+#include "gtk2/lumoVex_GtkApp.h"
 
 LUMOVEX_EXPORT int Lumovex_Init(Tcl_Interp *interp);
 LUMOVEX_EXPORT int LumoVex_Finish(Tcl_Interp *interp);

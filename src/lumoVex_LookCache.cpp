@@ -3,7 +3,6 @@
  *   The look cache (see lumoVex_LookCache.h).
  */
 #include "lumoVex_LookCache.h"
-#include "lumoVex_X11.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +40,7 @@ static int lookCacheMode = -1;
  * cache empties itself at its next use after a bump. */
 static unsigned long lookGeneration = 0;
 static unsigned long keptGeneration = 0;
+static LumoVex_FreePictureProc *freePicture = NULL;
 
 struct Kept {
     LumoVex_Look look;
@@ -137,8 +137,8 @@ static int BytesPerPixel(DisplayArea &area, int depth) {
 }
 
 static void Forget(std::list<Kept>::iterator it) {
-    if (!LumoVex_X11GdkLost()) {
-        LumoVex_TransferFreeKept(&it->picture.pixmap);  /* else gone with GDK's client */
+    if (freePicture != NULL) {
+        freePicture(&it->picture.pixmap);
     }
     AreaOf(it->picture.pixmap.tkDisplay).bytes -= it->bytes;
     lookCounts.keptPixels -= it->pixels;
@@ -155,9 +155,7 @@ static void ForgetAll(void) {
     lookCounts.flushes++;
 }
 
-/* A Tk connection closing takes its pictures along (freed in its own
- * stream before it goes). */
-static void DisplayClosed(Display *display) {
+void LumoVex_LookCacheDisplayClosed(Display *display) {
     for (auto it = kept.begin(); it != kept.end();) {
         auto next = std::next(it);
         if (it->picture.pixmap.tkDisplay == display) {
@@ -204,8 +202,8 @@ void LumoVex_LookCacheChanged(void) {
     }
 }
 
-void LumoVex_LookCacheWatchDisplays(void) {
-    LumoVex_X11OnDisplayClosed(DisplayClosed);
+void LumoVex_LookCacheFreesWith(LumoVex_FreePictureProc *proc) {
+    freePicture = proc;
 }
 
 void LumoVex_LookCacheUncacheable(void) {
@@ -239,7 +237,7 @@ static std::list<Kept>::iterator OldestOn(Display *display) {
 }
 
 void LumoVex_LookCacheKeep(const LumoVex_LookSlot *slot, const LumoVex_Look *look,
-                           const LumoVex_Look *after, const LumoVex_KeptPixmap *pixmap) {
+                           const LumoVex_Look *after, const LumoVex_KeptPicture *pixmap) {
     DisplayArea &area = AreaOf(pixmap->tkDisplay);
     long pixels = (long)pixmap->width * pixmap->height;
     long bytes = pixels * BytesPerPixel(area, look->depth) + PICTURE_OVERHEAD;

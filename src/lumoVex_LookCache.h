@@ -18,7 +18,6 @@
 #define LUMOVEX_LOOKCACHE_H
 
 #include "lumoVex_LookKey.h"
-#include "lumoVex_X11Copy.h"
 
 #include <cstdint>
 
@@ -33,10 +32,20 @@ typedef struct LumoVex_LookCounts {
     unsigned long uncacheable;  /* draws whose key could not hold their inputs */
 } LumoVex_LookCounts;
 
+/* A picture the back end kept on the server: a pixmap that Tk's connection
+ * `tkDisplay` copies from, of `screen`, width x height. */
+typedef struct LumoVex_KeptPicture {
+    Display *tkDisplay;
+    int screen;
+    Pixmap xid;
+    int width;
+    int height;
+} LumoVex_KeptPicture;
+
 /* A kept picture and the hidden widget as its paint left it. */
 typedef struct LumoVex_KeptLook {
     LumoVex_Look after;
-    LumoVex_KeptPixmap pixmap;
+    LumoVex_KeptPicture pixmap;
 } LumoVex_KeptLook;
 
 /* Where a look that was not found is kept once painted. */
@@ -55,7 +64,7 @@ const LumoVex_KeptLook *LumoVex_LookCacheFind(const LumoVex_Look *look, LumoVex_
 /* Keeps the picture painted for `look` in the slot its lookup gave, with
  * `after`, the hidden widget as the paint left it. */
 void LumoVex_LookCacheKeep(const LumoVex_LookSlot *slot, const LumoVex_Look *look,
-                           const LumoVex_Look *after, const LumoVex_KeptPixmap *pixmap);
+                           const LumoVex_Look *after, const LumoVex_KeptPicture *pixmap);
 
 /* Counts a draw whose describe step wrote more than a key holds. */
 void LumoVex_LookCacheUncacheable(void);
@@ -64,9 +73,17 @@ void LumoVex_LookCacheUncacheable(void);
  * next lookup or when Tcl is next idle, whichever comes first. */
 void LumoVex_LookCacheChanged(void);
 
-/* Has the cache told of Tk connections closing; once is enough, more are
- * harmless. */
-void LumoVex_LookCacheWatchDisplays(void);
+/* How the back end frees a picture the cache lets go: it knows in which
+ * connection's stream the free must come after the copies made of it, and
+ * when its own connection is gone with the picture.  Set before the first
+ * keep; a cache told of none drops pictures without freeing them. */
+typedef void (LumoVex_FreePictureProc)(const LumoVex_KeptPicture *picture);
+void LumoVex_LookCacheFreesWith(LumoVex_FreePictureProc *freePicture);
+
+/* A Tk connection is closing: its pictures go along, freed in its own
+ * stream before it goes.  The back end, which watches connections close,
+ * tells the cache. */
+void LumoVex_LookCacheDisplayClosed(Display *display);
 
 /*
  * Private commands for the benchmark and the tests, not part of the

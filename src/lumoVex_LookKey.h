@@ -65,7 +65,9 @@ int LumoVex_KeyHolds(const LumoVex_LookKey *key);
  * A look: everything a paint can depend on (lumoVex_FrameLook.h says what
  * and how it is read).  `cache` and `widget` only name their objects; a
  * look naming a widget that has gone can never be asked for again, as the
- * cache is emptied when a hidden widget goes.
+ * cache is emptied when a hidden widget goes.  The back end's objects
+ * (the widget, its styles) are held as plain addresses: the cache compares
+ * them and never calls through them.
  */
 typedef struct LumoVex_Look {
     const void *paint;
@@ -74,9 +76,9 @@ typedef struct LumoVex_Look {
     const void *states;
     const void *part;
     struct LumoVex_WidgetCache *cache;
-    GtkWidget *widget;
-    GtkStyle *style;
-    GtkStyle *widgetStyle;
+    const void *widget;
+    const void *style;
+    const void *widgetStyle;
     Display *display;
     int screen;
     int depth;

@@ -1,17 +1,11 @@
 /*
  * lumoVex_Scale.cpp --
- *   Scale trough and slider, once per orientation, painted by the cache's
- *   hidden GtkHScale or GtkVScale; and the two scale layouts.
+ *   Scale trough and slider, once per orientation (the cache entry of that
+ *   orientation); and the two scale layouts.
  */
-#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_PartStates.h"
-#include "lumoVex_Widgets.h"
+#include "lumoVex_PartTable.h"
 
-#include <algorithm>
 #include <cstddef>
 
 /* The scale's own options, which Ttk hands to the trough and the slider:
@@ -31,202 +25,36 @@ static Ttk_ElementOptionSpec ScaleElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-static int IsHorizontal(const LumoVex_WidgetCache *cache) {
-    return cache->orientation == TTK_ORIENT_HORIZONTAL;
-}
-
-/* ---- trough ---- */
-
-/* GtkScale takes focus, so GtkRange keeps the focus line and its padding
- * free round the trough. */
-static int FocusRoom(GtkWidget *scale) {
-    gint focusLineWidth = 0, focusPadding = 0;
-    gtk_widget_style_get(scale, "focus-line-width", &focusLineWidth, "focus-padding",
-                         &focusPadding, NULL);
-    return LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
-}
-
-/* The slider moves inside the trough-border and the focus room. */
-static void TroughSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
-    GtkWidget *scale = s.widget;
-    gint troughBorder = 0;
-    gtk_widget_style_get(scale, "trough-border", &troughBorder, NULL);
-    *paddingPtr = LumoVex_UniformMetricPadding(LumoVex_Metric(troughBorder) + FocusRoom(scale));
-}
-
-/* Where the value lies between the scale's ends, and which end comes
- * first: what the trough's paint steps need of its element record. */
-typedef struct ScaleValue {
-    double fraction;
-    bool minimumFirst;
-} ScaleValue;
-
-static ScaleValue ReadScaleValue(const ScaleElement *trough) {
+/* Where the value lies between the scale's ends, and whether the scale
+ * runs from its maximum. */
+static void FillScale(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
+    const ScaleElement *scale = (const ScaleElement *)record;
     double from = 0.0, to = 1.0, value = 0.0;
-    Tcl_GetDoubleFromObj(NULL, trough->fromObj, &from);
-    Tcl_GetDoubleFromObj(NULL, trough->toObj, &to);
-    Tcl_GetDoubleFromObj(NULL, trough->valueObj, &value);
-    ScaleValue result = {0.0, from <= to};
+    Tcl_GetDoubleFromObj(NULL, scale->fromObj, &from);
+    Tcl_GetDoubleFromObj(NULL, scale->toObj, &to);
+    Tcl_GetDoubleFromObj(NULL, scale->valueObj, &value);
+    request.inverted = !(from <= to);
+    request.value = 0.0;
     if (to != from) {
         double fraction = (value - from) / (to - from);
-        result.fraction = fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
-    }
-    return result;
-}
-
-static ScaleValue DrawnValue(const LumoVex_Paint &p) {
-    return ReadScaleValue((const ScaleElement *)p.record);
-}
-
-/*
- * GtkRange paints the trough over its whole range less the focus room and
- * splits a side-detailed trough at the slider's centre: "trough-lower" from
- * the minimum to there, "trough-upper" beyond.  Ttk puts the slider's near
- * edge (int)(fraction * travel) into the trough's padded inside, so the
- * centre is found the same way; a scale running from a larger -from to a
- * smaller -to has its maximum first, as an inverted GtkRange.
- */
-/* Turns the hidden scale round when the scale runs from its maximum;
- * GTK resizes a range whose inversion changes, so only on a change. */
-static void InvertLikeScale(GtkWidget *scale, const ScaleValue &value) {
-    gboolean inverted = value.minimumFirst ? FALSE : TRUE;
-    if (gtk_range_get_inverted(GTK_RANGE(scale)) != inverted) {
-        gtk_range_set_inverted(GTK_RANGE(scale), inverted);
+        request.value = fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
     }
 }
 
-/* Where the trough's two parts meet, from the start of the trough that
- * lies `length` long inside the focus room. */
-static int TroughSplit(GtkWidget *scale, const ScaleValue &value, int length) {
-    gint troughBorder = 0, sliderLength = 0;
-    gtk_widget_style_get(scale, "trough-border", &troughBorder, "slider-length",
-                         &sliderLength, NULL);
-    troughBorder = LumoVex_Metric(troughBorder);
-    sliderLength = LumoVex_Metric(sliderLength);
-    int travel = length - 2 * troughBorder - sliderLength;
-    int split = troughBorder + sliderLength / 2;
-    if (travel > 0) {
-        split += (int)(value.fraction * travel);
-    }
-    return split;
-}
+static Ttk_ElementSpec ScaleElementSpec = LUMOVEX_PART_SPEC(ScaleElement, ScaleElementOptions);
 
-/* Paints the trough whose element box is `whole` (in the pixmap's
- * coordinates, which need not hold all of it). */
-static void PaintTroughIn(const LumoVex_Paint &p, const ScaleValue &value, Ttk_Box whole) {
-    int focus = FocusRoom(p.widget);
-    Ttk_Box trough = Ttk_MakeBox(whole.x + focus, whole.y + focus, whole.width - 2 * focus,
-                                 whole.height - 2 * focus);
-    int length = IsHorizontal(p.cache) ? trough.width : trough.height;
-    LumoVex_PaintRangeTroughParts(p, trough, TroughSplit(p.widget, value, length),
-                                  value.minimumFirst);
-}
-
-/* Over the window's background, which a rounded trough leaves at its
- * corners (NOTE-FRESH-PIXMAP). */
-static void PaintTrough(LumoVex_Paint &p) {
-    ScaleValue value = DrawnValue(p);
-    InvertLikeScale(p.widget, value);
-    LumoVex_AllocateWidget(p.widget, 0, 0, p.width, p.height);
-    PaintTroughIn(p, value, Ttk_MakeBox(0, 0, p.width, p.height));
-}
-
-/* Where the parts meet and which end comes first, beside the size and
- * state: values that meet at the same pixel are one look. */
-static void DescribeTrough(LumoVex_Paint &p) {
-    ScaleValue value = DrawnValue(p);
-    int focus = FocusRoom(p.widget);
-    int length = IsHorizontal(p.cache) ? p.width : p.height;
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT,
-                   TroughSplit(p.widget, value, length - 2 * focus));
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, value.minimumFirst ? 1.0 : 0.0);
-}
-
-/* ---- slider ---- */
-
-static void SliderSize(const LumoVex_Sizing &s, int *widthPtr, int *heightPtr,
-                       Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = s.widget;
-    gint sliderLength = 0, sliderWidth = 2;
-    gtk_widget_style_get(widget, "slider-length", &sliderLength, "slider-width", &sliderWidth,
-                         NULL);
-    sliderLength = LumoVex_Metric(sliderLength);
-    sliderWidth = LumoVex_Metric(sliderWidth);
-    *widthPtr = IsHorizontal(s.cache) ? sliderLength : sliderWidth;
-    *heightPtr = IsHorizontal(s.cache) ? sliderWidth : sliderLength;
-    *paddingPtr = Ttk_UniformPadding(0);
-}
-
-/*
- * GtkScale paints its slider over the trough, and engines round the
- * slider's corners over it: under the slider goes the part of the trough
- * it covers, the trough being the whole scale window (the layout's trough
- * fills it).
- */
-static void PaintSlider(LumoVex_Paint &p) {
-    ScaleValue value = DrawnValue(p);
-    InvertLikeScale(p.widget, value);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
-    LumoVex_AllocateAroundBox(p);
-    PaintTroughIn(p, value, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
-    gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
-                     IsHorizontal(p.cache) ? "hscale" : "vscale", 0, 0, p.width, p.height,
-                     p.cache->gtkOrientation);
-}
-
-/*
- * The slider's pixels are the slider and the piece of the trough under it:
- * where the trough's parts meet, seen from the slider, and the trough's
- * ends once they come near.  The value, the slider's place along the
- * window and the range's adjustment are left out of the look, so that a
- * slider moving along the middle of its trough is one look.  An end more
- * than a slider's length (and at least END_REACH pixels) away cannot show
- * under it: engines round and shade a trough's end within a few pixels.
- */
-static const int END_REACH = 16;
-
-static void DescribeSlider(LumoVex_Paint &p) {
-    ScaleValue value = DrawnValue(p);
-    InvertLikeScale(p.widget, value);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
-    LumoVex_AllocateAroundBox(p);
-    bool horizontal = IsHorizontal(p.cache);
-    int along = horizontal ? p.box.x : p.box.y;
-    int size = horizontal ? p.box.width : p.box.height;
-    int extent = horizontal ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin);
-    int focus = FocusRoom(p.widget);
-    int reach = std::max(size, END_REACH);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_TROUGH_SPLIT,
-                   focus + TroughSplit(p.widget, value, extent - 2 * focus) - along);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_MINIMUM_FIRST, value.minimumFirst ? 1.0 : 0.0);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_BEFORE, std::min(along, reach));
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_END_AFTER, std::min(extent - along - size, reach));
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_ACROSS_PLACE, horizontal ? p.box.y : p.box.x);
-    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_ACROSS_EXTENT, horizontal ? Tk_Height(p.tkwin) : Tk_Width(p.tkwin));
-    p.lookIgnores = LUMOVEX_LOOK_NO_ADJUSTMENT | LUMOVEX_LOOK_NO_PLACE;
-}
-
-/* ---- the table and layouts ---- */
-
-static Ttk_ElementSpec ScaleElementSpec = LUMOVEX_ELEMENT_SPEC(ScaleElement, ScaleElementOptions);
-
-/* Columns: element, spec, cache entry; look: getter, paint step, describe
- * step, preamble, state table, part; size step, flags. */
-#define TROUGH_LOOK                                                                        \
-    {LumoVex_GetScale, PaintTrough, DescribeTrough, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, \
-     NULL, NULL}
-#define SLIDER_LOOK                                                                        \
-    {LumoVex_GetScale, PaintSlider, DescribeSlider, LUMOVEX_FILL_NORMAL | LUMOVEX_MIRROR_FOCUS, \
-     LumoVex_SliderStates, NULL}
-static const LumoVex_ElementRow scaleRows[] = {
-    {"Horizontal.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, TROUGH_LOOK, TroughSize, 0},
-    {"Vertical.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, TROUGH_LOOK, TroughSize, 0},
-    {"Horizontal.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, SLIDER_LOOK, SliderSize, 0},
-    {"Vertical.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, SLIDER_LOOK, SliderSize, 0},
-    LUMOVEX_END_OF_TABLE
+/* Columns: element, spec, cache entry, part, fill. */
+static const LumoVex_PartRow scaleRows[] = {
+    {"Horizontal.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::ScaleTrough,
+     FillScale},
+    {"Vertical.Scale.trough", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, LumoVex_Part::ScaleTrough,
+     FillScale},
+    {"Horizontal.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::ScaleSlider,
+     FillScale},
+    {"Vertical.Scale.slider", &ScaleElementSpec, LUMOVEX_CACHE_SECOND, LumoVex_Part::ScaleSlider,
+     FillScale},
+    LUMOVEX_END_OF_PARTS
 };
-#undef TROUGH_LOOK
-#undef SLIDER_LOOK
 
 TTK_BEGIN_LAYOUT(HorizontalScaleLayout)
     TTK_GROUP("Horizontal.Scale.trough", TTK_FILL_BOTH,
@@ -241,5 +69,5 @@ TTK_END_LAYOUT
 int LumoVex_Init_Scale(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_Theme theme) {
     Ttk_RegisterLayout(theme, "Horizontal.TScale", HorizontalScaleLayout);
     Ttk_RegisterLayout(theme, "Vertical.TScale", VerticalScaleLayout);
-    return LumoVex_RegisterElementTable(interp, theme, cachePair, scaleRows);
+    return LumoVex_RegisterPartTable(interp, theme, cachePair, scaleRows);
 }

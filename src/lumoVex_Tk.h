@@ -1,8 +1,8 @@
 /*
  * lumoVex_Tk.h --
- *   The one place that pulls in Tcl, Tk, Ttk and GTK+ 2 in the order they
- *   need: Tk's headers first (they bring in Xlib), then GTK with its X11
- *   back end.
+ *   The one place that pulls in Tcl, Tk and Ttk, for the element layer
+ *   and the back ends alike; no toolkit (gtk2/lumoVex_Gtk2.h adds GTK+ 2
+ *   after these, which must come first: they bring in Xlib).
  */
 #ifndef LUMOVEX_TK_H
 #define LUMOVEX_TK_H
@@ -15,9 +15,6 @@
 #ifndef TCL_SIZE_MAX
 typedef int Tcl_Size;
 #endif
-
-#include <gtk/gtk.h>
-#include <gdk/gdkx.h>
 
 #define LUMOVEX_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,76 +1,15 @@
 /*
  * lumoVex_Treeview.cpp --
  *   What the library needs to give Ttk's tree views and notebook pages the
- *   look of GTK's: the styles GTK resolves for a tree view, its column
- *   buttons and a notebook, which themes set apart from the window's with
- *   rules such as widget_class "*<GtkNotebook>" or "*.GtkTreeView.GtkButton";
- *   "Treeheading.border", a column header painted and sized as the button
- *   GTK makes for a tree view's column; and "Treeview.field", the sunken frame a GtkScrolledWindow paints round
- *   a tree view, filled with the tree's -fieldbackground.
+ *   desktop's look: the back end's view look for the script library;
+ *   "Treeheading.border", a column header painted and sized as the
+ *   desktop's tree view column buttons; and "Treeview.field", the sunken
+ *   frame round a tree view, filled with the tree's -fieldbackground.
  */
-#include "lumoVex_ElementTable.h"
 #include "lumoVex_Elements.h"
-#include "lumoVex_Frame.h"
-#include "lumoVex_Metrics.h"
-#include "lumoVex_Painters.h"
-#include "lumoVex_PartStates.h"
-#include "lumoVex_Widgets.h"
+#include "lumoVex_PartTable.h"
 
 #include <cstddef>
-
-/* The style GTK's rc rules give a widget of `type` at `path`; GTK's
- * default style where none matches.  A "<GtkNotebook>" rule matches a
- * class only once GTK has made it, and made classes stay. */
-static GtkStyle *StyleAtPath(GtkSettings *settings, const char *path, GType type) {
-    g_type_class_unref(g_type_class_ref(type));
-    GtkStyle *style = gtk_rc_get_style_by_paths(settings, path, path, type);
-    return style ? style : gtk_widget_get_default_style();
-}
-
-static void PutColour(Tcl_Obj *dict, const char *key, const GdkColor &colour) {
-    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1),
-                   Tcl_ObjPrintf("#%02x%02x%02x", colour.red >> 8, colour.green >> 8,
-                                 colour.blue >> 8));
-}
-
-/* Clamped: a row as tall as a hostile theme asks would exceed what X can
- * make a pixmap of. */
-static void PutMetric(Tcl_Obj *dict, const char *key, int value) {
-    Tcl_DictObjPut(NULL, dict, Tcl_NewStringObj(key, -1), Tcl_NewIntObj(LumoVex_Metric(value)));
-}
-
-/*
- * The colour at the middle of the notebook's page as the theme paints it:
- * pixmap engines (Adwaita, Materia) lay an image over the page that has
- * nothing to do with bg[NORMAL], so the page is painted as the client
- * element paints it and its centre read back.  Over GDK's connection, which
- * painted it, so no copy ordering with Tk's is needed.  False when there is
- * no realised hidden window to paint with.
- */
-static bool PaintedPageFill(LumoVex_WidgetCache *cache, GdkColor *fill) {
-    GtkWidget *notebook = LumoVex_GetNotebook(cache);
-    GtkWidget *window = cache ? cache->gtkWindow : NULL;
-    if (notebook == NULL || notebook->style == NULL || window == NULL || window->window == NULL) {
-        return false;
-    }
-    const int size = 48;
-    GdkPixmap *pixmap = gdk_pixmap_new(window->window, size, size, -1);
-    gdk_draw_rectangle(pixmap, notebook->style->bg_gc[GTK_STATE_NORMAL], TRUE, 0, 0, size, size);
-    gtk_paint_box(notebook->style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL, notebook,
-                  "notebook", 0, 0, size, size);
-    GdkPixbuf *pixel = gdk_pixbuf_get_from_drawable(NULL, pixmap, gtk_widget_get_colormap(window),
-                                                    size / 2, size / 2, 0, 0, 1, 1);
-    g_object_unref(pixmap);
-    if (pixel == NULL) {
-        return false;
-    }
-    const guchar *rgb = gdk_pixbuf_get_pixels(pixel);
-    fill->red = rgb[0] * 257;
-    fill->green = rgb[1] * 257;
-    fill->blue = rgb[2] * 257;
-    g_object_unref(pixel);
-    return true;
-}
 
 /*
  * ttk::theme::lumovex::priv::viewLook
@@ -80,40 +19,6 @@ static bool PaintedPageFill(LumoVex_WidgetCache *cache, GdkColor *fill) {
  *   style, which gtk_paint_box_gap fills the page with, unless the theme
  *   paints the page with an image of its own).  Empty without GTK.
  */
-static int ViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    if (objc != 1) {
-        Tcl_WrongNumArgs(interp, 1, objv, "");
-        return TCL_ERROR;
-    }
-    GtkSettings *settings = LumoVex_GtkInitialised() ? gtk_settings_get_default() : NULL;
-    if (settings == NULL) {
-        return TCL_OK;
-    }
-    g_type_class_unref(g_type_class_ref(GTK_TYPE_WINDOW));
-    g_type_class_unref(g_type_class_ref(GTK_TYPE_FIXED));
-    GtkStyle *tree = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkTreeView", GTK_TYPE_TREE_VIEW);
-    GtkStyle *notebook = StyleAtPath(settings, "GtkWindow.GtkFixed.GtkNotebook", GTK_TYPE_NOTEBOOK);
-    gint separator = 4, expander = 12, focusLine = 1;
-    gtk_style_get(tree, GTK_TYPE_TREE_VIEW, "vertical-separator", &separator, "expander-size",
-                  &expander, "focus-line-width", &focusLine, NULL);
-
-    Tcl_Obj *look = Tcl_NewDictObj();
-    PutColour(look, "base,SELECTED", tree->base[GTK_STATE_SELECTED]);
-    PutColour(look, "text,SELECTED", tree->text[GTK_STATE_SELECTED]);
-    PutColour(look, "base,ACTIVE", tree->base[GTK_STATE_ACTIVE]);
-    PutColour(look, "text,ACTIVE", tree->text[GTK_STATE_ACTIVE]);
-    GdkColor page = notebook->bg[GTK_STATE_NORMAL];
-    LumoVex_WidgetCache **cachePair = (LumoVex_WidgetCache **)clientData;
-    if (cachePair != NULL && cachePair[0] != NULL) {
-        PaintedPageFill(cachePair[0], &page);
-    }
-    PutColour(look, "page", page);
-    PutMetric(look, "vertical-separator", separator);
-    PutMetric(look, "expander-size", expander);
-    PutMetric(look, "focus-line-width", focusLine);
-    Tcl_SetObjResult(interp, look);
-    return TCL_OK;
-}
 
 /* ---- field ---- */
 
@@ -127,52 +32,24 @@ static Ttk_ElementOptionSpec TreeviewFieldElementOptions[] = {
     {NULL, TK_OPTION_BOOLEAN, 0, NULL}
 };
 
-/* GtkScrolledWindow insets its child by its own style's thickness when it
- * has a shadow, which themes set apart from a frame's (Clearlooks and
- * Greybird: 1 against 2).  1 without GTK, the parent theme's field
- * border. */
-static Ttk_Padding FieldPadding(LumoVex_WidgetCache *cache) {
-    GtkWidget *frame = LumoVex_SizingWidget(cache, LumoVex_GetFrame);
-    GtkSettings *settings = frame ? gtk_widget_get_settings(frame) : NULL;
-    if (settings == NULL) {
-        return Ttk_UniformPadding(1);
-    }
-    return LumoVex_ThicknessPadding(StyleAtPath(settings, "GtkWindow.GtkFixed.GtkScrolledWindow",
-                                                GTK_TYPE_SCROLLED_WINDOW));
-}
-
-static void FieldSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
-    *paddingPtr = FieldPadding(s.cache);
-}
-
-/* gtk_scrolled_window_expose paints its shadow in the widget's state with
- * detail "scrolled_window", over its parent's background (the corners of a
- * rounded frame, NOTE-FRESH-PIXMAP).  Engines that draw a one-pixel line in
- * a thickness of 2 (Clearlooks, Murrine) leave the ring inside it to the
- * base colour, which they fill only for a real scrolled window: it is laid
- * down inside the outer pixel first. */
-static void PaintField(LumoVex_Paint &p) {
-    GtkStyle *style = LumoVex_WidgetStyle(p);
-    if (p.width > 2 && p.height > 2) {
-        gdk_draw_rectangle(p.pixmap, style->base_gc[p.gtkState], TRUE, 1, 1, p.width - 2,
-                           p.height - 2);
-    }
-    gtk_paint_shadow(style, p.pixmap, p.gtkState, GTK_SHADOW_IN, NULL, p.widget,
-                     "scrolled_window", 0, 0, p.width, p.height);
-}
-
 /* The frame's inside is the tree's own: its -fieldbackground, laid down on
  * Tk's connection after the frame's copy, which the copy ordering puts
- * before it. */
+ * before it, inside the frame's padding. */
 static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
                                      Drawable d, Ttk_Box box, Ttk_State state) {
-    const LumoVex_ElementData *data = (const LumoVex_ElementData *)clientData;
-    if (data->cache != NULL && LumoVex_GtkInitialised()) {
-        LumoVex_DrawRow(data, elementRecord, tkwin, d, box, state);
+    const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
+    if (LumoVex_SeamCanPaint(data->cache)) {
+        LumoVex_SeamDraw(data->cache, LumoVex_SeamRequestOf(data->row->part, state, box), tkwin,
+                         d);
     }
     TreeviewFieldElement *field = (TreeviewFieldElement *)elementRecord;
     Tk_3DBorder fill = Tk_Get3DBorderFromObj(tkwin, field->fieldbackgroundObj);
-    Ttk_Box inside = Ttk_PadBox(box, FieldPadding(data->cache));
+    int width = 0, height = 0;
+    Ttk_Padding padding = Ttk_UniformPadding(1);
+    Ttk_Box none = {0, 0, 0, 0};
+    LumoVex_SeamSize(data->cache, LumoVex_SeamRequestOf(data->row->part, 0, none), tkwin, &width,
+                     &height, &padding);
+    Ttk_Box inside = Ttk_PadBox(box, padding);
     if (fill != NULL && inside.width > 0 && inside.height > 0) {
         Tk_Fill3DRectangle(tkwin, d, fill, inside.x, inside.y, inside.width, inside.height, 0,
                            TK_RELIEF_FLAT);
@@ -181,48 +58,20 @@ static void TreeviewFieldElementDraw(void *clientData, void *elementRecord, Tk_W
 
 static Ttk_ElementSpec TreeviewFieldElementSpec = {
     TK_STYLE_VERSION_2, sizeof(TreeviewFieldElement), TreeviewFieldElementOptions,
-    LumoVex_ElementSize, TreeviewFieldElementDraw
+    LumoVex_PartSize, TreeviewFieldElementDraw
 };
 
-/* ---- heading ---- */
-
-/* A column header is sized as GTK sizes the column's button, which the
- * tree view's header is as tall as: the button's thickness, inner border
- * and the focus room it asks for whether or not it can take the focus.
- * It never becomes a default, so it keeps no default border. */
-static void HeadingSize(const LumoVex_Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
-    *paddingPtr =
-        LumoVex_ButtonChildPadding(LumoVex_GetButtonMetrics(s.widget), false, true, false);
-}
-
-/* gtk_button_expose: the "button" box over the whole button in the
- * header button's own style, state and shadow, over the tree view's
- * background (NOTE-FRESH-PIXMAP).  A header shows no focus line: GTK
- * gives the focus to a header only while the user moves it with the
- * keyboard, which Ttk has no way to do. */
-static void PaintTreeheading(LumoVex_Paint &p) {
-    GdkRectangle r = {0, 0, p.width, p.height};
-    LumoVex_PaintButtonFace(p, LumoVex_WidgetStyle(p), LumoVex_GetButtonMetrics(p.widget), r, 0);
-}
-
-/* Columns: element, spec (null: no options), cache entry; look: getter,
- * paint step, describe step, preamble, state table, part; size step,
- * flags. */
-static const LumoVex_ElementRow treeviewRows[] = {
-    {"Treeview.field", &TreeviewFieldElementSpec, LUMOVEX_CACHE_FIRST,
-     {LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
-      LumoVex_WidgetStates, NULL},
-     FieldSize, LUMOVEX_SIZE_WITHOUT_GTK},
-    {"Treeheading.border", NULL, LUMOVEX_CACHE_FIRST,
-     {LumoVex_GetTreeHeader, PaintTreeheading, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
-      LumoVex_ButtonStates, NULL},
-     HeadingSize, 0},
-    LUMOVEX_END_OF_TABLE
+/* Columns: element, spec (null: no options), cache entry, part, fill. */
+static const LumoVex_PartRow treeviewRows[] = {
+    {"Treeview.field", &TreeviewFieldElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeField,
+     NULL},
+    {"Treeheading.border", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeHeader, NULL},
+    LUMOVEX_END_OF_PARTS
 };
 
 int LumoVex_Init_Treeview(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair,
                           Ttk_Theme theme) {
-    Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", ViewLookCmd, cachePair,
-                         NULL);
-    return LumoVex_RegisterElementTable(interp, theme, cachePair, treeviewRows);
+    Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::viewLook", LumoVex_SeamViewLookCmd,
+                         cachePair, NULL);
+    return LumoVex_RegisterPartTable(interp, theme, cachePair, treeviewRows);
 }

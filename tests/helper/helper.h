@@ -7,7 +7,7 @@
 #ifndef LUMOVEX_TEST_HELPER_H
 #define LUMOVEX_TEST_HELPER_H
 
-#include "lumoVex_Tk.h"
+#include "gtk2/lumoVex_Gtk2.h"
 
 /* Pixels of a drawable rectangle as a Tcl list of "rrggbb" words, read over
  * `display` after an XSync. */

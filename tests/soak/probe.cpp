@@ -24,7 +24,7 @@
  *   lumovexprobe::rss
  *       The process's resident set in kB (VmRSS).
  */
-#include "lumoVex_Tk.h"
+#include "gtk2/lumoVex_Gtk2.h"
 
 #include <cstdio>
 #include <cstdlib>

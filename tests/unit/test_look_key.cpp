@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "lumoVex_FrameLook.h"
+#include "gtk2/lumoVex_FrameLook.h"
 
 namespace {
 

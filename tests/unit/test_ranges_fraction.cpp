@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "lumoVex_Painters.h"
+#include "gtk2/lumoVex_Painters.h"
 
 namespace {
 

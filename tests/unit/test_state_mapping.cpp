@@ -1,7 +1,7 @@
 // Ttk state to GTK state/shadow mapping, one state table per part.
 #include <gtest/gtest.h>
 
-#include "lumoVex_PartStates.h"
+#include "gtk2/lumoVex_PartStates.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #ifndef LUMOVEX_GTKAPP_H
 #define LUMOVEX_GTKAPP_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 typedef struct LumoVex_WidgetCache {
     Tcl_Interp *interp;

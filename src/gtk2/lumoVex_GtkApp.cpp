@@ -4,6 +4,7 @@
  *   hidden-widget caches.
  */
 #include "lumoVex_GtkApp.h"
+#include "lumoVex_KeptPictures.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_X11.h"
 
@@ -263,7 +264,7 @@ static void FollowDesktop(LumoVex_WidgetCache **cachePair) {
         follower->styleSetHook = g_signal_add_emission_hook(follower->styleSetSignal, 0,
                                                             WidgetRestyled, follower, NULL);
     }
-    LumoVex_LookCacheWatchDisplays();
+    LumoVex_KeepPicturesWithTransfer();
     cachePair[0]->follower = cachePair[1]->follower = follower;
 }
 

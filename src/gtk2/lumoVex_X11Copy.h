@@ -14,7 +14,7 @@
 #ifndef LUMOVEX_X11COPY_H
 #define LUMOVEX_X11COPY_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /* A pixmap of gdkWindow's depth, width x height, to be painted and copied
  * onto tkwin's drawables; null when there is none to give. */

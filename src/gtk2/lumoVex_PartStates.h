@@ -9,7 +9,7 @@
 #ifndef LUMOVEX_PARTSTATES_H
 #define LUMOVEX_PARTSTATES_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /* A GTK state and shadow as one state table index. */
 #define LUMOVEX_GTK_LOOK(state, shadow) ((int)(state) | ((int)(shadow) << 4))

@@ -10,7 +10,7 @@
 #ifndef LUMOVEX_X11_H
 #define LUMOVEX_X11_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /*
  * Runs gtk_init_check(argc, argv) so that GTK opens its display beside Tk's

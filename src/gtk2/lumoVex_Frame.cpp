@@ -7,6 +7,7 @@
 #include "lumoVex_Frame.h"
 #include "lumoVex_BgImage.h"
 #include "lumoVex_FrameLook.h"
+#include "lumoVex_KeptPictures.h"
 #include "lumoVex_LookCache.h"
 #include "lumoVex_Painters.h"
 #include "lumoVex_PartStates.h"
@@ -216,7 +217,8 @@ static void PaintAndKeep(LumoVex_Paint &p, GdkWindow *gdkWindow,
                                    p.box.x, p.box.y, &kept)) {
         LumoVex_Look after;
         LumoVex_LookAfterPaint(p, &after);
-        LumoVex_LookCacheKeep(&slot, &look, &after, &kept);
+        LumoVex_KeptPicture picture = LumoVex_PictureOf(kept);
+        LumoVex_LookCacheKeep(&slot, &look, &after, &picture);
     }
 }
 
@@ -230,7 +232,8 @@ static void DrawLook(LumoVex_Paint &p, GdkWindow *gdkWindow, const LumoVex_Eleme
         PaintAndKeep(p, gdkWindow, element, look, slot);
         return;
     }
-    LumoVex_TransferCopyKept(&kept->pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x,
+    LumoVex_KeptPixmap pixmap = LumoVex_PixmapOf(kept->pixmap);
+    LumoVex_TransferCopyKept(&pixmap, p.tkwin, p.drawable, p.width, p.copyHeight, p.box.x,
                              p.box.y);
     LumoVex_LeaveAsKept(p, look, kept->after);
 }

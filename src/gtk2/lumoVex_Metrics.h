@@ -1,12 +1,11 @@
 /*
  * lumoVex_Metrics.h --
- *   Sizes read from a theme made safe for Ttk and X, and what an element
- *   asks its window for when Ttk does not hand it over.
+ *   Sizes read from a theme made safe for Ttk and X.
  */
 #ifndef LUMOVEX_METRICS_H
 #define LUMOVEX_METRICS_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /*
  * Sizes and paddings read from a theme are clamped to 0..LUMOVEX_MAX_METRIC
@@ -20,13 +19,5 @@ Ttk_Padding LumoVex_MetricPadding(int left, int top, int right, int bottom);
 Ttk_Padding LumoVex_UniformMetricPadding(int pad);
 /* The style's x/ythickness on every side, clamped. */
 Ttk_Padding LumoVex_ThicknessPadding(const GtkStyle *style);
-
-/* Evaluates the two words `first second` at global level in the window's
- * interpreter, for what Ttk does not hand an element (a notebook's tab
- * side, a scrollbar's view), leaving that interpreter's result and error
- * state as they were: a redisplay runs between other scripts' steps.
- * Returns the result with a reference for the caller to release, or NULL
- * when there is no interpreter or the command fails. */
-Tcl_Obj *LumoVex_AskWindow(Tk_Window tkwin, const char *first, const char *second);
 
 #endif

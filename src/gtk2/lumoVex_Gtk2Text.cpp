@@ -1,5 +1,5 @@
 /*
- * lumoVex_Text.cpp --
+ * lumoVex_Gtk2Text.cpp --
  *   The "text" and "label" elements: Ttk's label semantics (ttkLabel.c's
  *   options and placement), with the text laid out and drawn by Pango in
  *   the Pango context of the hidden GtkButton, so that its font options

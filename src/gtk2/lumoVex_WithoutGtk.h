@@ -8,7 +8,7 @@
 #ifndef LUMOVEX_WITHOUTGTK_H
 #define LUMOVEX_WITHOUTGTK_H
 
-#include "lumoVex_Tk.h"
+#include "lumoVex_Gtk2.h"
 
 /* The theme "lumovex" is made with this parent; its elements stand in for
  * GTK's once GTK is gone. */

@@ -1,0 +1,154 @@
+/*
+ * lumoVex_Gtk2Notebook.cpp --
+ *   Notebook tab and page area in GTK 2, painted by the cache's hidden
+ *   GtkNotebook: the tab as a GTK extension open towards the page, the
+ *   page area as a raised notebook box.
+ */
+#include "lumoVex_Gtk2Parts.h"
+#include "lumoVex_Metrics.h"
+#include "lumoVex_Painters.h"
+#include "lumoVex_PartStates.h"
+#include "lumoVex_Widgets.h"
+
+/* ---- tab ---- */
+
+/* GtkNotebook opens each tab on the side facing the page: the gap is
+ * opposite the side of the page the tabs sit on. */
+static GtkPositionType GapOf(const LumoVex_SeamRequest &request) {
+    switch (request.gap) {
+    case LumoVex_Side::Bottom: return GTK_POS_TOP;
+    case LumoVex_Side::Right: return GTK_POS_LEFT;
+    case LumoVex_Side::Left: return GTK_POS_RIGHT;
+    default: return GTK_POS_BOTTOM;
+    }
+}
+
+/*
+ * GtkNotebook's tab as gtk_notebook_size_request and
+ * gtk_notebook_page_allocate lay it out.  Along the tab row a tab takes
+ * the label, the style's thickness, "tab-curvature", the focus line and the
+ * tab border at each end, less "tab-overlap" (GTK allocates each tab that
+ * much wider, over its neighbour, and advances by its request); the label
+ * starts after the thickness, the focus line and the tab border.  Across
+ * the row a tab that is not the current one takes the thickness and the
+ * tab border on the side away from the page and the tab border on the side
+ * facing it (NOTE-TAB-RAISE).  The focus line's room is the focus
+ * element's.
+ */
+/*
+ * NOTE-TAB-RAISE: GTK lowers every tab but the current one by the style's
+ * thickness towards the page, so the current tab stands out by that much.
+ * Ttk sizes each tab in its own state and sticks it to the page's side of
+ * the tab row, so the current tab asks for the thickness more across the
+ * row; its label, in GTK's allocation that much larger, lies centred in it
+ * (GtkMisc rounds the half down towards the top or left).
+ */
+static void TabSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    GtkWidget *notebook = s.widget;
+    if (notebook->style == NULL) {
+        return;
+    }
+    gint curvature = 1, overlap = 2;
+    gtk_widget_style_get(notebook, "tab-curvature", &curvature, "tab-overlap", &overlap, NULL);
+    curvature = LumoVex_Metric(curvature);
+    overlap = LumoVex_Metric(overlap);
+    int hborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_hborder);
+    int vborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_vborder);
+    int xthickness = notebook->style->xthickness, ythickness = notebook->style->ythickness;
+    int current = (s.request->state & LUMOVEX_SEAM_SELECTED) != 0;
+    /* The current tab's raise across the row, split round its label. */
+    int xRaise = current ? xthickness : 0, yRaise = current ? ythickness : 0;
+    int left = xRaise / 2, right = xRaise - left, top = yRaise / 2, bottom = yRaise - top;
+    int rowStart = xthickness + hborder;
+    int rowEnd = rowStart + 2 * curvature - overlap;
+    int columnEnd = ythickness + curvature + vborder;
+    switch (GapOf(*s.request)) {
+    case GTK_POS_TOP: /* tabs below the page */
+        *paddingPtr = LumoVex_MetricPadding(rowStart, vborder + top, rowEnd,
+                                            ythickness + vborder + bottom);
+        break;
+    case GTK_POS_LEFT: /* tabs right of the page */
+        *paddingPtr = LumoVex_MetricPadding(hborder + left, columnEnd,
+                                            xthickness + hborder + right, columnEnd - overlap);
+        break;
+    case GTK_POS_RIGHT: /* tabs left of the page */
+        *paddingPtr = LumoVex_MetricPadding(xthickness + hborder + left, columnEnd,
+                                            hborder + right, columnEnd - overlap);
+        break;
+    default: /* tabs above the page */
+        *paddingPtr = LumoVex_MetricPadding(rowStart, ythickness + vborder + top, rowEnd,
+                                            vborder + bottom);
+        break;
+    }
+}
+
+/* Over the window's background, which a tab's rounded corners leave
+ * (NOTE-FRESH-PIXMAP). */
+static void PaintTab(LumoVex_Paint &p) {
+    LumoVex_AllocateAroundBox(p);
+    gtk_paint_extension(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL,
+                        p.widget, "tab", 0, 0, p.width, p.height, GapOf(LumoVex_PaintRequest(p)));
+}
+
+/* The tab's look: the gap's side, and its place in the window, which the
+ * hidden notebook is allocated round. */
+static void DescribeTab(LumoVex_Paint &p) {
+    LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_GAP_SIDE, GapOf(LumoVex_PaintRequest(p)));
+    LumoVex_DescribeWindowPlace(p);
+}
+
+/* A selected tab is painted longer towards the page by the page frame's
+ * thickness, over the frame's edge: GTK leaves a gap in the frame where
+ * the current tab joins its page. */
+static Ttk_Box TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
+                      Ttk_Box box) {
+    if (!(request.state & LUMOVEX_SEAM_SELECTED)) {
+        return box;
+    }
+    GtkWidget *notebook = LumoVex_GetNotebook(cache);
+    GtkStyle *style = notebook ? notebook->style : NULL;
+    int x = style ? style->xthickness : 1, y = style ? style->ythickness : 1;
+    switch (GapOf(request)) {
+    case GTK_POS_TOP: box.y -= y; box.height += y; break;
+    case GTK_POS_LEFT: box.x -= x; box.width += x; break;
+    case GTK_POS_RIGHT: box.width += x; break;
+    default: box.height += y; break;
+    }
+    return box;
+}
+
+static void DrawTab(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                    const LumoVex_SeamRequest &request, Tk_Window tkwin, Drawable drawable) {
+    LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, row.look,
+                         TabBox(cache, request, LumoVex_Gtk2BoxOf(request)), NULL);
+}
+
+/* ---- client ---- */
+
+/* GtkNotebook insets its page by its style's thickness; 4 without GTK. */
+static void ClientSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
+    if (s.widget == NULL || s.widget->style == NULL) {
+        *paddingPtr = Ttk_MakePadding(4, 4, 4, 4);
+        return;
+    }
+    *paddingPtr = LumoVex_ThicknessPadding(s.widget->style);
+}
+
+/* Engines round the page's corners over the notebook's parent
+ * (NOTE-FRESH-PIXMAP). */
+static void PaintClient(LumoVex_Paint &p) {
+    gtk_paint_box(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, GTK_SHADOW_OUT, NULL,
+                  p.widget, "notebook", 0, 0, p.width, p.height);
+}
+
+/* Columns: part; look: getter, paint step, describe step, preamble,
+ * state table, part data; size step, flags, own draw. */
+const LumoVex_Gtk2PartRow LumoVex_Gtk2NotebookParts[] = {
+    {LumoVex_Part::NotebookTab,
+     {LumoVex_GetNotebook, PaintTab, DescribeTab, LUMOVEX_FILL_NORMAL, LumoVex_TabStates, NULL},
+     TabSize, 0, DrawTab},
+    {LumoVex_Part::NotebookPage,
+     {LumoVex_GetNotebook, PaintClient, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL, NULL, NULL},
+     ClientSize, LUMOVEX_GTK2_SIZE_WITHOUT_GTK},
+    LUMOVEX_GTK2_END_OF_PARTS
+};
