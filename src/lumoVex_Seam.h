@@ -204,4 +204,44 @@ Tcl_ObjCmdProc LumoVex_SeamViewLookCmd;
 /* Whether the back end is up to paint with `cache` (null: no). */
 bool LumoVex_SeamCanPaint(LumoVex_WidgetCache *cache);
 
+/* ---------------------------------------------------------------------
+ * The back end's part of a load (src/gtk2/lumoVex_Gtk2Start.cpp and
+ * lumoVex_Gtk2Commands.cpp): its toolkit's claim, start and shutdown, and
+ * the commands that read the toolkit's settings.
+ * --------------------------------------------------------------------- */
+
+/* The theme "lumovex" is made with this parent; its elements stand in for
+ * GTK's once GTK is gone. */
+#define LUMOVEX_PARENT_THEME "default"
+
+typedef struct LumoVex_BackendCommand {
+    const char *name;
+    Tcl_ObjCmdProc *proc;
+} LumoVex_BackendCommand;
+
+/* Makes the toolkit this thread's, or refuses the load with a message. */
+int LumoVex_BackendClaim(Tcl_Interp *interp);
+/* TCL_ERROR, with a message, when Tk's screen is one the toolkit cannot
+ * paint on. */
+int LumoVex_BackendCheckScreen(Tcl_Interp *interp);
+/* Gives the claim back when the load failed before the toolkit started. */
+void LumoVex_BackendDropUnusedClaim(Tcl_Interp *interp);
+/* The interpreter's cache pair, the toolkit started if need be; null when
+ * the toolkit cannot be had. */
+LumoVex_WidgetCache **LumoVex_BackendStart(Tcl_Interp *interp);
+/* Notes in the library's problems the elements the toolkit cannot paint. */
+void LumoVex_BackendNoteElements(Tcl_Interp *interp, Ttk_Theme theme);
+/* The commands that explain why the toolkit draws a plain look. */
+void LumoVex_BackendCreateDiagnose(Tcl_Interp *interp);
+/* Sets ttk::theme::lumovex::theme to the toolkit's theme name. */
+int LumoVex_BackendPublishThemeName(Tcl_Interp *interp);
+/* Shuts the toolkit's widgets down: the last interpreter's count is zero. */
+void LumoVex_BackendShutdown(void);
+/* The toolkit's commands, created in this order with the cache pair as
+ * client data; the name of the last row is null. */
+const LumoVex_BackendCommand *LumoVex_BackendCommands(void);
+/* ttk::theme::lumovex::initialiseLibrary, made before the script library
+ * is sourced. */
+Tcl_ObjCmdProc Lumovex_InitialiseLibrary;
+
 #endif

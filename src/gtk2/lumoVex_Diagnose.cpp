@@ -5,7 +5,7 @@
  *   GTK would load a theme engine from, and whether GTK's resource files
  *   give the common widgets any style at all.
  */
-#include "lumoVex_Init.h"
+#include "lumoVex_GtkApp.h"
 
 /* The engine's module file as GTK would load it, or an empty result.
  * GTK only warns on stderr when a gtkrc names an engine it cannot find,

@@ -9,10 +9,7 @@
 #define LUMOVEX_WITHOUTGTK_H
 
 #include "lumoVex_Gtk2.h"
-
-/* The theme "lumovex" is made with this parent; its elements stand in for
- * GTK's once GTK is gone. */
-#define LUMOVEX_PARENT_THEME "default"
+#include "../lumoVex_Seam.h"  /* LUMOVEX_PARENT_THEME */
 
 /* Notes the elements just registered in `theme` (the interpreter's
  * "lumovex") as those GTK paints.  When GDK's connection is lost, or is
