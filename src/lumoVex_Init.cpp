@@ -1,7 +1,7 @@
 /*
  * lumoVex_Init.cpp --
- *   The package entry point, its start-up sequence and counted shutdown,
- *   and the procedures of the ttk::theme::lumovex commands.
+ *   The package entry point, its start-up sequence and counted shutdown;
+ *   the back end starts its toolkit and hands over its commands.
  */
 #include "lumoVex_Init.h"
 #include "lumoVex_Elements.h"
