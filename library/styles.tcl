@@ -171,10 +171,11 @@ ttk::theme::lumovex::priv::StyleTables {
 # normal state.  GTK's row also reaches tab-overlap past the last tab's
 # request; Ttk would put a margin for it on the same side whatever the tab
 # position (between the page and a column of tabs on its left), so the row
-# has none.  A frame that is a notebook's page shows the page's fill (see
-# NotebookPages).
+# has none.  GTK sizes a tab by its label alone, with no least width as
+# Ttk's -mintabwidth.  A frame that is a notebook's page shows the page's
+# fill (see NotebookPages).
 ttk::theme::lumovex::priv::StyleTables {
-    TNotebook {-background $palette(bg) -tabmargins 0}
+    TNotebook {-background $palette(bg) -tabmargins 0 -mintabwidth 0}
     TNotebook.Tab {
         -background $palette(bg) -foreground $palette(fg)
         -padding 0 -focusthickness $sizes(focusThickness)

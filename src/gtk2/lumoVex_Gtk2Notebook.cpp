@@ -28,8 +28,11 @@ static GtkPositionType GapOf(const LumoVex_SeamRequest &request) {
  * gtk_notebook_page_allocate lay it out.  Along the tab row a tab takes
  * the label, the style's thickness, "tab-curvature", the focus line and the
  * tab border at each end, less "tab-overlap" (GTK allocates each tab that
- * much wider, over its neighbour, and advances by its request); the label
- * starts after the thickness, the focus line and the tab border.  Across
+ * much wider, over its neighbour, and advances by its request).  The label
+ * is given the tab's allocation less the thickness, the focus line and the
+ * tab border at each end, which is "tab-curvature" wider at each end than
+ * it asks for, and lies centred in it: it starts after the thickness, the
+ * tab border and the curvature, and the focus line.  Across
  * the row a tab that is not the current one takes the thickness and the
  * tab border on the side away from the page and the tab border on the side
  * facing it (NOTE-TAB-RAISE).  The focus line's room is the focus
@@ -59,8 +62,8 @@ static void TabSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *padd
     /* The current tab's raise across the row, split round its label. */
     int xRaise = current ? xthickness : 0, yRaise = current ? ythickness : 0;
     int left = xRaise / 2, right = xRaise - left, top = yRaise / 2, bottom = yRaise - top;
-    int rowStart = xthickness + hborder;
-    int rowEnd = rowStart + 2 * curvature - overlap;
+    int rowStart = xthickness + hborder + curvature;
+    int rowEnd = rowStart - overlap;
     int columnEnd = ythickness + curvature + vborder;
     switch (GapOf(*s.request)) {
     case GTK_POS_TOP: /* tabs below the page */

@@ -7,9 +7,9 @@
  *
  * renders a GtkLabel ("label"), a GtkButton, a GtkCheckButton or a
  * GtkNotebook's one tab with that text and returns {width height
- * allocWidth allocHeight pixels}: the size the widget (for "tab", the
- * tab's label) asks for, the size it was given and the pixels of that
- * allocation.  The label's text is in `colour` in every
+ * allocWidth allocHeight pixels x y}: the size the widget (for "tab", the
+ * tab's label) asks for, the size it was given, the pixels of that
+ * allocation and its place in the outermost widget (the notebook's).  The label's text is in `colour` in every
  * state, so that a suite can pick the text out of the widget's own
  * painting.
  */
@@ -232,6 +232,7 @@ static int TextCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     GtkRequisition requisition;
     gtk_widget_size_request(measured, &requisition);
     GtkAllocation a = measured->allocation;
+    int x = a.x - top->allocation.x, y = a.y - top->allocation.y;
     GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
     Tcl_Obj *pixels = pixmap ? Helper_ReadGdkPixels(pixmap, a.x, a.y, a.width, a.height) : NULL;
     gtk_widget_destroy(window);
@@ -245,6 +246,8 @@ static int TextCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
     Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(a.width));
     Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(a.height));
     Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(x));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(y));
     Tcl_SetObjResult(interp, result);
     return TCL_OK;
 }
