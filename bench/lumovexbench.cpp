@@ -15,8 +15,8 @@
  *     floor of the package's load time, when loaded into a fresh process.
  *
  *   The element draw procedures are the package's own: each element is
- *   found by name in the theme "lumovex", with the spec and client data
- *   it was registered with.  Each draw gets an
+ *   found by name in the theme "lumovex", with the element procedures and
+ *   client data it was registered with.  Each draw gets an
  *   element record holding the options' defaults, as Ttk gives an element
  *   of a widget that sets none of them.
  *
@@ -268,12 +268,12 @@ static std::vector<char> ReadFile(const std::string &path) {
 
 /*
  * An element of the theme "lumovex", found by the name it was registered
- * under, as Ttk finds it for a layout: its spec and the client data it was
- * registered with.  Ttk's stubs have no lookup, so the theme's element
- * table is read as the package reads it (the member after the parent
- * pointer of ttkTheme.c's Theme), and its entries as Ttk_ElementClass,
- * whose first members are the name, the spec and the client data in Tk
- * 8.6 and 9.0 alike.
+ * under, as Ttk finds it for a layout: its element procedures and the
+ * client data it was registered with.  Ttk's stubs have no lookup, so the
+ * theme's element table is read as the package reads it (the member after
+ * the parent pointer of ttkTheme.c's Theme), and its entries as
+ * Ttk_ElementClass, whose first members are the name, the element
+ * procedures and the client data in Tk 8.6 and 9.0 alike.
  */
 struct ElementClassHead {
     const char *name;

@@ -59,8 +59,8 @@ static void FillButton(const void *record, Tk_Window, LumoVex_SeamRequest &reque
 static Ttk_ElementSpec ButtonBorderSpec =
     LUMOVEX_PART_SPEC(ButtonElement, LumoVex_ButtonElementOptions);
 
-/* Columns: element, spec (null: no options), cache entry, part, how the
- * record fills the request. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, how the record fills the request. */
 static const LumoVex_PartRow buttonRows[] = {
     {"Button.border", &ButtonBorderSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::Button, FillButton},
     {"Button.focus", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::ButtonFocus, NULL},

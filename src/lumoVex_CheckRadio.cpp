@@ -10,7 +10,8 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_PartTable.h"
 
-/* Columns: element, spec (null: no options), cache entry, part, fill. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, fill. */
 static const LumoVex_PartRow toggleRows[] = {
     {"Checkbutton.indicator", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::CheckIndicator, NULL},
     {"Checkbutton.border", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::CheckButton, NULL},

@@ -10,8 +10,9 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_PartTable.h"
 
-/* Columns: element, spec (null: no options), cache entry, part, fill.  The
- * focus keeps no room and paints nothing: the button's border holds it. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, fill.  The focus keeps no room and paints
+ * nothing: the button's border holds it. */
 static const LumoVex_PartRow menubuttonRows[] = {
     {"Menubutton.indicator", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::MenuButtonIndicator, NULL},
     {"Menubutton.border", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::MenuButton, NULL},

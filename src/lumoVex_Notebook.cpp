@@ -75,7 +75,8 @@ static Ttk_ElementSpec NotebookTabElementSpec = {
     LumoVex_PartSize, NotebookTabElementDraw
 };
 
-/* Columns: element, spec (null: no options), cache entry, part, fill. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, fill. */
 static const LumoVex_PartRow notebookRows[] = {
     {"Notebook.tab", &NotebookTabElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::NotebookTab,
      FillTab},

@@ -64,7 +64,7 @@ typedef struct LumoVex_PlainRecord {
     Tcl_Obj *unused;
 } LumoVex_PlainRecord;
 
-/* A spec of the generic procedures over a record and its options. */
+/* The Ttk_ElementSpec of the generic procedures over a record and its options. */
 #define LUMOVEX_PART_SPEC(record, options)                                                 \
     {TK_STYLE_VERSION_2, sizeof(record), options, LumoVex_PartSize, LumoVex_PartDraw}
 

@@ -9,7 +9,8 @@
 #include "lumoVex_Elements.h"
 #include "lumoVex_PartTable.h"
 
-/* Columns: element, spec (null: no options), cache entry, part, fill. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, fill. */
 static const LumoVex_PartRow spinboxRows[] = {
     {"Spinbox.field", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::SpinEntry, NULL},
     {"Spinbox.inset", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::SpinInset, NULL},

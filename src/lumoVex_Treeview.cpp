@@ -61,7 +61,8 @@ static Ttk_ElementSpec TreeviewFieldElementSpec = {
     LumoVex_PartSize, TreeviewFieldElementDraw
 };
 
-/* Columns: element, spec (null: no options), cache entry, part, fill. */
+/* Columns: element, element procedures (null: the plain ones, no
+ * options), cache entry, part, fill. */
 static const LumoVex_PartRow treeviewRows[] = {
     {"Treeview.field", &TreeviewFieldElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeField,
      NULL},

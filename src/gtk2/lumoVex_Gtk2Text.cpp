@@ -618,8 +618,8 @@ static Ttk_ElementSpec TextElementSpec = {
 };
 
 /* ---------------------------------------------------------------------
- * Images, as Ttk's image specifications: a default image, then pairs of
- * a state specification and the image for it.
+ * Images, as Ttk's -image option lists them: a default image, then pairs
+ * of a state list and the image for it.
  * --------------------------------------------------------------------- */
 
 typedef struct {
@@ -631,7 +631,7 @@ typedef struct {
 static void ImageChanged(ClientData, int, int, int, int, int, int) {}
 
 /* The image for `state` and whether it is the default one; null when the
- * specification is malformed or names an image that does not exist (any
+ * list is malformed or names an image that does not exist (any
  * more: images may be deleted while shown). */
 static Tk_Image SelectImage(Tk_Window tkwin, Tcl_Obj *imageObj, Ttk_State state,
                             bool *isDefault) {
