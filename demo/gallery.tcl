@@ -49,16 +49,22 @@ proc gallery::parseArguments {argv} {
     }
 }
 
-# GTK 2 themes installed for this user: directories with a gtk-2.0/gtkrc
-# in the user's ~/.themes and in the system's theme directory.
+# GTK themes installed for this user: directories with a gtk-2.0/gtkrc
+# (under GTK 3: a gtk-3.0/gtk.css, and the themes built into GTK 3) in the
+# user's ~/.themes and in the system's theme directory.
 proc gallery::installedThemes {{systemDir /usr/share/themes}} {
     set themes {}
+    set file gtk-2.0/gtkrc
+    if {[ttk::theme::lumovex::toolkit] eq "gtk3"} {
+        set file gtk-3.0/gtk.css
+        set themes {Adwaita HighContrast}
+    }
     set dirs [list $systemDir]
     if {[info exists ::env(HOME)]} {
         lappend dirs [file join $::env(HOME) .themes]
     }
     foreach dir $dirs {
-        foreach rc [glob -nocomplain -directory $dir */gtk-2.0/gtkrc] {
+        foreach rc [glob -nocomplain -directory $dir */$file] {
             lappend themes [file tail [file dirname [file dirname $rc]]]
         }
     }
@@ -94,6 +100,9 @@ proc gallery::selectGtkTheme {name} {
     puts -nonewline $f $text
     close $f
     set ::env(GTK2_RC_FILES) $rc
+    # GTK 3 takes its theme from GTK_THEME; the package then also picks
+    # the GTK 3 back end for a theme that has a GTK 3 version.
+    set ::env(GTK_THEME) $name
     return $rc
 }
 
@@ -328,8 +337,10 @@ proc gallery::chooser {f} {
     variable options
     set current $::ttk::theme::lumovex::theme
     ttk::label $f.l -text "GTK theme:"
-    ttk::combobox $f.c -state readonly -width 18 -values [installedThemes \
-        [ttk::theme::lumovex::gtkDirectory theme]]
+    if {[catch {ttk::theme::lumovex::gtkDirectory theme} themeDir]} {
+        set themeDir /usr/share/themes
+    }
+    ttk::combobox $f.c -state readonly -width 18 -values [installedThemes $themeDir]
     $f.c set $current
     bind $f.c <<ComboboxSelected>> [list gallery::restart %W]
     ttk::label $f.t -text "Ttk theme:"
@@ -370,6 +381,11 @@ proc gallery::choose {theme} {
         set ::env(GTK2_RC_FILES) $::gallery::originalRcFiles
     } else {
         unset -nocomplain ::env(GTK2_RC_FILES)
+    }
+    if {[info exists ::gallery::originalGtkTheme]} {
+        set ::env(GTK_THEME) $::gallery::originalGtkTheme
+    } else {
+        unset -nocomplain ::env(GTK_THEME)
     }
     exec [info nameofexecutable] $script {*}$args &
     exit 0
@@ -449,6 +465,9 @@ proc gallery::screenshot {file} {
 gallery::parseArguments $argv
 if {[info exists ::env(GTK2_RC_FILES)]} {
     set ::gallery::originalRcFiles $::env(GTK2_RC_FILES)
+}
+if {[info exists ::env(GTK_THEME)]} {
+    set ::gallery::originalGtkTheme $::env(GTK_THEME)
 }
 if {$gallery::options(-theme) ne ""} {
     gallery::selectGtkTheme $gallery::options(-theme)

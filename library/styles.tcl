@@ -252,6 +252,23 @@ namespace eval ttk::theme::lumovex::priv {
     # over the frame as GTK does.  The page frame: Ttk's plain fill element
     # over the GTK background every widget starts with, the frame's border
     # on top.
+    # One back end's own layouts: {TOOLKIT STYLE LAYOUT}, set after those
+    # above.  GTK 3's spin button puts its two buttons side by side after
+    # the entry, "-" before "+".
+    variable toolkitLayouts {
+        gtk3 TSpinbox {
+            Spinbox.field -side top -sticky we -children {
+                Spinbox.uparrow -side right -sticky ns
+                Spinbox.downarrow -side right -sticky ns
+                Spinbox.inset -sticky nswe -children {
+                    Spinbox.padding -sticky nswe -children {
+                        Spinbox.textarea -sticky nswe
+                    }
+                }
+            }
+        }
+    }
+
     variable layoutTable {
         {Entry.field !Spinbox.field} TSpinbox {
             Entry.field -side top -sticky we -children {
@@ -321,6 +338,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     }
     foreach {needs style layout} $layoutTable {
         if {[Registered $needs $elements]} {
+            SetOwnValue layout $style {} $layout
+        }
+    }
+    variable toolkitLayouts
+    foreach {toolkit style layout} $toolkitLayouts {
+        if {$toolkit eq [::ttk::theme::lumovex::toolkit]} {
             SetOwnValue layout $style {} $layout
         }
     }

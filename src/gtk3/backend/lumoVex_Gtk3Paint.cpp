@@ -1,0 +1,224 @@
+/*
+ * lumoVex_Gtk3Paint.cpp --
+ *   GTK 3's sizes in Ttk's terms, and its paint onto Tk's drawable.
+ *
+ *   Ttk lays an element's children out inside the element's padding and
+ *   takes the larger of the element's own size and its children's with
+ *   that padding; GTK 3's CSS box puts a node's content inside its margin,
+ *   border and padding and takes the larger of the content and min-width
+ *   and min-height.  So a part that holds Ttk's children gives the sum of
+ *   its nodes' margins, borders and paddings as padding, and its margin
+ *   box with nothing inside as the minimum.
+ *
+ *   NOTE-range-placement: Ttk places a scale's slider and a scrollbar's
+ *   thumb along the inside of the trough's padding, and a progress bar's
+ *   bar inside the trough's; GTK 3 moves them in the trough node's content
+ *   box.  The troughs' padding is therefore the insets down to that box.
+ *   Across, Ttk stretches a scale's slider over the whole trough; GTK 3
+ *   centres it at its own size, which the draw does.
+ */
+#include "lumoVex_Gtk3Backend.h"
+
+#include <algorithm>
+
+namespace g3 = lumovex::gtk3;
+
+namespace {
+
+Ttk_Padding PaddingOf(const g3::Insets &insets) {
+    Ttk_Padding padding;
+    padding.left = (short)std::max(0, insets.left);
+    padding.top = (short)std::max(0, insets.top);
+    padding.right = (short)std::max(0, insets.right);
+    padding.bottom = (short)std::max(0, insets.bottom);
+    return padding;
+}
+
+g3::Insets Add(g3::Insets a, const g3::Insets &b) {
+    a.left += b.left;
+    a.right += b.right;
+    a.top += b.top;
+    a.bottom += b.bottom;
+    return a;
+}
+
+/* The part's nodes, outermost first, that exist (PartCss answers an empty
+ * box past the last); at most three. */
+int NodeCount(const g3::Request &request) {
+    switch (request.part) {
+    case g3::Part::ScrollbarTrough:
+    case g3::Part::ScaleTrough: return 3;
+    case g3::Part::SpinEntry:
+    case g3::Part::ProgressTrough:
+    case g3::Part::NotebookHeader:
+    case g3::Part::NotebookPage:
+    case g3::Part::FrameBorder: return 2;
+    default: return 1;
+    }
+}
+
+g3::Insets NodeInsets(const g3::Request &request, int node) {
+    g3::Insets sum;
+    int count = NodeCount(request);
+    for (int i = 0; i < count; i++) {
+        if (node < 0 || node == i) {
+            sum = Add(sum, g3::PartCss(request, i).outside());
+        }
+    }
+    return sum;
+}
+
+bool Horizontal(const g3::Request &request) {
+    return request.orient == g3::Orient::Horizontal;
+}
+
+}  // namespace
+
+void LumoVex_Gtk3SizeOuter(const g3::Request &request, int *widthPtr, int *heightPtr) {
+    g3::Size size = g3::PartSize(request);
+    *widthPtr = size.width;
+    *heightPtr = size.height;
+}
+
+void LumoVex_Gtk3SizeAround(const g3::Request &request, int node, int *widthPtr,
+                            int *heightPtr, Ttk_Padding *paddingPtr) {
+    LumoVex_Gtk3SizeOuter(request, widthPtr, heightPtr);
+    g3::Insets insets = NodeInsets(request, node);
+    /* See NOTE-range-placement. */
+    if (request.part == g3::Part::ScaleTrough) {
+        if (Horizontal(request)) {
+            insets.top = insets.bottom = 0;
+        } else {
+            insets.left = insets.right = 0;
+        }
+    }
+    *paddingPtr = PaddingOf(insets);
+}
+
+Ttk_Padding LumoVex_Gtk3OwnInsets(const g3::Request &request) {
+    return PaddingOf(g3::PartCss(request).outside());
+}
+
+namespace {
+
+/* The target of the draws: Tk's drawable (Ttk's buffer, as large as the
+ * window) on Tk's connection. */
+struct Target {
+    Display *display;
+    Drawable drawable;
+    Visual *visual;
+    int width, height;
+};
+
+Target TargetOf(Tk_Window tkwin, Drawable drawable, const g3::Box &box) {
+    Target target = {Tk_Display(tkwin), drawable, Tk_Visual(tkwin), Tk_Width(tkwin),
+                     Tk_Height(tkwin)};
+    target.width = std::max(target.width, box.x + box.width);
+    target.height = std::max(target.height, box.y + box.height);
+    return target;
+}
+
+void Paint(const Target &target, const g3::Request &request) {
+    g3::RenderToDrawable(target.display, target.drawable, target.visual, target.width,
+                         target.height, request);
+}
+
+/* GtkRange's highlight runs from the trough's start (its end when the
+ * range is inverted) to the middle of the slider, in the trough's content
+ * box, where Ttk placed the slider by the value (NOTE-range-placement). */
+g3::Box HighlightBox(const g3::Request &trough) {
+    g3::Box content = g3::PartContentBox(trough);
+    g3::Request slider = trough;
+    slider.part = g3::Part::ScaleSlider;
+    g3::Size sliderSize = g3::PartSize(slider);
+    bool horizontal = Horizontal(trough);
+    int length = horizontal ? content.width : content.height;
+    int sliderLength = horizontal ? sliderSize.width : sliderSize.height;
+    int middle = (int)(trough.value * std::max(0, length - sliderLength)) + sliderLength / 2;
+    g3::Box box = content;
+    if (horizontal) {
+        box.width = std::min(middle, content.width);
+    } else {
+        box.height = std::min(middle, content.height);
+    }
+    return box;
+}
+
+/* Ttk hands the scale's slider the trough's whole breadth. */
+g3::Box CentredAcross(const g3::Request &request) {
+    g3::Size size = g3::PartSize(request);
+    g3::Box box = request.box;
+    if (Horizontal(request)) {
+        int height = std::min(size.height, box.height);
+        box.y += (box.height - height) / 2;
+        box.height = height;
+    } else {
+        int width = std::min(size.width, box.width);
+        box.x += (box.width - width) / 2;
+        box.width = width;
+    }
+    return box;
+}
+
+/* A part and, in its content box, the part GTK puts inside it. */
+void PaintHolding(const Target &target, const g3::Request &request, g3::Part inside) {
+    Paint(target, request);
+    g3::Request held = request;
+    held.part = inside;
+    held.box = g3::PartContentBox(request);
+    if (held.box.width > 0 && held.box.height > 0) {
+        Paint(target, held);
+    }
+}
+
+}  // namespace
+
+void LumoVex_Gtk3DrawPart(const g3::Request &request, Tk_Window tkwin, Drawable drawable,
+                          int band, bool withInside) {
+    Target target = TargetOf(tkwin, drawable, request.box);
+    switch (request.part) {
+    case g3::Part::ComboboxButton: {
+        /* GTK 3 shows an editable combo box's focus on its entry alone. */
+        g3::Request button = request;
+        if (!(button.state & g3::ReadOnly)) {
+            button.state &= ~(unsigned)(g3::Focus | g3::FocusVisible);
+        }
+        if (withInside) {
+            PaintHolding(target, button, g3::Part::ComboboxArrow);
+        } else {
+            Paint(target, button);
+        }
+        return;
+    }
+    case g3::Part::FrameBorder:
+        /* A label frame's label sits in the rows above the border, where
+         * nothing else paints: the window's background shows there. */
+        if (band > 0) {
+            g3::Request window = request;
+            window.part = g3::Part::WindowBackground;
+            window.state &= g3::Backdrop;
+            window.box.y -= band;
+            window.box.height = band;
+            Paint(target, window);
+        }
+        Paint(target, request);
+        return;
+    case g3::Part::ScaleTrough: {
+        Paint(target, request);
+        g3::Request highlight = request;
+        highlight.part = g3::Part::ScaleHighlight;
+        highlight.box = HighlightBox(request);
+        if (highlight.box.width > 0 && highlight.box.height > 0) {
+            Paint(target, highlight);
+        }
+        return;
+    }
+    case g3::Part::ScaleSlider: {
+        g3::Request slider = request;
+        slider.box = CentredAcross(request);
+        Paint(target, slider);
+        return;
+    }
+    default: Paint(target, request); return;
+    }
+}
