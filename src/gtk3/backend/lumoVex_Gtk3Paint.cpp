@@ -72,10 +72,31 @@ bool Horizontal(const g3::Request &request) {
     return request.orient == g3::Orient::Horizontal;
 }
 
+/* NOTE-combo-button: Ttk puts a combo box's arrow button inside the
+ * field's padding, GTK 3 beside the entry in their linked box: the button
+ * is sized without the entry's insets at its end and across, and drawn
+ * over them. */
+g3::Insets EntryInsetsAroundButton(const g3::Request &button) {
+    g3::Request entry = button;
+    entry.part = g3::Part::ComboboxEntry;
+    g3::Insets insets = g3::PartCss(entry).outside();
+    insets.left = 0;
+    return insets;
+}
+
+bool EditableComboButton(const g3::Request &request) {
+    return request.part == g3::Part::ComboboxButton && !(request.state & g3::ReadOnly);
+}
+
 }  // namespace
 
 void LumoVex_Gtk3SizeOuter(const g3::Request &request, int *widthPtr, int *heightPtr) {
     g3::Size size = g3::PartSize(request);
+    if (EditableComboButton(request)) {
+        g3::Insets entry = EntryInsetsAroundButton(request);
+        size.width = std::max(0, size.width - entry.right);
+        size.height = std::max(0, size.height - entry.vertical());
+    }
     *widthPtr = size.width;
     *heightPtr = size.height;
 }
@@ -178,12 +199,17 @@ void LumoVex_Gtk3DrawPart(const g3::Request &request, Tk_Window tkwin, Drawable 
     Target target = TargetOf(tkwin, drawable, request.box);
     switch (request.part) {
     case g3::Part::ComboboxButton: {
-        /* GTK 3 shows an editable combo box's focus on its entry alone. */
         g3::Request button = request;
-        if (!(button.state & g3::ReadOnly)) {
+        if (EditableComboButton(button)) {
+            /* See NOTE-combo-button; GTK 3 shows an editable combo box's
+             * focus on its entry alone. */
+            g3::Insets entry = EntryInsetsAroundButton(button);
+            button.box.y -= entry.top;
+            button.box.height += entry.vertical();
+            button.box.width += entry.right;
             button.state &= ~(unsigned)(g3::Focus | g3::FocusVisible);
         }
-        if (withInside) {
+        if (withInside && EditableComboButton(button)) {
             PaintHolding(target, button, g3::Part::ComboboxArrow);
         } else {
             Paint(target, button);

@@ -60,7 +60,9 @@ const PartRow partRows[] = {
     {LumoVex_Part::ScaleHighlight, g3::Part::ScaleHighlight, Sizing::Outer, 0},
     {LumoVex_Part::ScaleSlider, g3::Part::ScaleSlider, Sizing::Outer, 0},
     {LumoVex_Part::ProgressTrough, g3::Part::ProgressTrough, Sizing::Around, 0},
-    {LumoVex_Part::ProgressBar, g3::Part::ProgressBar, Sizing::Outer, 0},
+    /* GtkProgressBar measures its trough without the progress, which it
+     * gives the trough's content box: Ttk sizes the bar along. */
+    {LumoVex_Part::ProgressBar, g3::Part::ProgressBar, Sizing::Nothing, 0},
     {LumoVex_Part::NotebookHeader, g3::Part::NotebookHeader, Sizing::Around, 0},
     {LumoVex_Part::NotebookTab, g3::Part::NotebookTab, Sizing::Around, 0},
     {LumoVex_Part::NotebookPage, g3::Part::NotebookPage, Sizing::Around, 0},
@@ -150,6 +152,15 @@ g3::Request LumoVex_Gtk3RequestOf(const LumoVex_SeamRequest &request) {
                                                             : g3::Shadow::In;
     out.index = request.index;
     out.count = request.count;
+    /* A read-only GtkComboBox is one button with its arrow at the end: the
+     * field is that button, the arrow element its arrow alone. */
+    if (request.state & LUMOVEX_SEAM_READONLY) {
+        if (request.part == LumoVex_Part::ComboboxEntry) {
+            out.part = g3::Part::ComboboxButton;
+        } else if (request.part == LumoVex_Part::ComboboxButton) {
+            out.part = g3::Part::ComboboxArrow;
+        }
+    }
     return out;
 }
 
