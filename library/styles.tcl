@@ -178,7 +178,7 @@ ttk::theme::lumovex::priv::StyleTables {
     TNotebook {-background $palette(bg) -tabmargins 0 -mintabwidth 0}
     TNotebook.Tab {
         -background $palette(bg) -foreground $palette(fg)
-        -padding 0 -focusthickness $sizes(focusThickness)
+        -padding 0 -focusthickness $sizes(tabFocusThickness)
     }
     NotebookPage.TFrame {-background $palette(page)}
 } {
@@ -305,9 +305,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     variable styleTables
     variable elementSettings
     variable layoutTable
-    # The focus ring is at least a pixel wide.  A read-only combobox's
-    # text is inset by the button's focus line and focus padding.
+    # The focus ring is at least a pixel wide, but a tab's focus room is
+    # GtkNotebook's focus line, none where the theme sets 0 (Breeze), as
+    # GTK sizes the tab.  A read-only combobox's text is inset by the
+    # button's focus line and focus padding.
     set sizes(focusThickness) [expr {max(1, $metrics(focusLineWidth))}]
+    set sizes(tabFocusThickness) [expr {max(0, $metrics(focusLineWidth))}]
     set sizes(comboTextInset) [expr {$metrics(focusLineWidth) + $metrics(focusPadding)}]
     set elements [LumovexElements]
 
@@ -411,8 +414,51 @@ proc ttk::theme::lumovex::priv::TabSide {notebook} {
     return $side
 }
 
+# How far in from the window's side a notebook's column of tabs starts, on
+# the side TabSide gives (e or w; 0 for a row): the style's -padding and
+# -tabmargins there, as Ttk's notebook places its tab row.  The tab element
+# asks for it to make each tab of a column as wide as the column, as
+# GtkNotebook does; kept with TabSide's answers.
+proc ttk::theme::lumovex::priv::TabColumnInset {notebook} {
+    variable tabSides
+    set side [TabSide $notebook]
+    if {$side ni {e w} || [catch {$notebook cget -style} style]} {
+        return 0
+    }
+    if {$style eq ""} {
+        set style [winfo class $notebook]
+    }
+    if {[info exists tabSides(inset:$style)]} {
+        return $tabSides(inset:$style)
+    }
+    set inset 0
+    foreach option {-padding -tabmargins} {
+        incr inset [PaddingSide $notebook [ttk::style lookup $style $option {} 0] $side]
+    }
+    if {[StylesWatched]} {
+        set tabSides(inset:$style) $inset
+    }
+    return $inset
+}
+
+# The left (w) or right (e) value of a Ttk padding list of one to four
+# distances, in pixels of `window`; 0 for one that is not a padding.
+proc ttk::theme::lumovex::priv::PaddingSide {window padding side} {
+    if {[catch {llength $padding} count] || $count < 1 || $count > 4} {
+        return 0
+    }
+    lassign $padding left top right
+    if {$count < 3} {
+        set right $left
+    }
+    if {[catch {winfo pixels $window [expr {$side eq "w" ? $left : $right}]} pixels]} {
+        return 0
+    }
+    return $pixels
+}
+
 namespace eval ttk::theme::lumovex::priv {
-    # TabSide's answers by style.
+    # TabSide's answers by style, and TabColumnInset's by inset:STYLE.
     variable tabSides
     array set tabSides {}
 }

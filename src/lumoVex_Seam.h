@@ -138,7 +138,8 @@ typedef struct LumoVex_SeamRequest {
     /* Buttons: -relief sunken, which displaces the child in GTK 2. */
     bool sunken;
     /* Label frames: the rows between the window's top and the box, which
-     * show the window background behind the label. */
+     * show the window background behind the label.  Notebook tabs beside
+     * the page: how far the tab column's outer edge lies beyond the box. */
     int band;
     /* Labels: the border width of a flat label, in pixels, and the
      * background colour under the shadow (16 bits a channel, as XColor). */

@@ -328,6 +328,7 @@ struct RenderOptions {
     int pageWidth = 0, pageHeight = 0;
     int shadow = -1;
     const char *text = NULL;
+    const char *secondText = NULL;
 };
 
 /* -pagesize {width height}: the size of a notebook's pages. */
@@ -348,7 +349,8 @@ static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
  * -position int (paned), -fraction double and -vertical bool (progress bar,
  * filled from the bottom), -text string (label of a button, entry text, a
  * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
- * that side, LEFT, RIGHT, TOP or BOTTOM, the first current; -pagesize {w h}
+ * that side, LEFT, RIGHT, TOP or BOTTOM, the first current, labelled -text and
+ * -secondtext, both -text without it; -pagesize {w h}
  * sizes its pages, or a frame's child), -shadow type
  * (a frame's), -focus bool; a frame's -text is its label.
  */
@@ -376,6 +378,9 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
         } else if (strcmp(option, "-text") == 0) {
             o.text = Tcl_GetString(objv[i + 1]);
             code = TCL_OK;
+        } else if (strcmp(option, "-secondtext") == 0) {
+            o.secondText = Tcl_GetString(objv[i + 1]);
+            code = TCL_OK;
         } else if (strcmp(option, "-shadow") == 0) {
             code = GetShadow(interp, objv[i + 1], &o.shadow);
         } else if (strcmp(option, "-pagesize") == 0) {
@@ -399,11 +404,12 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
 /* Two pages of the given size with labelled tabs on `side`, the first
  * current. */
 static void FillNotebookTabs(GtkWidget *notebook, const RenderOptions &o) {
-    for (int i = 0; i < 2; i++) {
+    const char *first = o.text ? o.text : "tab";
+    const char *labels[] = {first, o.secondText ? o.secondText : first};
+    for (const char *label : labels) {
         GtkWidget *page = gtk_fixed_new();
         gtk_widget_set_size_request(page, o.pageWidth, o.pageHeight);
-        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page,
-                                 gtk_label_new(o.text ? o.text : "tab"));
+        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page, gtk_label_new(label));
     }
     int side = o.tabSide;
     gtk_notebook_set_tab_pos(GTK_NOTEBOOK(notebook), (GtkPositionType)side);
