@@ -73,6 +73,9 @@ enum class LumoVex_Part {
     TreeField,          /* GTK 2 only: the sunken frame round a tree view */
     SpinInset,          /* GTK 2 only: where a spin box's text starts and
                            ends, sized only */
+    TreeRow,            /* GTK 2 only: a selected tree row as GTK paints its
+                           cells, where the row's colour is GTK's
+                           selection colour (the request's background) */
     Count
 };
 
