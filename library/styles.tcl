@@ -171,8 +171,9 @@ ttk::theme::lumovex::priv::StyleTables {
 # normal state.  GTK's row also reaches tab-overlap past the last tab's
 # request; Ttk would put a margin for it on the same side whatever the tab
 # position (between the page and a column of tabs on its left), so the row
-# has none.  GTK sizes a tab by its label alone, with no least width as
-# Ttk's -mintabwidth.  A frame that is a notebook's page shows the page's
+# has none, and a column gets its margins from TabSide (FitTabMargins).
+# GTK sizes a tab by its label alone, with no least width as Ttk's
+# -mintabwidth.  A frame that is a notebook's page shows the page's
 # fill (see NotebookPages).
 ttk::theme::lumovex::priv::StyleTables {
     TNotebook {-background $palette(bg) -tabmargins 0 -mintabwidth 0}
@@ -411,7 +412,70 @@ proc ttk::theme::lumovex::priv::TabSide {notebook} {
     if {[StylesWatched]} {
         set tabSides($style) $side
     }
+    FitTabMargins $style $position
     return $side
+}
+
+# GtkNotebook makes a column of tabs beside its page as tall as the tabs
+# and tab-overlap, and adds the page frame's thickness to the page alone;
+# Ttk adds the page frame to the taller of the column and the page.  A
+# notebook style whose tabs are on the left or right gets -tabmargins that
+# take the difference back at the column's far end (negative where the
+# frame is the larger): none for a row of tabs.
+proc ttk::theme::lumovex::priv::TabColumnMargins {position} {
+    variable metrics
+    if {[string index $position 0] ni {e w}} {
+        return 0
+    }
+    set room [expr {$metrics(tabOverlap) - 2 * $metrics(notebookYThickness)}]
+    switch -- [string index $position 1] {
+        n { return [list 0 0 0 $room] }
+        s { return [list 0 $room 0 0] }
+        default {
+            set top [expr {$room / 2}]
+            return [list 0 $top 0 [expr {$room - $top}]]
+        }
+    }
+}
+
+# Gives `style` the margins of its tab position in the theme in use, once
+# Ttk is done with the layout that asked (a style change lays every widget
+# out again), unless the application set the style's -tabmargins itself:
+# only a value the library set, or none, is replaced.
+proc ttk::theme::lumovex::priv::FitTabMargins {style position} {
+    variable tabMarginsSet
+    variable ours
+    set theme [::ttk::style theme use]
+    if {![IsLumovexTheme $theme] || ![info exists ::ttk::theme::lumovex::priv::metrics(tabOverlap)]} {
+        return
+    }
+    set want [TabColumnMargins $position]
+    set have [::ttk::style configure $style -tabmargins]
+    set key [list $theme configure $style -tabmargins]
+    set library [expr {[info exists tabMarginsSet($theme,$style)]
+        ? $tabMarginsSet($theme,$style) : ([info exists ours($key)] ? $ours($key) : "")}]
+    if {$have eq $want || !($have eq "" || $have eq $library)} {
+        return
+    }
+    if {$have eq "" && $want eq "0"} {
+        return
+    }
+    after cancel [list ::ttk::theme::lumovex::priv::SetTabMargins $theme $style $want]
+    after idle [list ::ttk::theme::lumovex::priv::SetTabMargins $theme $style $want]
+}
+
+proc ttk::theme::lumovex::priv::SetTabMargins {theme style value} {
+    variable tabMarginsSet
+    variable ours
+    if {$theme ni [::ttk::style theme names]} {
+        return
+    }
+    ::ttk::style theme settings $theme [list ::ttk::style configure $style -tabmargins $value]
+    set tabMarginsSet($theme,$style) $value
+    set key [list $theme configure $style -tabmargins]
+    if {[info exists ours($key)]} {
+        set ours($key) $value
+    }
 }
 
 # How far in from the window's side a notebook's column of tabs starts, on
@@ -461,6 +525,9 @@ namespace eval ttk::theme::lumovex::priv {
     # TabSide's answers by style, and TabColumnInset's by inset:STYLE.
     variable tabSides
     array set tabSides {}
+    # The -tabmargins FitTabMargins gave a style, by THEME,STYLE.
+    variable tabMarginsSet
+    array set tabMarginsSet {}
 }
 
 # A tree row as tall as GTK's, as GtkTreeView sizes a row of one text

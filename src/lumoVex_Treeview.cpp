@@ -17,9 +17,10 @@
  * ttk::theme::lumovex::priv::viewLook
  *   A dict: the tree view's selection colours with the focus (SELECTED)
  *   and without it (ACTIVE), the style properties its row height comes
- *   from, and the notebook's page fill (bg[NORMAL] of the notebook's own
+ *   from, the notebook's page fill (bg[NORMAL] of the notebook's own
  *   style, which gtk_paint_box_gap fills the page with, unless the theme
- *   paints the page with an image of its own).  Empty without GTK.
+ *   paints the page with an image of its own) and its style's ythickness
+ *   (notebook-ythickness).  Empty without GTK.
  */
 
 /* ---- field ---- */

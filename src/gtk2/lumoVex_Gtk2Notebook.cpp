@@ -40,6 +40,17 @@ static GtkPositionType GapOf(const LumoVex_SeamRequest &request) {
  * facing it (NOTE-TAB-RAISE).  The focus line's room is the focus
  * element's.
  */
+/* "tab-overlap", which may be negative: Greybird's -2 leaves gaps between
+ * the tabs, GtkNotebook allocating each tab that much shorter than it
+ * advances.  Held within the metrics' range either way. */
+static int TabOverlap(GtkWidget *notebook) {
+    gint overlap = 2;
+    if (notebook != NULL) {
+        gtk_widget_style_get(notebook, "tab-overlap", &overlap, NULL);
+    }
+    return std::max<int>(-LUMOVEX_MAX_METRIC, std::min<int>(overlap, LUMOVEX_MAX_METRIC));
+}
+
 /*
  * NOTE-TAB-RAISE: GTK lowers every tab but the current one by the style's
  * thickness towards the page, so the current tab stands out by that much.
@@ -53,10 +64,10 @@ static void TabSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *padd
     if (notebook->style == NULL) {
         return;
     }
-    gint curvature = 1, overlap = 2;
-    gtk_widget_style_get(notebook, "tab-curvature", &curvature, "tab-overlap", &overlap, NULL);
+    gint curvature = 1;
+    gtk_widget_style_get(notebook, "tab-curvature", &curvature, NULL);
     curvature = LumoVex_Metric(curvature);
-    overlap = LumoVex_Metric(overlap);
+    int overlap = TabOverlap(notebook);
     int hborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_hborder);
     int vborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_vborder);
     int xthickness = notebook->style->xthickness, ythickness = notebook->style->ythickness;
@@ -100,15 +111,6 @@ static void PaintTab(LumoVex_Paint &p) {
 static void DescribeTab(LumoVex_Paint &p) {
     LumoVex_KeyAdd(&p.lookKey, LUMOVEX_KEY_GAP_SIDE, GapOf(LumoVex_PaintRequest(p)));
     LumoVex_DescribeWindowPlace(p);
-}
-
-/* "tab-overlap" as the tab's size reads it. */
-static int TabOverlap(GtkWidget *notebook) {
-    gint overlap = 2;
-    if (notebook != NULL) {
-        gtk_widget_style_get(notebook, "tab-overlap", &overlap, NULL);
-    }
-    return LumoVex_Metric(overlap);
 }
 
 /*

@@ -100,6 +100,7 @@ int LumoVex_SeamViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc,
     PutMetric(look, "vertical-separator", separator);
     PutMetric(look, "expander-size", expander);
     PutMetric(look, "focus-line-width", focusLine);
+    PutMetric(look, "notebook-ythickness", notebook->ythickness);
     Tcl_SetObjResult(interp, look);
     return TCL_OK;
 }
