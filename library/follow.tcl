@@ -40,7 +40,7 @@ proc ttk::theme::lumovex::priv::ThemeChanged {args} {
 # after [ttk::style theme use] would otherwise find them empty until idle.
 proc ttk::theme::lumovex::priv::ThemeCreated {command code result op} {
     variable tabSides
-    if {[lindex $command 1] ne "lookup"} {
+    if {![StyleQuery $command]} {
         array unset tabSides
     }
     if {$code != 0 || [catch {lrange $command 1 3} words]
@@ -51,6 +51,25 @@ proc ttk::theme::lumovex::priv::ThemeCreated {command code result op} {
     if {[IsLumovexTheme $theme] && $theme ni [ConfiguredThemes]} {
         Step ConfigureTheme $theme keep
     }
+}
+
+# Whether a ::ttk::style command only asks: a lookup, a style's settings,
+# map or layout read back, the theme in use or the names.
+proc ttk::theme::lumovex::priv::StyleQuery {command} {
+    if {[catch {llength $command} words]} {
+        return 0
+    }
+    switch -- [lindex $command 1] {
+        lookup { return 1 }
+        configure - map { return [expr {$words <= 4}] }
+        layout { return [expr {$words <= 3}] }
+        theme {
+            return [expr {[lindex $command 2] eq "names"
+                || ([lindex $command 2] eq "use" && $words <= 3)}]
+        }
+        element { return [expr {[lindex $command 2] in {names options}}] }
+    }
+    return 0
 }
 
 proc ttk::theme::lumovex::priv::WatchThemeCreation {} {

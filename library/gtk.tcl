@@ -209,6 +209,12 @@ proc ttk::theme::lumovex::priv::ReadMetrics {} {
     # Entry: GTK's default inner border; the commands cannot read
     # GtkEntry's own, so this is GTK's built-in value.
     set metrics(entryInnerBorder) 2
+    # A notebook's page frame across and the room GtkNotebook leaves past
+    # its last tab (TabColumnMargins).
+    set metrics(tabOverlap) [expr {max(-1024, min(1024,
+        [Gtk {style GtkNotebook} tab-overlap integer 2]))}]
+    set metrics(notebookYThickness) [dict get [dict merge {notebook-ythickness 2} \
+        [Ask {} priv::viewLook]] notebook-ythickness]
     # GtkFrame's thickness, by which it keeps its child in from its sides
     # and bottom.
     lassign {2 2} metrics(frameXThickness) metrics(frameYThickness)

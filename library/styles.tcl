@@ -171,14 +171,15 @@ ttk::theme::lumovex::priv::StyleTables {
 # normal state.  GTK's row also reaches tab-overlap past the last tab's
 # request; Ttk would put a margin for it on the same side whatever the tab
 # position (between the page and a column of tabs on its left), so the row
-# has none.  GTK sizes a tab by its label alone, with no least width as
-# Ttk's -mintabwidth.  A frame that is a notebook's page shows the page's
+# has none, and a column gets its margins from TabSide (FitTabMargins).
+# GTK sizes a tab by its label alone, with no least width as Ttk's
+# -mintabwidth.  A frame that is a notebook's page shows the page's
 # fill (see NotebookPages).
 ttk::theme::lumovex::priv::StyleTables {
     TNotebook {-background $palette(bg) -tabmargins 0 -mintabwidth 0}
     TNotebook.Tab {
         -background $palette(bg) -foreground $palette(fg)
-        -padding 0 -focusthickness $sizes(focusThickness)
+        -padding 0 -focusthickness $sizes(tabFocusThickness)
     }
     NotebookPage.TFrame {-background $palette(page)}
 } {
@@ -322,9 +323,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     variable styleTables
     variable elementSettings
     variable layoutTable
-    # The focus ring is at least a pixel wide.  A read-only combobox's
-    # text is inset by the button's focus line and focus padding.
+    # The focus ring is at least a pixel wide, but a tab's focus room is
+    # GtkNotebook's focus line, none where the theme sets 0 (Breeze), as
+    # GTK sizes the tab.  A read-only combobox's text is inset by the
+    # button's focus line and focus padding.
     set sizes(focusThickness) [expr {max(1, $metrics(focusLineWidth))}]
+    set sizes(tabFocusThickness) [expr {max(0, $metrics(focusLineWidth))}]
     set sizes(comboTextInset) [expr {$metrics(focusLineWidth) + $metrics(focusPadding)}]
     set elements [LumovexElements]
 
@@ -431,13 +435,122 @@ proc ttk::theme::lumovex::priv::TabSide {notebook} {
     if {[StylesWatched]} {
         set tabSides($style) $side
     }
+    FitTabMargins $style $position
     return $side
 }
 
+# GtkNotebook makes a column of tabs beside its page as tall as the tabs
+# and tab-overlap, and adds the page frame's thickness to the page alone;
+# Ttk adds the page frame to the taller of the column and the page.  A
+# notebook style whose tabs are on the left or right gets -tabmargins that
+# take the difference back at the column's far end (negative where the
+# frame is the larger): none for a row of tabs.
+proc ttk::theme::lumovex::priv::TabColumnMargins {position} {
+    variable metrics
+    if {[string index $position 0] ni {e w}} {
+        return 0
+    }
+    set room [expr {$metrics(tabOverlap) - 2 * $metrics(notebookYThickness)}]
+    switch -- [string index $position 1] {
+        n { return [list 0 0 0 $room] }
+        s { return [list 0 $room 0 0] }
+        default {
+            set top [expr {$room / 2}]
+            return [list 0 $top 0 [expr {$room - $top}]]
+        }
+    }
+}
+
+# Gives `style` the margins of its tab position in the theme in use, once
+# Ttk is done with the layout that asked (a style change lays every widget
+# out again), unless the application set the style's -tabmargins itself:
+# only a value the library set, or none, is replaced.
+proc ttk::theme::lumovex::priv::FitTabMargins {style position} {
+    variable tabMarginsSet
+    variable ours
+    set theme [::ttk::style theme use]
+    if {![IsLumovexTheme $theme] || ![info exists ::ttk::theme::lumovex::priv::metrics(tabOverlap)]} {
+        return
+    }
+    set want [TabColumnMargins $position]
+    set have [::ttk::style configure $style -tabmargins]
+    set key [list $theme configure $style -tabmargins]
+    set library [expr {[info exists tabMarginsSet($theme,$style)]
+        ? $tabMarginsSet($theme,$style) : ([info exists ours($key)] ? $ours($key) : "")}]
+    if {$have eq $want || !($have eq "" || $have eq $library)} {
+        return
+    }
+    if {$have eq "" && $want eq "0"} {
+        return
+    }
+    after cancel [list ::ttk::theme::lumovex::priv::SetTabMargins $theme $style $want]
+    after idle [list ::ttk::theme::lumovex::priv::SetTabMargins $theme $style $want]
+}
+
+proc ttk::theme::lumovex::priv::SetTabMargins {theme style value} {
+    variable tabMarginsSet
+    variable ours
+    if {$theme ni [::ttk::style theme names]} {
+        return
+    }
+    ::ttk::style theme settings $theme [list ::ttk::style configure $style -tabmargins $value]
+    set tabMarginsSet($theme,$style) $value
+    set key [list $theme configure $style -tabmargins]
+    if {[info exists ours($key)]} {
+        set ours($key) $value
+    }
+}
+
+# How far in from the window's side a notebook's column of tabs starts, on
+# the side TabSide gives (e or w; 0 for a row): the style's -padding and
+# -tabmargins there, as Ttk's notebook places its tab row.  The tab element
+# asks for it to make each tab of a column as wide as the column, as
+# GtkNotebook does; kept with TabSide's answers.
+proc ttk::theme::lumovex::priv::TabColumnInset {notebook} {
+    variable tabSides
+    set side [TabSide $notebook]
+    if {$side ni {e w} || [catch {$notebook cget -style} style]} {
+        return 0
+    }
+    if {$style eq ""} {
+        set style [winfo class $notebook]
+    }
+    if {[info exists tabSides(inset:$style)]} {
+        return $tabSides(inset:$style)
+    }
+    set inset 0
+    foreach option {-padding -tabmargins} {
+        incr inset [PaddingSide $notebook [ttk::style lookup $style $option {} 0] $side]
+    }
+    if {[StylesWatched]} {
+        set tabSides(inset:$style) $inset
+    }
+    return $inset
+}
+
+# The left (w) or right (e) value of a Ttk padding list of one to four
+# distances, in pixels of `window`; 0 for one that is not a padding.
+proc ttk::theme::lumovex::priv::PaddingSide {window padding side} {
+    if {[catch {llength $padding} count] || $count < 1 || $count > 4} {
+        return 0
+    }
+    lassign $padding left top right
+    if {$count < 3} {
+        set right $left
+    }
+    if {[catch {winfo pixels $window [expr {$side eq "w" ? $left : $right}]} pixels]} {
+        return 0
+    }
+    return $pixels
+}
+
 namespace eval ttk::theme::lumovex::priv {
-    # TabSide's answers by style.
+    # TabSide's answers by style, and TabColumnInset's by inset:STYLE.
     variable tabSides
     array set tabSides {}
+    # The -tabmargins FitTabMargins gave a style, by THEME,STYLE.
+    variable tabMarginsSet
+    array set tabMarginsSet {}
 }
 
 # A tree row as tall as GTK's, as GtkTreeView sizes a row of one text

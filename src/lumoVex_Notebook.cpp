@@ -58,7 +58,30 @@ static void FillTab(const void *record, Tk_Window tkwin, LumoVex_SeamRequest &re
     }
 }
 
-/* Its own draw: the gap's side, in the Ttk state alone. */
+/*
+ * Ttk sizes each tab of a column by its own label and sticks it to the
+ * page, where GtkNotebook makes every tab of the column as wide as the
+ * widest: how far the column's outer edge lies beyond the tab's box, the
+ * notebook's -padding and -tabmargins in from the window's side (the
+ * library's TabColumnInset answers them).
+ */
+static int ColumnReach(Tk_Window tkwin, LumoVex_Side side, Ttk_Box box) {
+    Tcl_Obj *answer = LumoVex_AskWindow(tkwin, "::ttk::theme::lumovex::priv::TabColumnInset",
+                                        Tk_PathName(tkwin));
+    int inset = 0;
+    if (answer != NULL) {
+        if (Tcl_GetIntFromObj(NULL, answer, &inset) != TCL_OK) {
+            inset = 0;
+        }
+        Tcl_DecrRefCount(answer);
+    }
+    int reach = side == LumoVex_Side::Left ? box.x - inset
+                                           : Tk_Width(tkwin) - inset - (box.x + box.width);
+    return reach > 0 ? reach : 0;
+}
+
+/* Its own draw: the gap's side, in the Ttk state alone, and for a column
+ * of tabs the reach of the column. */
 static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
                                    Ttk_Box box, Ttk_State state) {
     const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
@@ -67,6 +90,9 @@ static void NotebookTabElementDraw(void *clientData, void *, Tk_Window tkwin, Dr
     }
     LumoVex_SeamRequest request = LumoVex_SeamRequestOf(data->row->part, state, box);
     request.gap = TabSide(tkwin);
+    if (tkwin != NULL && (request.gap == LumoVex_Side::Left || request.gap == LumoVex_Side::Right)) {
+        request.band = ColumnReach(tkwin, request.gap, box);
+    }
     LumoVex_SeamDraw(data->cache, request, tkwin, d);
 }
 

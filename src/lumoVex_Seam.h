@@ -73,6 +73,9 @@ enum class LumoVex_Part {
     TreeField,          /* GTK 2 only: the sunken frame round a tree view */
     SpinInset,          /* GTK 2 only: where a spin box's text starts and
                            ends, sized only */
+    TreeRow,            /* GTK 2 only: a selected tree row as GTK paints its
+                           cells, where the row's colour is GTK's
+                           selection colour (the request's background) */
     Count
 };
 
@@ -138,7 +141,8 @@ typedef struct LumoVex_SeamRequest {
     /* Buttons: -relief sunken, which displaces the child in GTK 2. */
     bool sunken;
     /* Label frames: the rows between the window's top and the box, which
-     * show the window background behind the label. */
+     * show the window background behind the label.  Notebook tabs beside
+     * the page: how far the tab column's outer edge lies beyond the box. */
     int band;
     /* Labels: the border width of a flat label, in pixels, and the
      * background colour under the shadow (16 bits a channel, as XColor). */

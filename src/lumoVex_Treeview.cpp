@@ -3,8 +3,10 @@
  *   What the library needs to give Ttk's tree views and notebook pages the
  *   desktop's look: the back end's view look for the script library;
  *   "Treeheading.border", a column header painted and sized as the
- *   desktop's tree view column buttons; and "Treeview.field", the sunken
- *   frame round a tree view, filled with the tree's -fieldbackground.
+ *   desktop's tree view column buttons; "Treeview.field", the sunken
+ *   frame round a tree view, filled with the tree's -fieldbackground; and
+ *   "Treeitem.row", a row in its -background, selected rows as the
+ *   desktop paints them where that colour is the desktop's selection.
  */
 #include "lumoVex_Elements.h"
 #include "lumoVex_PartTable.h"
@@ -15,9 +17,10 @@
  * ttk::theme::lumovex::priv::viewLook
  *   A dict: the tree view's selection colours with the focus (SELECTED)
  *   and without it (ACTIVE), the style properties its row height comes
- *   from, and the notebook's page fill (bg[NORMAL] of the notebook's own
+ *   from, the notebook's page fill (bg[NORMAL] of the notebook's own
  *   style, which gtk_paint_box_gap fills the page with, unless the theme
- *   paints the page with an image of its own).  Empty without GTK.
+ *   paints the page with an image of its own) and its style's ythickness
+ *   (notebook-ythickness).  Empty without GTK.
  */
 
 /* ---- field ---- */
@@ -61,12 +64,55 @@ static Ttk_ElementSpec TreeviewFieldElementSpec = {
     LumoVex_PartSize, TreeviewFieldElementDraw
 };
 
+/* ---- row ---- */
+
+typedef struct {
+    Tcl_Obj *backgroundObj;
+} TreeitemRowElement;
+
+static Ttk_ElementOptionSpec TreeitemRowElementOptions[] = {
+    {"-background", TK_OPTION_COLOR, offsetof(TreeitemRowElement, backgroundObj), "white"},
+    {NULL, TK_OPTION_BOOLEAN, 0, NULL}
+};
+
+/* The row's colour first, on Tk's connection as Ttk's own row element
+ * lays it; over it a selected row's picture, which the back end paints
+ * only where that colour is its own selection colour (the copy ordering
+ * puts the copy after the fill). */
+static void TreeitemRowElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,
+                                   Drawable d, Ttk_Box box, Ttk_State state) {
+    const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
+    TreeitemRowElement *row = (TreeitemRowElement *)elementRecord;
+    XColor *colour = Tk_GetColorFromObj(tkwin, row->backgroundObj);
+    if (colour == NULL || box.width <= 0 || box.height <= 0) {
+        return;
+    }
+    XFillRectangle(Tk_Display(tkwin), d, Tk_GCForColor(colour, d), box.x, box.y,
+                   (unsigned)box.width, (unsigned)box.height);
+    if ((state & TTK_STATE_SELECTED) && LumoVex_SeamCanPaint(data->cache)) {
+        LumoVex_SeamRequest request = LumoVex_SeamRequestOf(data->row->part, state, box);
+        request.background[0] = colour->red;
+        request.background[1] = colour->green;
+        request.background[2] = colour->blue;
+        LumoVex_SeamDraw(data->cache, request, tkwin, d);
+    }
+}
+
+static void TreeitemRowElementSize(void *, void *, Tk_Window, int *, int *, Ttk_Padding *) {
+}
+
+static Ttk_ElementSpec TreeitemRowElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(TreeitemRowElement), TreeitemRowElementOptions,
+    TreeitemRowElementSize, TreeitemRowElementDraw
+};
+
 /* Columns: element, element procedures (null: the plain ones, no
  * options), cache entry, part, fill. */
 static const LumoVex_PartRow treeviewRows[] = {
     {"Treeview.field", &TreeviewFieldElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeField,
      NULL},
     {"Treeheading.border", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeHeader, NULL},
+    {"Treeitem.row", &TreeitemRowElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::TreeRow, NULL},
     LUMOVEX_END_OF_PARTS
 };
 

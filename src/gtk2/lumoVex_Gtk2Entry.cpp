@@ -13,14 +13,20 @@
 /*
  * GtkEntry with "interior-focus" FALSE draws its focus line outside the
  * frame and reserves room for it whether it has focus or not; the width it
- * reserves on each side.
+ * reserves on each side.  It calls the focus painter on focus even when
+ * that width is 0: Industrial sets a line width of 0 and its engine draws
+ * a frame of its own there.
  */
-static int ExteriorFocusWidth(GtkWidget *entry) {
+static bool HasExteriorFocus(GtkWidget *entry) {
     gboolean interiorFocus = TRUE;
+    gtk_widget_style_get(entry, "interior-focus", &interiorFocus, NULL);
+    return !interiorFocus;
+}
+
+static int ExteriorFocusWidth(GtkWidget *entry) {
     gint focusLineWidth = 1;
-    gtk_widget_style_get(entry, "interior-focus", &interiorFocus, "focus-line-width",
-                         &focusLineWidth, NULL);
-    return interiorFocus ? 0 : LumoVex_Metric(focusLineWidth);
+    gtk_widget_style_get(entry, "focus-line-width", &focusLineWidth, NULL);
+    return HasExteriorFocus(entry) ? LumoVex_Metric(focusLineWidth) : 0;
 }
 
 /* The entry's own style, not its window's: GTK themes commonly give entries
@@ -79,7 +85,7 @@ static GtkStyle *EntryStyle(const LumoVex_Paint &p, GtkWidget *entry) {
  * line's width on focus.
  */
 void LumoVex_PaintEntryBase(const LumoVex_Paint &p, GtkWidget *entry, GdkRectangle area,
-                            int focusRoom, int focusDrawn) {
+                            int focusRoom, int focusDrawn, bool focusLine) {
     GtkStyle *style = EntryStyle(p, entry);
     GtkStateType widgetState = EntryWidgetState(p.state);
     gdk_draw_rectangle(p.pixmap, style->base_gc[widgetState], TRUE, area.x, area.y, area.width,
@@ -88,6 +94,10 @@ void LumoVex_PaintEntryBase(const LumoVex_Paint &p, GtkWidget *entry, GdkRectang
                      GTK_SHADOW_IN, NULL, entry, "entry", area.x + focusDrawn,
                      area.y + focusDrawn, area.width - 2 * focusDrawn,
                      area.height - 2 * focusDrawn);
+    if (focusLine) {
+        gtk_paint_focus(style, p.pixmap, p.gtkState, NULL, entry, "entry", area.x, area.y,
+                        area.width, area.height);
+    }
     int x = style->xthickness + focusRoom;
     int h = area.height - 2 * (style->ythickness + focusRoom);
     int y = (area.height - 2 * focusDrawn) / 2 - h / 2;
@@ -101,17 +111,14 @@ void LumoVex_PaintEntryBase(const LumoVex_Paint &p, GtkWidget *entry, GdkRectang
 
 /* Not the frame's normal fill (NOTE-FRESH-PIXMAP): the entry's own base.
  * A focused entry with an exterior focus line draws its frame inset by the
- * line's width and the line round it, as GtkEntry does; unfocused, the
- * frame fills the box. */
+ * line's width and the line round it, as GtkEntry does, whatever that
+ * width, under its text area; unfocused, the frame fills the box. */
 static void PaintEntryField(LumoVex_Paint &p) {
     LumoVex_MirrorSensitivity(p.widget, p.state);
-    int focus = (p.state & TTK_STATE_FOCUS) ? ExteriorFocusWidth(p.widget) : 0;
+    bool focused = (p.state & TTK_STATE_FOCUS) && HasExteriorFocus(p.widget);
+    int room = ExteriorFocusWidth(p.widget);
     GdkRectangle area = {0, 0, p.width, p.height};
-    LumoVex_PaintEntryBase(p, p.widget, area, ExteriorFocusWidth(p.widget), focus);
-    if (focus > 0) {
-        gtk_paint_focus(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, NULL,
-                        p.widget, "entry", 0, 0, p.width, p.height);
-    }
+    LumoVex_PaintEntryBase(p, p.widget, area, room, focused ? room : 0, focused);
 }
 
 const LumoVex_Gtk2PartRow LumoVex_Gtk2EntryParts[] = {

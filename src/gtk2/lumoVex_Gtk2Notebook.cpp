@@ -10,6 +10,8 @@
 #include "lumoVex_PartStates.h"
 #include "lumoVex_Widgets.h"
 
+#include <algorithm>
+
 /* ---- tab ---- */
 
 /* GtkNotebook opens each tab on the side facing the page: the gap is
@@ -38,6 +40,17 @@ static GtkPositionType GapOf(const LumoVex_SeamRequest &request) {
  * facing it (NOTE-TAB-RAISE).  The focus line's room is the focus
  * element's.
  */
+/* "tab-overlap", which may be negative: Greybird's -2 leaves gaps between
+ * the tabs, GtkNotebook allocating each tab that much shorter than it
+ * advances.  Held within the metrics' range either way. */
+static int TabOverlap(GtkWidget *notebook) {
+    gint overlap = 2;
+    if (notebook != NULL) {
+        gtk_widget_style_get(notebook, "tab-overlap", &overlap, NULL);
+    }
+    return std::max<int>(-LUMOVEX_MAX_METRIC, std::min<int>(overlap, LUMOVEX_MAX_METRIC));
+}
+
 /*
  * NOTE-TAB-RAISE: GTK lowers every tab but the current one by the style's
  * thickness towards the page, so the current tab stands out by that much.
@@ -51,10 +64,10 @@ static void TabSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *padd
     if (notebook->style == NULL) {
         return;
     }
-    gint curvature = 1, overlap = 2;
-    gtk_widget_style_get(notebook, "tab-curvature", &curvature, "tab-overlap", &overlap, NULL);
+    gint curvature = 1;
+    gtk_widget_style_get(notebook, "tab-curvature", &curvature, NULL);
     curvature = LumoVex_Metric(curvature);
-    overlap = LumoVex_Metric(overlap);
+    int overlap = TabOverlap(notebook);
     int hborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_hborder);
     int vborder = LumoVex_Metric(GTK_NOTEBOOK(notebook)->tab_vborder);
     int xthickness = notebook->style->xthickness, ythickness = notebook->style->ythickness;
@@ -100,22 +113,44 @@ static void DescribeTab(LumoVex_Paint &p) {
     LumoVex_DescribeWindowPlace(p);
 }
 
-/* A selected tab is painted longer towards the page by the page frame's
- * thickness, over the frame's edge: GTK leaves a gap in the frame where
- * the current tab joins its page. */
+/*
+ * The box GtkNotebook paints a tab in, from the box Ttk gives it.  Along
+ * the row GTK allocates each tab "tab-overlap" longer than it advances, over
+ * the next tab (Ttk draws the current tab last, as GTK does, so it stays on
+ * top).  Across the row the current tab reaches over the page frame's
+ * thickness, where GTK leaves a gap in the frame for it.  In a column
+ * beside the page every tab is as wide as the column, from its outer edge
+ * (the request's band beyond the box), a tab that is not the current one
+ * lowered by the thickness towards the page.
+ */
 static Ttk_Box TabBox(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &request,
                       Ttk_Box box) {
-    if (!(request.state & LUMOVEX_SEAM_SELECTED)) {
-        return box;
-    }
     GtkWidget *notebook = LumoVex_GetNotebook(cache);
     GtkStyle *style = notebook ? notebook->style : NULL;
     int x = style ? style->xthickness : 1, y = style ? style->ythickness : 1;
+    int overlap = TabOverlap(notebook);
+    bool current = (request.state & LUMOVEX_SEAM_SELECTED) != 0;
+    int reach = current ? request.band : std::max(0, request.band - x);
     switch (GapOf(request)) {
-    case GTK_POS_TOP: box.y -= y; box.height += y; break;
-    case GTK_POS_LEFT: box.x -= x; box.width += x; break;
-    case GTK_POS_RIGHT: box.width += x; break;
-    default: box.height += y; break;
+    case GTK_POS_TOP: /* tabs below the page */
+        box.width += overlap;
+        if (current) { box.y -= y; box.height += y; }
+        break;
+    case GTK_POS_LEFT: /* tabs right of the page */
+        box.height += overlap;
+        box.width += reach;
+        if (current) { box.x -= x; box.width += x; }
+        break;
+    case GTK_POS_RIGHT: /* tabs left of the page */
+        box.height += overlap;
+        box.x -= reach;
+        box.width += reach;
+        if (current) { box.width += x; }
+        break;
+    default: /* tabs above the page */
+        box.width += overlap;
+        if (current) { box.height += y; }
+        break;
     }
     return box;
 }

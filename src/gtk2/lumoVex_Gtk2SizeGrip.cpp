@@ -8,35 +8,36 @@
 #include "lumoVex_Painters.h"
 #include "lumoVex_Widgets.h"
 
-/* 18 pixels square once GTK is up, inside the status bar's thickness at
- * the right and bottom. */
-static void GripSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPtr,
-                     Ttk_Padding *paddingPtr) {
+#include <algorithm>
+
+/*
+ * GtkStatusbar keeps an 18-pixel square in its corner for the grip and
+ * paints the grip short of its frame by the style's thickness at the right
+ * and bottom, where the frame's shadow shows.  A Ttk size grip has no
+ * frame round it, so it is the painted part alone: 18 less the thickness
+ * each way (18 square before the hidden status bar exists), and the grip
+ * fills its box, over the window's background (NOTE-FRESH-PIXMAP).
+ */
+enum { GRIP_ROOM = 18 };
+
+static void GripSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPtr, Ttk_Padding *) {
     if (!LumoVex_GtkInitialised()) {
         return;
     }
-    *widthPtr = 18;
-    *heightPtr = 18;
-    if (s.widget == NULL) {
+    *widthPtr = GRIP_ROOM;
+    *heightPtr = GRIP_ROOM;
+    if (s.widget == NULL || s.widget->style == NULL) {
         return;
     }
-    *paddingPtr = LumoVex_MetricPadding(0, 0, s.widget->style->xthickness,
-                                        s.widget->style->ythickness);
+    *widthPtr = std::max(1, GRIP_ROOM - LumoVex_Metric(s.widget->style->xthickness));
+    *heightPtr = std::max(1, GRIP_ROOM - LumoVex_Metric(s.widget->style->ythickness));
 }
 
-/*
- * GTK 2's resize grip is the status bar's: GtkStatusbar paints it with its
- * own style and the "statusbar" detail, short of the bar's frame by the
- * style's thickness at the right and bottom (the padding the size asks
- * for), over the window's background (NOTE-FRESH-PIXMAP).
- */
+/* In the status bar's own style with the "statusbar" detail, as
+ * GtkStatusbar paints it. */
 static void PaintGrip(LumoVex_Paint &p) {
-    GtkStyle *style = LumoVex_WidgetStyle(p);
-    int width = p.width - style->xthickness, height = p.height - style->ythickness;
-    if (width > 0 && height > 0) {
-        gtk_paint_resize_grip(style, p.pixmap, GTK_STATE_NORMAL, NULL, p.widget, "statusbar",
-                              GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, width, height);
-    }
+    gtk_paint_resize_grip(LumoVex_WidgetStyle(p), p.pixmap, GTK_STATE_NORMAL, NULL, p.widget,
+                          "statusbar", GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, p.width, p.height);
 }
 
 const LumoVex_Gtk2PartRow LumoVex_Gtk2SizeGripParts[] = {

@@ -5,8 +5,8 @@
  *   window's with rules such as widget_class "*<GtkNotebook>" or
  *   "*.GtkTreeView.GtkButton" (read for the script library); a column
  *   header painted and sized as the button GTK makes for a tree view's
- *   column; and the sunken frame a GtkScrolledWindow paints round a tree
- *   view.
+ *   column; the sunken frame a GtkScrolledWindow paints round a tree
+ *   view; and a selected row as the tree view paints its cells.
  */
 #include "lumoVex_Gtk2Parts.h"
 #include "lumoVex_Metrics.h"
@@ -100,6 +100,7 @@ int LumoVex_SeamViewLookCmd(ClientData clientData, Tcl_Interp *interp, int objc,
     PutMetric(look, "vertical-separator", separator);
     PutMetric(look, "expander-size", expander);
     PutMetric(look, "focus-line-width", focusLine);
+    PutMetric(look, "notebook-ythickness", notebook->ythickness);
     Tcl_SetObjResult(interp, look);
     return TCL_OK;
 }
@@ -161,8 +162,50 @@ static void PaintTreeheading(LumoVex_Paint &p) {
     LumoVex_PaintButtonFace(p, LumoVex_WidgetStyle(p), LumoVex_GetButtonMetrics(p.widget), r, 0);
 }
 
+/* ---- row ---- */
+
+/*
+ * gtk_tree_view_bin_expose paints each cell's background with a flat box
+ * in the SELECTED state and the "cell_even" or "cell_odd" detail over the
+ * tree's bin window, whose background is the base colour; engines draw
+ * the selection as a gradient or a rounded box (Clearlooks, Murrine), in
+ * base[SELECTED] while the tree view has the focus and base[ACTIVE]
+ * otherwise, which the mirrored focus tells them.  Ttk cannot say a row's
+ * parity, and no engine here tells the two apart unruled: "cell_even".
+ */
+static void PaintRow(LumoVex_Paint &p) {
+    GtkStyle *style = LumoVex_WidgetStyle(p);
+    gdk_draw_rectangle(p.pixmap, style->base_gc[GTK_STATE_NORMAL], TRUE, 0, 0, p.width,
+                       p.height);
+    gtk_paint_flat_box(style, p.pixmap, p.gtkState, GTK_SHADOW_NONE, NULL, p.widget,
+                       "cell_even", 0, 0, p.width, p.height);
+}
+
+static bool SameColour(const GdkColor &colour, const unsigned short rgb[3]) {
+    return (colour.red >> 8) == (rgb[0] >> 8) && (colour.green >> 8) == (rgb[1] >> 8) &&
+           (colour.blue >> 8) == (rgb[2] >> 8);
+}
+
+/* Only a row in GTK's own selection colour for the focus it shows: a
+ * colour the application chose (a tag, a style map of its own) stays the
+ * flat fill the element laid down. */
+static void DrawRow(const LumoVex_Gtk2PartRow &row, LumoVex_WidgetCache *cache,
+                    const LumoVex_SeamRequest &request, Tk_Window tkwin, Drawable drawable) {
+    GtkWidget *tree = LumoVex_GetTreeView(cache);
+    if (tree == NULL || tree->style == NULL || !(request.state & LUMOVEX_SEAM_SELECTED) ||
+        (request.state & LUMOVEX_SEAM_DISABLED)) {
+        return;
+    }
+    GtkStateType look = (request.state & LUMOVEX_SEAM_FOCUS) ? GTK_STATE_SELECTED
+                                                              : GTK_STATE_ACTIVE;
+    if (SameColour(tree->style->base[look], request.background)) {
+        LumoVex_Gtk2DrawLook(cache, request, tkwin, drawable, row.look,
+                             LumoVex_Gtk2BoxOf(request), NULL);
+    }
+}
+
 /* Columns: part; look: getter, paint step, describe step, preamble,
- * state table, part data; size step, flags. */
+ * state table, part data; size step, flags, own draw. */
 const LumoVex_Gtk2PartRow LumoVex_Gtk2TreeviewParts[] = {
     {LumoVex_Part::TreeField,
      {LumoVex_GetFrame, PaintField, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
@@ -172,5 +215,9 @@ const LumoVex_Gtk2PartRow LumoVex_Gtk2TreeviewParts[] = {
      {LumoVex_GetTreeHeader, PaintTreeheading, LumoVex_DescribeNothing, LUMOVEX_FILL_NORMAL,
       LumoVex_ButtonStates, NULL},
      HeadingSize, 0},
+    {LumoVex_Part::TreeRow,
+     {LumoVex_GetTreeView, PaintRow, LumoVex_DescribeNothing, LUMOVEX_MIRROR_FOCUS,
+      LumoVex_TreeRowStates, NULL},
+     NULL, 0, DrawRow},
     LUMOVEX_GTK2_END_OF_PARTS
 };

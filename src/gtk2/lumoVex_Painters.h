@@ -107,11 +107,13 @@ void LumoVex_MirrorFocus(GtkWidget *widget, Ttk_State state);
  * style in the paint's Ttk state: its window's base colour, its "entry"
  * frame and its "entry_bg" text area.  An entry whose focus line lies
  * outside its frame keeps `focusRoom` pixels for it on each side and
- * insets its frame by `focusDrawn` (0 or the room) while it draws one; the
- * caller paints the line.
+ * insets its frame by `focusDrawn` (0 or the room) while it draws one;
+ * with `focusLine` the line is painted round `area` over the frame, before
+ * the text area, which is a window of its own in GTK that the line never
+ * covers.
  */
 void LumoVex_PaintEntryBase(const LumoVex_Paint &paint, GtkWidget *entry, GdkRectangle area,
-                            int focusRoom, int focusDrawn);
+                            int focusRoom, int focusDrawn, bool focusLine = false);
 
 /* The fraction of the window's extent along the cache's orientation at
  * which the centre of `box` lies, in [0, 1]; 0 when the extent is 0. */

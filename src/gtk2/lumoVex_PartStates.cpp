@@ -88,6 +88,13 @@ const Ttk_StateTable LumoVex_EntryHintStates[] = {
     {LOOK(NORMAL, IN), 0, 0}
 };
 
+/* A tree view's cells: selected, or the tree's own state. */
+const Ttk_StateTable LumoVex_TreeRowStates[] = {
+    {LOOK(INSENSITIVE, NONE), D, 0},
+    {LOOK(SELECTED, NONE), S, 0},
+    {LOOK(NORMAL, NONE), 0, 0}
+};
+
 /* A widget that is never hovered or pressed (a frame, a scrolled window,
  * a list's frame): its widget state. */
 const Ttk_StateTable LumoVex_WidgetStates[] = {

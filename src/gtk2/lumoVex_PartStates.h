@@ -33,6 +33,7 @@ extern const Ttk_StateTable LumoVex_ToggleStates[];        /* a check button's o
 extern const Ttk_StateTable LumoVex_EntryStates[];         /* GtkEntry's frame and text */
 extern const Ttk_StateTable LumoVex_EntryHintStates[];     /* the same with "state-hint" */
 extern const Ttk_StateTable LumoVex_WidgetStates[];        /* a frame, a list: sensitive or not */
+extern const Ttk_StateTable LumoVex_TreeRowStates[];       /* a tree view's cells */
 extern const Ttk_StateTable LumoVex_StepperStates[];       /* GtkRange's steppers */
 extern const Ttk_StateTable LumoVex_SliderStates[];        /* GtkRange's slider */
 extern const Ttk_StateTable LumoVex_RangeTroughStates[];   /* GtkRange's trough */

@@ -155,6 +155,9 @@ static GtkWidget *NewTreeView(void) {
     gtk_tree_view_append_column(GTK_TREE_VIEW(tree), column);
     return tree;
 }
+GtkWidget *LumoVex_GetTreeView(LumoVex_WidgetCache *cache) {
+    return cache ? CachedWidget(cache, cache->gtkTreeView, NewTreeView) : NULL;
+}
 GtkWidget *LumoVex_GetTreeHeader(LumoVex_WidgetCache *cache) {
     GtkWidget *tree = cache ? CachedWidget(cache, cache->gtkTreeView, NewTreeView) : NULL;
     GtkTreeViewColumn *column = tree ? gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0) : NULL;

@@ -39,6 +39,7 @@ GtkWidget *LumoVex_GetNotebook(LumoVex_WidgetCache *cache);
  * themes style it by the path "*.GtkTreeView.GtkButton", not as a plain
  * button. */
 GtkWidget *LumoVex_GetTreeHeader(LumoVex_WidgetCache *cache);
+GtkWidget *LumoVex_GetTreeView(LumoVex_WidgetCache *cache);
 
 typedef GtkWidget *(LumoVex_WidgetGetter)(LumoVex_WidgetCache *cache);
 

@@ -140,7 +140,8 @@ static void PaintEntryWindow(const PaintTarget &t, GtkStateType state) {
  *   slider|handle STATE SHADOW DETAIL x y w h H|V
  *   arrow STATE SHADOW DETAIL ARROW x y w h
  *   extension STATE SHADOW DETAIL x y w h GAPSIDE
- *   statusgrip STATE   (GtkStatusbar's grip over the whole target)
+ *   statusgrip STATE   (GtkStatusbar's grip over the whole target, the part
+ *                       it paints short of its frame)
  */
 static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
     static const char *const kinds[] = {"bg", "entry", "box", "flat", "shadow", "slider",
@@ -172,12 +173,8 @@ static int PaintOne(Tcl_Interp *interp, const PaintTarget &t, Tcl_Obj *op) {
         return TCL_OK;
     }
     if (kind == STATUSGRIP) {
-        /* GtkStatusbar's grip: its corner of the bar, short of the bar's
-         * frame by the style's thickness (gtkstatusbar.c's grip rectangle). */
         gtk_paint_resize_grip(t.widgetStyle, t.pixmap, s, NULL, t.widget, "statusbar",
-                              GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0,
-                              t.width - t.widgetStyle->xthickness,
-                              t.height - t.widgetStyle->ythickness);
+                              GDK_WINDOW_EDGE_SOUTH_EAST, 0, 0, t.width, t.height);
         return TCL_OK;
     }
     const char *detail = Tcl_GetString(w[3]);
@@ -331,6 +328,7 @@ struct RenderOptions {
     int pageWidth = 0, pageHeight = 0;
     int shadow = -1;
     const char *text = NULL;
+    const char *secondText = NULL;
 };
 
 /* -pagesize {width height}: the size of a notebook's pages. */
@@ -351,7 +349,8 @@ static int GetPageSize(Tcl_Interp *interp, Tcl_Obj *value, RenderOptions &o) {
  * -position int (paned), -fraction double and -vertical bool (progress bar,
  * filled from the bottom), -text string (label of a button, entry text, a
  * label's text, or the active item of a combo box), -tabs side (a notebook with two tabs on
- * that side, LEFT, RIGHT, TOP or BOTTOM, the first current; -pagesize {w h}
+ * that side, LEFT, RIGHT, TOP or BOTTOM, the first current, labelled -text and
+ * -secondtext, both -text without it; -pagesize {w h}
  * sizes its pages, or a frame's child), -shadow type
  * (a frame's), -focus bool; a frame's -text is its label.
  */
@@ -379,6 +378,9 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
         } else if (strcmp(option, "-text") == 0) {
             o.text = Tcl_GetString(objv[i + 1]);
             code = TCL_OK;
+        } else if (strcmp(option, "-secondtext") == 0) {
+            o.secondText = Tcl_GetString(objv[i + 1]);
+            code = TCL_OK;
         } else if (strcmp(option, "-shadow") == 0) {
             code = GetShadow(interp, objv[i + 1], &o.shadow);
         } else if (strcmp(option, "-pagesize") == 0) {
@@ -402,11 +404,12 @@ static int ReadRenderOptions(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
 /* Two pages of the given size with labelled tabs on `side`, the first
  * current. */
 static void FillNotebookTabs(GtkWidget *notebook, const RenderOptions &o) {
-    for (int i = 0; i < 2; i++) {
+    const char *first = o.text ? o.text : "tab";
+    const char *labels[] = {first, o.secondText ? o.secondText : first};
+    for (const char *label : labels) {
         GtkWidget *page = gtk_fixed_new();
         gtk_widget_set_size_request(page, o.pageWidth, o.pageHeight);
-        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page,
-                                 gtk_label_new(o.text ? o.text : "tab"));
+        gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page, gtk_label_new(label));
     }
     int side = o.tabSide;
     gtk_notebook_set_tab_pos(GTK_NOTEBOOK(notebook), (GtkPositionType)side);
@@ -583,6 +586,54 @@ static int RequestCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     return TCL_OK;
 }
 
+/* ---- status_grip ---- */
+
+/* lumovextest::gtk_status_grip width height: {width height pixels} of the
+ * resize grip a real GtkStatusbar of that size paints in its corner: the
+ * bottom-right 18-pixel square, 18 at most and no taller than the bar less
+ * its thickness, short of the bar's frame by the thickness at the right
+ * and bottom (gtkstatusbar.c's grip rectangle and expose handler). */
+static int StatusGripCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    int w, h;
+    if (objc != 3 || Tcl_GetIntFromObj(interp, objv[1], &w) != TCL_OK ||
+        Tcl_GetIntFromObj(interp, objv[2], &h) != TCL_OK) {
+        Tcl_WrongNumArgs(interp, 1, objv, "width height");
+        return TCL_ERROR;
+    }
+    GtkWidget *window = gtk_offscreen_window_new();
+    GtkWidget *bar = gtk_statusbar_new();
+    gtk_statusbar_set_has_resize_grip(GTK_STATUSBAR(bar), TRUE);
+    gtk_widget_set_size_request(bar, w, h);
+    gtk_container_add(GTK_CONTAINER(window), bar);
+    gtk_widget_show_all(window);
+    for (int round = 0; round < 3; round++) {
+        for (int i = 0; i < 100 && gtk_events_pending(); i++) {
+            gtk_main_iteration_do(FALSE);
+        }
+        gdk_window_process_all_updates();
+    }
+    GtkAllocation a = bar->allocation;
+    int gripW = MIN(18, a.width), gripH = MIN(18, a.height - bar->style->ythickness);
+    int x = a.x + a.width - gripW, y = a.y + a.height - gripH;
+    gripW -= bar->style->xthickness;
+    gripH -= bar->style->ythickness;
+    GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
+    Tcl_Obj *pixels = (pixmap && gripW > 0 && gripH > 0)
+                          ? Helper_ReadGdkPixels(pixmap, x, y, gripW, gripH)
+                          : NULL;
+    gtk_widget_destroy(window);
+    if (pixels == NULL) {
+        Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
+        return TCL_ERROR;
+    }
+    Tcl_Obj *result = Tcl_NewListObj(0, NULL);
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(gripW));
+    Tcl_ListObjAppendElement(NULL, result, Tcl_NewIntObj(gripH));
+    Tcl_ListObjAppendElement(NULL, result, pixels);
+    Tcl_SetObjResult(interp, result);
+    return TCL_OK;
+}
+
 /* ---- without_default_display ---- */
 
 /* With no default display the package cannot make its cache pair, so an
@@ -610,6 +661,7 @@ void Helper_InitRanges(Tcl_Interp *interp) {
     Tcl_CreateObjCommand(interp, "lumovextest::gtk_paint", GtkPaintCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::render", RenderCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::request", RequestCmd, NULL, NULL);
+    Tcl_CreateObjCommand(interp, "lumovextest::gtk_status_grip", StatusGripCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovextest::without_default_display",
                          WithoutDefaultDisplayCmd, NULL, NULL);
 }

@@ -70,8 +70,10 @@ static gboolean HoldFocusFlag(GtkWidget *widget, GdkEventExpose *, gpointer focu
  *   A headerless GtkTreeView with one text column and two rows ("Row"),
  *   the first selected, in an offscreen window: a dict of rowheight (the
  *   first row's background area), selected (the pixel 3 px from the left at
- *   the middle of the selected row), unselected (likewise in the second row)
- *   and the tree view style's base and text colours of the selection state.
+ *   the middle of the selected row), unselected (likewise in the second row),
+ *   selectedcolumn (the selected row's pixels 3 px from the left, top to
+ *   bottom of its background area) and the tree view style's base and text
+ *   colours of the selection state.
  */
 static int TreeviewCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     int focused, width, height;
@@ -111,11 +113,12 @@ static int TreeviewCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     gtk_tree_view_get_background_area(GTK_TREE_VIEW(tree), first, NULL, &row);
     gtk_tree_path_free(first);
     GdkPixmap *pixmap = gtk_offscreen_window_get_pixmap(GTK_OFFSCREEN_WINDOW(window));
-    Tcl_Obj *selected = NULL, *unselected = NULL;
+    Tcl_Obj *selected = NULL, *unselected = NULL, *column = NULL;
     if (pixmap != NULL) {
         int x = tree->allocation.x + 3, y = tree->allocation.y + row.y + row.height / 2;
         selected = PixelAt(pixmap, x, y);
         unselected = PixelAt(pixmap, x, y + row.height);
+        column = Helper_ReadGdkPixels(pixmap, x, tree->allocation.y + row.y, 1, row.height);
     }
     GtkStateType state = focused ? GTK_STATE_SELECTED : GTK_STATE_ACTIVE;
     Tcl_Obj *result = Tcl_NewDictObj();
@@ -123,13 +126,14 @@ static int TreeviewCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("base", -1), ColourWord(tree->style->base[state]));
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("text", -1), ColourWord(tree->style->text[state]));
     gtk_widget_destroy(window);
-    if (selected == NULL || unselected == NULL) {
+    if (selected == NULL || unselected == NULL || column == NULL) {
         Tcl_DecrRefCount(result);
         Tcl_SetResult(interp, (char *)"offscreen rendering failed", TCL_STATIC);
         return TCL_ERROR;
     }
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("selected", -1), selected);
     Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("unselected", -1), unselected);
+    Tcl_DictObjPut(NULL, result, Tcl_NewStringObj("selectedcolumn", -1), column);
     Tcl_SetObjResult(interp, result);
     return TCL_OK;
 }
