@@ -87,6 +87,8 @@ const PartRow partRows[] = {
     {LumoVex_Part::TreeField, g3::Part::FrameBorder, Sizing::Around, 0},
     /* Where a spin button's text starts: its entry's padding. */
     {LumoVex_Part::SpinInset, g3::Part::SpinEntry, Sizing::Inset, 0},
+    /* GTK 3 themes fill a selected row flat: the row's colour stays. */
+    {LumoVex_Part::TreeRow, NONE, Sizing::Nothing, 0},
 };
 #undef NONE
 static_assert(sizeof partRows / sizeof partRows[0] == (size_t)LumoVex_Part::Count,
