@@ -175,6 +175,25 @@ static void SliderSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPt
 }
 
 /*
+ * The hidden scale's value at the slider's place (LumoVex_PositionRange's),
+ * assigned rather than set: gtk_adjustment_set_value emits "value-changed",
+ * on which GtkRange lays itself out again and GtkScale measures its value's
+ * text with Pango, more than the rest of a slider's draw, for a layout no
+ * paint step reads (the paints give the engine every box).  The range runs
+ * over 0..1 with no page, the value inside it.
+ */
+static void MoveLikeSlider(const LumoVex_Paint &p) {
+    if (p.tkwin == NULL || (IsHorizontal(p.cache) ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin)) <= 0) {
+        return;
+    }
+    double value = LumoVex_ValueFromSlider(p.cache, p.tkwin, p.box);
+    if (gtk_range_get_inverted(GTK_RANGE(p.widget))) {
+        value = 1.0 - value;
+    }
+    gtk_range_get_adjustment(GTK_RANGE(p.widget))->value = value;
+}
+
+/*
  * GtkScale paints its slider over the trough, and engines round the
  * slider's corners over it: under the slider goes the part of the trough
  * it covers, the trough being the whole scale window (the layout's trough
@@ -183,7 +202,7 @@ static void SliderSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPt
 static void PaintSlider(LumoVex_Paint &p) {
     ScaleValue value = DrawnValue(p);
     InvertLikeScale(p.widget, value);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    MoveLikeSlider(p);
     LumoVex_AllocateAroundBox(p);
     PaintTroughIn(p, value, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
@@ -199,19 +218,13 @@ static void PaintSlider(LumoVex_Paint &p) {
  * slider moving along the middle of its trough is one look.  An end more
  * than a slider's length (and at least END_REACH pixels) away cannot show
  * under it: engines round and shade a trough's end within a few pixels.
- *
- * The range's adjustment is left out of the look and written by the paint
- * before anything reads it, so the describe step does not write it:
- * gtk_adjustment_set_value makes GtkRange lay itself out again, and
- * GtkScale measures its value's text with Pango for that, which cost
- * more than the rest of a slider's hit.  A hit leaves the adjustment as
- * it was; the scale trough's look, which keeps it, is read as found.
  */
 static const int END_REACH = 16;
 
 static void DescribeSlider(LumoVex_Paint &p) {
     ScaleValue value = DrawnValue(p);
     InvertLikeScale(p.widget, value);
+    MoveLikeSlider(p);
     LumoVex_AllocateAroundBox(p);
     bool horizontal = IsHorizontal(p.cache);
     int along = horizontal ? p.box.x : p.box.y;
