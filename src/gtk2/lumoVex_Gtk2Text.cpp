@@ -25,6 +25,7 @@
 #include <cairo-xlib.h>
 #include <pango/pangocairo.h>
 
+#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -45,10 +46,24 @@ struct TextFont {
  * few fonts and, at most, the cells of one screenful of tree view. */
 enum { FONT_CACHE_LIMIT = 64, LAYOUT_CACHE_LIMIT = 1024 };
 
+static void AppendNumber(std::string &key, long number) {
+    char digits[24];
+    std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), number);
+    key.append(digits, end.ptr);
+}
+
 /* Named fonts can be configured again: Tk then loads a new font under the
  * same name, with a new font id. */
+static void AppendFontKey(std::string &key, Tk_Font tkfont) {
+    key += Tk_NameOfFont(tkfont);
+    key += '\n';
+    AppendNumber(key, (long)Tk_FontId(tkfont));
+}
+
 static std::string FontKey(Tk_Font tkfont) {
-    return std::string(Tk_NameOfFont(tkfont)) + '\n' + std::to_string(Tk_FontId(tkfont));
+    std::string key;
+    AppendFontKey(key, tkfont);
+    return key;
 }
 
 /* `font configure` answers for named fonts with the size as asked (points,
@@ -231,6 +246,7 @@ struct TextStore {
     std::unordered_map<std::string, LaidOut> layouts;
     guint contextSerial; /* the GTK context's serial the caches were made with */
     TextSurface drawing;
+    std::string layoutKey; /* LayoutKey's buffer */
 };
 
 static void ForgetFonts(TextStore *store) {
@@ -327,11 +343,15 @@ static LaidOut LayOut(PangoContext *context, const TextFont *font, const TextReq
     return laidOut;
 }
 
-static std::string LayoutKey(const TextRequest &request) {
-    std::string key = FontKey(request.tkfont);
+/* Written into the store's one key buffer: a draw whose layout is kept
+ * (nearly every draw) allocates nothing for its lookup. */
+static const std::string &LayoutKey(TextStore *store, const TextRequest &request) {
+    std::string &key = store->layoutKey;
+    key.clear();
+    AppendFontKey(key, request.tkfont);
     for (int number : {request.underline, request.wrapLength, (int)request.justify}) {
         key += '\n';
-        key += std::to_string(number);
+        AppendNumber(key, number);
     }
     key += '\n';
     key += request.string;
@@ -354,7 +374,7 @@ static const LaidOut *LaidOutText(TextStore *store, Tk_Window tkwin,
         ForgetFonts(store);
         store->contextSerial = serial;
     }
-    std::string key = LayoutKey(request);
+    const std::string &key = LayoutKey(store, request);
     auto found = store->layouts.find(key);
     if (found != store->layouts.end()) {
         return &found->second;
@@ -1004,7 +1024,7 @@ int LumoVex_Init_Text(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_T
     if (cachePair == NULL) {
         return TCL_OK;
     }
-    TextStore *store = new TextStore{interp, cachePair[0], {}, {}, 0, {NULL, NULL, NULL, NULL, false}};
+    TextStore *store = new TextStore{interp, cachePair[0], {}, {}, 0, {NULL, NULL, NULL, NULL, false}, {}};
     Ttk_RegisterCleanup(interp, store, FreeTextStore);
     for (const TextElementEntry &entry : textElements) {
         Ttk_RegisterElement(interp, theme, entry.name, entry.spec, store);
