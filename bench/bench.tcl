@@ -50,6 +50,9 @@
 #   -mode animation|resize|scroll     prints that frame case's rows (5.) alone
 #   -mode miss ?-rounds N? ...        prints where a redraw that misses the
 #                                     look cache spends its time
+#   -mode callgrind                   prints the callgrind instruction counts
+#                                     alone: per element draw, per widget
+#                                     of the mix, per frame of each case
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -530,6 +533,35 @@ if {${-mode} eq "instructions"} {
     exit 0
 }
 
+# Frame instructions mode, also under callgrind with --collect-atstart=no:
+# each frame case's frames counted per theme (frames:CASE:THEME, over
+# $caseFrames frames after a batch of warm-up), the same frame numbers in
+# every run, so that commits compare.  The GTK 2 program is not counted.
+if {${-mode} eq "frameinstructions"} {
+    package require Tk
+    wm geometry . 200x100+0+0
+    package require ttk::theme::lumovex
+    ttk::style theme use lumovex
+    load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    set haveLookCache [hasLookCache]
+    update
+    foreach case $cases::names {
+        set top [cases::${case}Build]
+        update
+        set start 0
+        foreach theme [expr {$haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}] {
+            useTheme $theme {}
+            cases::timeFrames $case $start $caseFrames
+            incr start $caseFrames
+            lumovexbench::countscript frames:$case:$theme \
+                [list cases::timeFrames $case $start $caseFrames]
+            incr start $caseFrames
+        }
+        destroy $top
+    }
+    exit 0
+}
+
 # Runs this script as a child under callgrind, its output in `out` (with
 # callgrind's own suffixes when the child dumps more than once).
 proc callgrindChild {out valgrindOptions args} {
@@ -556,13 +588,13 @@ proc readCallgrindDump {file} {
 
 # Runs the instructions mode under callgrind; a dict label -> instructions,
 # empty when valgrind is not installed or the child failed.
-proc countInstructions {} {
+proc countInstructions {{mode instructions}} {
     if {[auto_execok valgrind] eq ""} {
         return {}
     }
     set dir [file join [pwd] lumovex-bench-cg-[pid]]
     file mkdir $dir
-    callgrindChild $dir/cg.out --collect-atstart=no -mode instructions
+    callgrindChild $dir/cg.out --collect-atstart=no -mode $mode
     set result {}
     foreach file [glob -nocomplain -directory $dir cg.out.*] {
         lassign [readCallgrindDump $file] label ir
@@ -603,6 +635,54 @@ proc countLoadInstructions {} {
         }
     }
     return $result
+}
+
+# ---------------------------------------------------------------------------
+# Callgrind mode: the instruction counts alone, which repeat from run to
+# run where wall clock does not; for comparing commits.  Prints the client
+# side's instructions per element draw (a look cache hit) and its floor,
+# per widget of the mix redrawn in each theme, and per frame of each frame
+# case in each theme.
+# ---------------------------------------------------------------------------
+
+if {${-mode} eq "callgrind"} {
+    set instr [countInstructions]
+    set frameInstr [countInstructions frameinstructions]
+    if {[dict size $instr] == 0 || [dict size $frameInstr] == 0} {
+        puts stderr "bench.tcl: callgrind counted nothing (valgrind missing, or its child failed)"
+        exit 1
+    }
+    set nWidgets [llength [layoutMix]]
+    puts "Instructions, client side (callgrind; per draw over $instrDraws draws)"
+    puts [format "  %-19s %10s %10s %7s" element draw floor ratio]
+    foreach row $elements {
+        set label [lindex $row 0]
+        if {[dict exists $instr draw:$label] && [dict exists $instr floor:$label]} {
+            set d [expr {[dict get $instr draw:$label] / double($instrDraws)}]
+            set fl [expr {[dict get $instr floor:$label] / double($instrDraws)}]
+            puts [format "  %-19s %10.0f %10.0f %7.3f" $label $d $fl [expr {$d / $fl}]]
+        }
+    }
+    puts "Per widget of the mix ($nWidgets widgets, $instrRedraws redraws)"
+    set clam [expr {[dict get $instr mix:clam] / double($instrRedraws * $nWidgets)}]
+    foreach theme {lumovex lumovex-nocache clam default} {
+        if {[dict exists $instr mix:$theme]} {
+            set per [expr {[dict get $instr mix:$theme] / double($instrRedraws * $nWidgets)}]
+            puts [format "  %-19s %10.0f %7.3f x clam" $theme $per [expr {$per / $clam}]]
+        }
+    }
+    puts "Per frame of the frame cases ($caseFrames frames)"
+    foreach case $cases::names {
+        set clam [expr {[dict get $frameInstr frames:$case:clam] / double($caseFrames)}]
+        foreach theme {lumovex lumovex-nocache clam} {
+            if {[dict exists $frameInstr frames:$case:$theme]} {
+                set per [expr {[dict get $frameInstr frames:$case:$theme] / double($caseFrames)}]
+                puts [format "  %-10s %-16s %12.0f %7.3f x clam" $case $theme $per \
+                    [expr {$per / $clam}]]
+            }
+        }
+    }
+    exit 0
 }
 
 # ---------------------------------------------------------------------------

@@ -43,21 +43,37 @@ bool LumoVex_ButtonSunken(const ButtonElement *element) {
 }
 
 /* -default as the request's default bits ("normal" may become the
- * default, "active" is it, "disabled" neither), -relief as sunken. */
+ * default, "active" is it, "disabled" neither). */
 static void FillButton(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
-    const ButtonElement *element = (const ButtonElement *)record;
-    int defaultState = DefaultState(element);
+    int defaultState = DefaultState((const ButtonElement *)record);
     if (defaultState != DEFAULT_DISABLED) {
         request.state |= LUMOVEX_SEAM_CAN_DEFAULT;
     }
     if (defaultState == DEFAULT_ACTIVE) {
         request.state |= LUMOVEX_SEAM_DEFAULT;
     }
-    request.sunken = LumoVex_ButtonSunken(element);
 }
 
-static Ttk_ElementSpec ButtonBorderSpec =
-    LUMOVEX_PART_SPEC(ButtonElement, LumoVex_ButtonElementOptions);
+/* -relief moves only the label (GtkButton displaces its child while sunk
+ * in, and paints the same face either way), so the size reads it, the
+ * padding carrying the move, and the draw, which runs far more often,
+ * does not parse it. */
+static void ButtonBorderSize(void *clientData, void *elementRecord, Tk_Window tkwin,
+                             int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
+    const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
+    Ttk_Box none = {0, 0, 0, 0};
+    LumoVex_SeamRequest request = LumoVex_RowRequest(data->row, elementRecord, tkwin, 0, none);
+    request.sunken = LumoVex_ButtonSunken((const ButtonElement *)elementRecord);
+    LumoVex_SeamSize(data->cache, request, tkwin, widthPtr, heightPtr, paddingPtr);
+}
+
+static Ttk_ElementSpec ButtonBorderSpec = {
+    TK_STYLE_VERSION_2,
+    sizeof(ButtonElement),
+    LumoVex_ButtonElementOptions,
+    ButtonBorderSize,
+    LumoVex_PartDraw
+};
 
 /* Columns: element, element procedures (null: the plain ones, no
  * options), cache entry, part, how the record fills the request. */

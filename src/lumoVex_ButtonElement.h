@@ -24,7 +24,9 @@ typedef struct LumoVex_ButtonElement {
 
 extern Ttk_ElementOptionSpec LumoVex_ButtonElementOptions[];
 
-/* Whether -relief is sunken. */
+/* Whether -relief is sunken.  Only the borders' sizes ask: a sunk-in
+ * button moves its label, its face looks the same, so draws leave the
+ * request's `sunken` false and do not parse -relief. */
 bool LumoVex_ButtonSunken(const LumoVex_ButtonElement *element);
 
 #endif

@@ -18,7 +18,7 @@ static bool IsToggle(Tk_Window tkwin) {
                                    strcmp(widgetClass, "TRadiobutton") == 0);
 }
 
-/* The part depends on the Tk window's class; -relief says sunken. */
+/* The part depends on the Tk window's class. */
 static LumoVex_SeamRequest ToolButtonRequest(void *clientData, void *elementRecord,
                                              Tk_Window tkwin, Ttk_State state, Ttk_Box box) {
     const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
@@ -26,16 +26,18 @@ static LumoVex_SeamRequest ToolButtonRequest(void *clientData, void *elementReco
     if (IsToggle(tkwin)) {
         request.part = LumoVex_Part::ToolToggleButton;
     }
-    request.sunken = LumoVex_ButtonSunken((const LumoVex_ButtonElement *)elementRecord);
     return request;
 }
 
+/* -relief sunken moves only the label, as on a push button
+ * (lumoVex_Button.cpp): the size reads it, the draw does not. */
 static void ToolButtonElementGeometry(void *clientData, void *elementRecord, Tk_Window tkwin,
                                       int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
     Ttk_Box none = {0, 0, 0, 0};
-    LumoVex_SeamSize(((const LumoVex_PartData *)clientData)->cache,
-                     ToolButtonRequest(clientData, elementRecord, tkwin, 0, none), tkwin,
-                     widthPtr, heightPtr, paddingPtr);
+    LumoVex_SeamRequest request = ToolButtonRequest(clientData, elementRecord, tkwin, 0, none);
+    request.sunken = LumoVex_ButtonSunken((const LumoVex_ButtonElement *)elementRecord);
+    LumoVex_SeamSize(((const LumoVex_PartData *)clientData)->cache, request, tkwin, widthPtr,
+                     heightPtr, paddingPtr);
 }
 
 static void ToolButtonElementDraw(void *clientData, void *elementRecord, Tk_Window tkwin,

@@ -15,23 +15,79 @@ static int IsHorizontal(const LumoVex_WidgetCache *cache) {
     return cache->orientation == TTK_ORIENT_HORIZONTAL;
 }
 
+/* ---- the scale's style properties ---- */
+
+/*
+ * What the trough and slider read of the scale's style, clamped, read
+ * again only when the hidden scale's style changes: GTK gives it a new
+ * style when it restyles it ("style-set", on which the look cache drops
+ * its pictures too).  gtk_widget_style_get finds each property by name and
+ * copies it through a GValue, which cost a trough's describe step more
+ * than the rest of its draw.  The style is held, so that its address
+ * cannot come back as another style's.
+ */
+typedef struct ScaleMetrics {
+    GtkStyle *style;
+    int focusRoom;      /* GtkScale takes focus: "focus-line-width" + "focus-padding" */
+    int troughBorder;
+    int sliderLength;
+    int sliderWidth;
+} ScaleMetrics;
+
+static void FreeScaleMetrics(gpointer data) {
+    ScaleMetrics *metrics = (ScaleMetrics *)data;
+    if (metrics->style) {
+        g_object_unref(metrics->style);
+    }
+    g_free(metrics);
+}
+
+static void ReadScaleMetrics(GtkWidget *scale, ScaleMetrics *m) {
+    gint focusLineWidth = 0, focusPadding = 0, troughBorder = 0, sliderLength = 0,
+         sliderWidth = 2;
+    gtk_widget_style_get(scale, "focus-line-width", &focusLineWidth, "focus-padding",
+                         &focusPadding, "trough-border", &troughBorder, "slider-length",
+                         &sliderLength, "slider-width", &sliderWidth, NULL);
+    m->focusRoom = LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
+    m->troughBorder = LumoVex_Metric(troughBorder);
+    m->sliderLength = LumoVex_Metric(sliderLength);
+    m->sliderWidth = LumoVex_Metric(sliderWidth);
+}
+
+static const ScaleMetrics &GetScaleMetrics(GtkWidget *scale) {
+    static GQuark key = 0;
+    if (key == 0) {
+        key = g_quark_from_static_string("lumovex-scale-metrics");
+    }
+    ScaleMetrics *metrics = (ScaleMetrics *)g_object_get_qdata(G_OBJECT(scale), key);
+    if (metrics == NULL) {
+        metrics = g_new0(ScaleMetrics, 1);
+        g_object_set_qdata_full(G_OBJECT(scale), key, metrics, FreeScaleMetrics);
+    }
+    if (metrics->style == NULL || metrics->style != scale->style) {
+        ReadScaleMetrics(scale, metrics);
+        if (metrics->style) {
+            g_object_unref(metrics->style);
+        }
+        metrics->style = scale->style;
+        if (metrics->style) {
+            g_object_ref(metrics->style);
+        }
+    }
+    return *metrics;
+}
+
 /* ---- trough ---- */
 
-/* GtkScale takes focus, so GtkRange keeps the focus line and its padding
- * free round the trough. */
+/* GtkRange keeps the focus line and its padding free round the trough. */
 static int FocusRoom(GtkWidget *scale) {
-    gint focusLineWidth = 0, focusPadding = 0;
-    gtk_widget_style_get(scale, "focus-line-width", &focusLineWidth, "focus-padding",
-                         &focusPadding, NULL);
-    return LumoVex_Metric(focusLineWidth) + LumoVex_Metric(focusPadding);
+    return GetScaleMetrics(scale).focusRoom;
 }
 
 /* The slider moves inside the trough-border and the focus room. */
 static void TroughSize(const LumoVex_Gtk2Sizing &s, int *, int *, Ttk_Padding *paddingPtr) {
-    GtkWidget *scale = s.widget;
-    gint troughBorder = 0;
-    gtk_widget_style_get(scale, "trough-border", &troughBorder, NULL);
-    *paddingPtr = LumoVex_UniformMetricPadding(LumoVex_Metric(troughBorder) + FocusRoom(scale));
+    const ScaleMetrics &m = GetScaleMetrics(s.widget);
+    *paddingPtr = LumoVex_UniformMetricPadding(m.troughBorder + m.focusRoom);
 }
 
 /* Where the value lies between the scale's ends, and which end comes
@@ -66,11 +122,8 @@ static void InvertLikeScale(GtkWidget *scale, const ScaleValue &value) {
 /* Where the trough's two parts meet, from the start of the trough that
  * lies `length` long inside the focus room. */
 static int TroughSplit(GtkWidget *scale, const ScaleValue &value, int length) {
-    gint troughBorder = 0, sliderLength = 0;
-    gtk_widget_style_get(scale, "trough-border", &troughBorder, "slider-length",
-                         &sliderLength, NULL);
-    troughBorder = LumoVex_Metric(troughBorder);
-    sliderLength = LumoVex_Metric(sliderLength);
+    const ScaleMetrics &m = GetScaleMetrics(scale);
+    int troughBorder = m.troughBorder, sliderLength = m.sliderLength;
     int travel = length - 2 * troughBorder - sliderLength;
     int split = troughBorder + sliderLength / 2;
     if (travel > 0) {
@@ -114,15 +167,30 @@ static void DescribeTrough(LumoVex_Paint &p) {
 
 static void SliderSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPtr,
                        Ttk_Padding *paddingPtr) {
-    GtkWidget *widget = s.widget;
-    gint sliderLength = 0, sliderWidth = 2;
-    gtk_widget_style_get(widget, "slider-length", &sliderLength, "slider-width", &sliderWidth,
-                         NULL);
-    sliderLength = LumoVex_Metric(sliderLength);
-    sliderWidth = LumoVex_Metric(sliderWidth);
+    const ScaleMetrics &m = GetScaleMetrics(s.widget);
+    int sliderLength = m.sliderLength, sliderWidth = m.sliderWidth;
     *widthPtr = IsHorizontal(s.cache) ? sliderLength : sliderWidth;
     *heightPtr = IsHorizontal(s.cache) ? sliderWidth : sliderLength;
     *paddingPtr = Ttk_UniformPadding(0);
+}
+
+/*
+ * The hidden scale's value at the slider's place (LumoVex_PositionRange's),
+ * assigned rather than set: gtk_adjustment_set_value emits "value-changed",
+ * on which GtkRange lays itself out again and GtkScale measures its value's
+ * text with Pango, more than the rest of a slider's draw, for a layout no
+ * paint step reads (the paints give the engine every box).  The range runs
+ * over 0..1 with no page, the value inside it.
+ */
+static void MoveLikeSlider(const LumoVex_Paint &p) {
+    if (p.tkwin == NULL || (IsHorizontal(p.cache) ? Tk_Width(p.tkwin) : Tk_Height(p.tkwin)) <= 0) {
+        return;
+    }
+    double value = LumoVex_ValueFromSlider(p.cache, p.tkwin, p.box);
+    if (gtk_range_get_inverted(GTK_RANGE(p.widget))) {
+        value = 1.0 - value;
+    }
+    gtk_range_get_adjustment(GTK_RANGE(p.widget))->value = value;
 }
 
 /*
@@ -134,7 +202,7 @@ static void SliderSize(const LumoVex_Gtk2Sizing &s, int *widthPtr, int *heightPt
 static void PaintSlider(LumoVex_Paint &p) {
     ScaleValue value = DrawnValue(p);
     InvertLikeScale(p.widget, value);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    MoveLikeSlider(p);
     LumoVex_AllocateAroundBox(p);
     PaintTroughIn(p, value, Ttk_MakeBox(-p.box.x, -p.box.y, Tk_Width(p.tkwin), Tk_Height(p.tkwin)));
     gtk_paint_slider(LumoVex_WidgetStyle(p), p.pixmap, p.gtkState, p.gtkShadow, NULL, p.widget,
@@ -156,7 +224,7 @@ static const int END_REACH = 16;
 static void DescribeSlider(LumoVex_Paint &p) {
     ScaleValue value = DrawnValue(p);
     InvertLikeScale(p.widget, value);
-    LumoVex_PositionRange(p.widget, p.cache, p.tkwin, p.box);
+    MoveLikeSlider(p);
     LumoVex_AllocateAroundBox(p);
     bool horizontal = IsHorizontal(p.cache);
     int along = horizontal ? p.box.x : p.box.y;

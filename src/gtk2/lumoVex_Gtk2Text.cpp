@@ -25,6 +25,7 @@
 #include <cairo-xlib.h>
 #include <pango/pangocairo.h>
 
+#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -45,10 +46,24 @@ struct TextFont {
  * few fonts and, at most, the cells of one screenful of tree view. */
 enum { FONT_CACHE_LIMIT = 64, LAYOUT_CACHE_LIMIT = 1024 };
 
+static void AppendNumber(std::string &key, long number) {
+    char digits[24];
+    std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), number);
+    key.append(digits, end.ptr);
+}
+
 /* Named fonts can be configured again: Tk then loads a new font under the
  * same name, with a new font id. */
+static void AppendFontKey(std::string &key, Tk_Font tkfont) {
+    key += Tk_NameOfFont(tkfont);
+    key += '\n';
+    AppendNumber(key, (long)Tk_FontId(tkfont));
+}
+
 static std::string FontKey(Tk_Font tkfont) {
-    return std::string(Tk_NameOfFont(tkfont)) + '\n' + std::to_string(Tk_FontId(tkfont));
+    std::string key;
+    AppendFontKey(key, tkfont);
+    return key;
 }
 
 /* `font configure` answers for named fonts with the size as asked (points,
@@ -214,12 +229,24 @@ struct LaidOut {
     PangoRectangle logical; /* in pixels, as GtkLabel measures */
 };
 
+/* The cairo surface the texts of one window's redisplay are drawn through
+ * (SurfaceFor): null, or on a drawable of `tkwin`. */
+struct TextSurface {
+    cairo_surface_t *surface;
+    Tk_Window tkwin;
+    Display *display;
+    Visual *visual;
+    bool releasePending;
+};
+
 struct TextStore {
     Tcl_Interp *interp;
     LumoVex_WidgetCache *cache;
     std::unordered_map<std::string, TextFont> fonts;
     std::unordered_map<std::string, LaidOut> layouts;
     guint contextSerial; /* the GTK context's serial the caches were made with */
+    TextSurface drawing;
+    std::string layoutKey; /* LayoutKey's buffer */
 };
 
 static void ForgetFonts(TextStore *store) {
@@ -316,11 +343,15 @@ static LaidOut LayOut(PangoContext *context, const TextFont *font, const TextReq
     return laidOut;
 }
 
-static std::string LayoutKey(const TextRequest &request) {
-    std::string key = FontKey(request.tkfont);
+/* Written into the store's one key buffer: a draw whose layout is kept
+ * (nearly every draw) allocates nothing for its lookup. */
+static const std::string &LayoutKey(TextStore *store, const TextRequest &request) {
+    std::string &key = store->layoutKey;
+    key.clear();
+    AppendFontKey(key, request.tkfont);
     for (int number : {request.underline, request.wrapLength, (int)request.justify}) {
         key += '\n';
-        key += std::to_string(number);
+        AppendNumber(key, number);
     }
     key += '\n';
     key += request.string;
@@ -343,7 +374,7 @@ static const LaidOut *LaidOutText(TextStore *store, Tk_Window tkwin,
         ForgetFonts(store);
         store->contextSerial = serial;
     }
-    std::string key = LayoutKey(request);
+    const std::string &key = LayoutKey(store, request);
     auto found = store->layouts.find(key);
     if (found != store->layouts.end()) {
         return &found->second;
@@ -374,16 +405,67 @@ static void SetColour(cairo_t *cr, const XColor *colour) {
                          colour->blue / 65535.0);
 }
 
+/*
+ * One cairo surface serves every text of a window's redisplay: Ttk draws a
+ * tree view's cells, or a button's label beside its other elements, into
+ * the one pixmap Tk double-buffers the window in, and a surface made and
+ * finished per text cost more than placing the text.  cairo keeps the
+ * Render picture of the surface's drawable until the surface is pointed
+ * at another (cairo_xlib_surface_set_drawable) or finished, and Tk frees
+ * that pixmap at the end of the window's redisplay; X may give the next
+ * pixmap the same id (XC-MISC hands out freed ids once a client has used
+ * up its range), so a surface never passes from one window to the next,
+ * and is finished when idle, after the redisplays that drew with it,
+ * which lets the server free their pixmaps.
+ */
+static void ReleaseSurface(TextSurface *drawing) {
+    if (drawing->surface) {
+        cairo_surface_finish(drawing->surface);
+        cairo_surface_destroy(drawing->surface);
+        drawing->surface = NULL;
+    }
+    drawing->tkwin = NULL;
+}
+
+static void ReleaseSurfaceWhenIdle(ClientData clientData) {
+    TextSurface *drawing = (TextSurface *)clientData;
+    drawing->releasePending = false;
+    ReleaseSurface(drawing);
+}
+
+static cairo_surface_t *SurfaceFor(TextSurface *drawing, Tk_Window tkwin, Drawable d) {
+    int width = Tk_Width(tkwin) > 0 ? Tk_Width(tkwin) : 1;
+    int height = Tk_Height(tkwin) > 0 ? Tk_Height(tkwin) : 1;
+    if (drawing->surface && (drawing->tkwin != tkwin || drawing->display != Tk_Display(tkwin) ||
+                             drawing->visual != Tk_Visual(tkwin))) {
+        ReleaseSurface(drawing);
+    }
+    if (drawing->surface) {
+        /* The same drawable keeps its picture; another frees it. */
+        cairo_xlib_surface_set_drawable(drawing->surface, d, width, height);
+    } else {
+        drawing->surface =
+            cairo_xlib_surface_create(Tk_Display(tkwin), d, Tk_Visual(tkwin), width, height);
+        drawing->tkwin = tkwin;
+        drawing->display = Tk_Display(tkwin);
+        drawing->visual = Tk_Visual(tkwin);
+    }
+    if (!drawing->releasePending) {
+        drawing->releasePending = true;
+        Tcl_DoWhenIdle(ReleaseSurfaceWhenIdle, drawing);
+    }
+    return drawing->surface;
+}
+
 /* The text box at (x, y), an embossed copy in white 1 px down and right
  * under it, clipped to `clip`: the element's box, as GTK clips a label to
  * its allocation (a mnemonic underline under a first "T" reaches 1 px
- * left of the text). */
-static void ShowLayout(Tk_Window tkwin, Drawable d, const LaidOut &text, int x, int y,
-                       Ttk_Box clip, const XColor *colour, bool embossed) {
-    int width = Tk_Width(tkwin) > 0 ? Tk_Width(tkwin) : 1;
-    int height = Tk_Height(tkwin) > 0 ? Tk_Height(tkwin) : 1;
-    cairo_surface_t *surface =
-        cairo_xlib_surface_create(Tk_Display(tkwin), d, Tk_Visual(tkwin), width, height);
+ * left of the text).  The surface is flushed before Tk sends anything
+ * more, so that Tk's copy of its pixmap onto the window comes after the
+ * text on Tk's connection. */
+static void ShowLayout(TextSurface *drawing, Tk_Window tkwin, Drawable d, const LaidOut &text,
+                       int x, int y, Ttk_Box clip, const XColor *colour, bool embossed) {
+    cairo_surface_t *surface = SurfaceFor(drawing, tkwin, d);
     cairo_t *cr = cairo_create(surface);
     cairo_rectangle(cr, clip.x, clip.y, clip.width + embossed, clip.height + embossed);
     cairo_clip(cr);
@@ -398,8 +480,6 @@ static void ShowLayout(Tk_Window tkwin, Drawable d, const LaidOut &text, int x, 
     pango_cairo_show_layout(cr, text.layout);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
 }
 
 /* ---------------------------------------------------------------------
@@ -443,6 +523,7 @@ static Ttk_ElementOptionSpec TextElementOptions[] = {
 /* A text element's options read, and its text measured by one of the two
  * painters. */
 struct TextSetup {
+    TextStore *store;
     TextRequest request;
     XColor *colour;
     Tk_Anchor anchor;
@@ -479,6 +560,7 @@ static int UnderlineIndex(Tcl_Obj *underlineObj, const char *string) {
 }
 
 static bool SetUpText(TextStore *store, TextElement *text, Tk_Window tkwin, TextSetup *setup) {
+    setup->store = store;
     Tk_Font tkfont = text->fontObj ? Tk_GetFontFromObj(tkwin, text->fontObj) : NULL;
     if (tkfont == NULL) {
         return false;
@@ -585,7 +667,7 @@ static void DrawText(const TextSetup &setup, Tk_Window tkwin, Drawable d, Ttk_Bo
         return;
     }
     XColor black = {0, 0, 0, 0, 0, 0};
-    ShowLayout(tkwin, d, *setup.pango, b.x, b.y, clip, setup.colour ? setup.colour : &black,
+    ShowLayout(&setup.store->drawing, tkwin, d, *setup.pango, b.x, b.y, clip, setup.colour ? setup.colour : &black,
                setup.embossed);
 }
 
@@ -920,6 +1002,8 @@ static Ttk_ElementSpec LabelElementSpec = {
 
 static void FreeTextStore(void *clientData) {
     TextStore *store = (TextStore *)clientData;
+    Tcl_CancelIdleCall(ReleaseSurfaceWhenIdle, &store->drawing);
+    ReleaseSurface(&store->drawing);
     ForgetLayouts(store);
     ForgetFonts(store);
     delete store;
@@ -940,7 +1024,7 @@ int LumoVex_Init_Text(Tcl_Interp *interp, LumoVex_WidgetCache **cachePair, Ttk_T
     if (cachePair == NULL) {
         return TCL_OK;
     }
-    TextStore *store = new TextStore{interp, cachePair[0], {}, {}, 0};
+    TextStore *store = new TextStore{interp, cachePair[0], {}, {}, 0, {NULL, NULL, NULL, NULL, false}, {}};
     Ttk_RegisterCleanup(interp, store, FreeTextStore);
     for (const TextElementEntry &entry : textElements) {
         Ttk_RegisterElement(interp, theme, entry.name, entry.spec, store);
