@@ -557,15 +557,24 @@ namespace eval ttk::theme::lumovex::priv {
 # cell: the line height of the GTK font and the text renderer's ypad (2)
 # at each end, the column's focus line at each end, at least the expander
 # with its padding of 4, and the tree view's vertical-separator below.
+# GTK 3 draws the focus inside the row and keeps no room for it.
+namespace eval ttk::theme::lumovex::priv {
+    variable rowFocusLines {gtk2 2 gtk3 0}
+}
+
 proc ttk::theme::lumovex::priv::RowHeight {} {
     variable font
+    variable rowFocusLines
     set f [font create -family [dict get $font family] -size [dict get $font tksize] \
         -weight [dict get $font weight] -slant [dict get $font slant]]
     set height [font metrics $f -linespace]
     font delete $f
     set view [dict merge {vertical-separator 4 expander-size 12 focus-line-width 1} \
         [Ask {} priv::viewLook]]
-    set cell [expr {$height + 2 * 2 + 2 * [dict get $view focus-line-width]}]
+    set toolkit [::ttk::theme::lumovex::toolkit]
+    set focusLines [expr {[dict exists $rowFocusLines $toolkit]
+        ? [dict get $rowFocusLines $toolkit] : 2}]
+    set cell [expr {$height + 2 * 2 + $focusLines * [dict get $view focus-line-width]}]
     expr {max($cell + [dict get $view vertical-separator], \
         [dict get $view expander-size] + 4)}
 }

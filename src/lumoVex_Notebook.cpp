@@ -101,12 +101,72 @@ static Ttk_ElementSpec NotebookTabElementSpec = {
     LumoVex_PartSize, NotebookTabElementDraw
 };
 
+/*
+ * NOTE-notebook-header: GTK 3 draws a strip behind the tab row, the
+ * notebook's header node with its own background and border, inside the
+ * frame that goes round header and page together.  Ttk has no element for
+ * the tab row, so the page's element asks for the header first: its box
+ * is the page's grown to the window's edge on the tabs' side, and the band
+ * is the tab row's thickness there.  A back end without a header part
+ * paints nothing for it.
+ */
+static LumoVex_SeamRequest HeaderRequest(Tk_Window tkwin, Ttk_Box page, Ttk_State state) {
+    LumoVex_Side side = TabSide(tkwin);
+    Ttk_Box box = page;
+    int band = 0;
+    switch (side) {
+    case LumoVex_Side::Bottom:
+        band = Tk_Height(tkwin) - (page.y + page.height);
+        box.height += band;
+        break;
+    case LumoVex_Side::Left:
+        band = page.x;
+        box.x = 0;
+        box.width += band;
+        break;
+    case LumoVex_Side::Right:
+        band = Tk_Width(tkwin) - (page.x + page.width);
+        box.width += band;
+        break;
+    default:
+        band = page.y;
+        box.y = 0;
+        box.height += band;
+        break;
+    }
+    LumoVex_SeamRequest request = LumoVex_SeamRequestOf(LumoVex_Part::NotebookHeader, state, box);
+    request.gap = side;
+    request.band = band;
+    return request;
+}
+
+/* Its own draw: the header behind the tab row (NOTE-notebook-header),
+ * then the page. */
+static void NotebookClientElementDraw(void *clientData, void *, Tk_Window tkwin, Drawable d,
+                                      Ttk_Box box, Ttk_State state) {
+    const LumoVex_PartData *data = (const LumoVex_PartData *)clientData;
+    if (!LumoVex_SeamCanPaint(data->cache)) {
+        return;
+    }
+    LumoVex_SeamRequest header = HeaderRequest(tkwin, box, state);
+    if (header.band > 0) {
+        LumoVex_SeamDraw(data->cache, header, tkwin, d);
+    }
+    LumoVex_SeamDraw(data->cache, LumoVex_SeamRequestOf(data->row->part, state, box), tkwin, d);
+}
+
+static Ttk_ElementSpec NotebookClientElementSpec = {
+    TK_STYLE_VERSION_2, sizeof(LumoVex_PlainRecord), LumoVex_NoOptions,
+    LumoVex_PartSize, NotebookClientElementDraw
+};
+
 /* Columns: element, element procedures (null: the plain ones, no
  * options), cache entry, part, fill. */
 static const LumoVex_PartRow notebookRows[] = {
     {"Notebook.tab", &NotebookTabElementSpec, LUMOVEX_CACHE_FIRST, LumoVex_Part::NotebookTab,
      FillTab},
-    {"Notebook.client", NULL, LUMOVEX_CACHE_FIRST, LumoVex_Part::NotebookPage, NULL},
+    {"Notebook.client", &NotebookClientElementSpec, LUMOVEX_CACHE_FIRST,
+     LumoVex_Part::NotebookPage, NULL},
     LUMOVEX_END_OF_PARTS
 };
 

@@ -142,7 +142,9 @@ typedef struct LumoVex_SeamRequest {
     bool sunken;
     /* Label frames: the rows between the window's top and the box, which
      * show the window background behind the label.  Notebook tabs beside
-     * the page: how far the tab column's outer edge lies beyond the box. */
+     * the page: how far the tab column's outer edge lies beyond the box.
+     * Notebook headers: the tab row's thickness, on the tabs' side of the
+     * box (which holds the page and the tab row). */
     int band;
     /* Labels: the border width of a flat label, in pixels, and the
      * background colour under the shadow (16 bits a channel, as XColor). */

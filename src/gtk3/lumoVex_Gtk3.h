@@ -46,6 +46,7 @@ enum class Part {
   PanedSeparator,     // paned > separator
   FrameBorder,        // frame > border (.flat for Shadow::Flat)
   TreeHeader,         // treeview.view > header > button
+  ScrolledFrame,      // scrolledwindow.frame: the shadow round a scrolled view
   Count
 };
 

@@ -114,6 +114,9 @@ const PartRow kParts[] = {
     {Part::PanedSeparator, {"%paned.{o} > separator"}, Content::Bare, false, Cross::Fill},
     {Part::FrameBorder, {"%frame", "%frame > border{flat}"}, Content::Bare, false, Cross::Fill},
     {Part::TreeHeader, {"%treeview.view > header > {header}"}, Content::Bare, true, Cross::Fill},
+    // GtkScrolledWindow with a shadow draws its own node with .frame round
+    // the view (themes style .frame, not always frame > border).
+    {Part::ScrolledFrame, {"%scrolledwindow.frame"}, Content::Bare, false, Cross::Fill},
 };
 
 const PartRow *FindRow(Part part) {

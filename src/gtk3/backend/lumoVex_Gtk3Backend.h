@@ -32,7 +32,8 @@ void LumoVex_Gtk3SizeAround(const lumovex::gtk3::Request &request, int node, int
 Ttk_Padding LumoVex_Gtk3OwnInsets(const lumovex::gtk3::Request &request);
 
 /* Paints the request onto `drawable` of `tkwin` on Tk's connection;
- * `band` rows above a frame's border show the window background; with
+ * `band` rows above a frame's border show the window background (for a
+ * notebook header, the tab row's thickness on the tabs' side); with
  * `withInside`, a part that holds another (a combo box's button, its
  * arrow) paints that one too. */
 void LumoVex_Gtk3DrawPart(const lumovex::gtk3::Request &request, Tk_Window tkwin,

@@ -192,6 +192,41 @@ void PaintHolding(const Target &target, const g3::Request &request, g3::Part ins
     }
 }
 
+/* The header's margin box: the tab row's band on the tabs' side of the
+ * notebook frame's content, reaching into the page's room by the frame's
+ * insets on that side, which Ttk counts in the page's padding (see
+ * NOTE-notebook-header in lumoVex_Notebook.cpp). */
+g3::Box HeaderBox(const g3::Request &header, int band) {
+    g3::Request frame = header;
+    frame.part = g3::Part::NotebookPage;
+    g3::Insets insets = g3::PartCss(frame, 0).outside();
+    g3::Box box = header.box;
+    box.x += insets.left;
+    box.y += insets.top;
+    box.width -= insets.horizontal();
+    box.height -= insets.vertical();
+    switch (header.gap) {
+    case g3::Side::Bottom: box.y += box.height - band; box.height = band; break;
+    case g3::Side::Left: box.width = band; break;
+    case g3::Side::Right: box.x += box.width - band; box.width = band; break;
+    default: box.height = band; break;
+    }
+    return box;
+}
+
+/* GtkNotebook's frame goes round header and page together, the header
+ * inside it on the tabs' side; the page is painted over its own box next. */
+void PaintHeader(const Target &target, const g3::Request &request, int band) {
+    g3::Request frame = request;
+    frame.part = g3::Part::NotebookPage;
+    Paint(target, frame);
+    g3::Request header = request;
+    header.box = HeaderBox(request, band);
+    if (header.box.width > 0 && header.box.height > 0) {
+        Paint(target, header);
+    }
+}
+
 }  // namespace
 
 void LumoVex_Gtk3DrawPart(const g3::Request &request, Tk_Window tkwin, Drawable drawable,
@@ -228,6 +263,9 @@ void LumoVex_Gtk3DrawPart(const g3::Request &request, Tk_Window tkwin, Drawable 
             Paint(target, window);
         }
         Paint(target, request);
+        return;
+    case g3::Part::NotebookHeader:
+        PaintHeader(target, request, band);
         return;
     case g3::Part::ScaleTrough: {
         Paint(target, request);

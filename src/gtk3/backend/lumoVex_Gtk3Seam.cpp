@@ -84,7 +84,7 @@ const PartRow partRows[] = {
      LUMOVEX_SEAM_READONLY},
     {LumoVex_Part::ToolToggleButton, g3::Part::ToolButton, Sizing::Around, 0},
     /* GtkScrolledWindow's sunken frame round a tree view. */
-    {LumoVex_Part::TreeField, g3::Part::FrameBorder, Sizing::Around, 0},
+    {LumoVex_Part::TreeField, g3::Part::ScrolledFrame, Sizing::Around, 0},
     /* Where a spin button's text starts: its entry's padding. */
     {LumoVex_Part::SpinInset, g3::Part::SpinEntry, Sizing::Inset, 0},
     /* GTK 3 themes fill a selected row flat: the row's colour stays. */
