@@ -256,6 +256,13 @@ namespace eval ttk::theme::lumovex::priv {
     # One back end's own layouts: {TOOLKIT STYLE LAYOUT}, set after those
     # above.  GTK 3's spin button puts its two buttons side by side after
     # the entry, "-" before "+".
+    # One back end's own settings: {TOOLKIT STYLES {OPTION VALUE ...}}, set
+    # after those above.  GTK 3's combo box pads its text cell by the cell
+    # renderer's 2 pixels and widens it no further.
+    variable toolkitSettings {
+        gtk3 TMenubutton {-padding {2 2 2 2}}
+    }
+
     variable toolkitLayouts {
         gtk3 TSpinbox {
             Spinbox.field -side top -sticky we -children {
@@ -343,6 +350,12 @@ proc ttk::theme::lumovex::priv::ConfigureStyles {} {
     foreach {needs style layout} $layoutTable {
         if {[Registered $needs $elements]} {
             SetOwnValue layout $style {} $layout
+        }
+    }
+    variable toolkitSettings
+    foreach {toolkit styles settings} $toolkitSettings {
+        if {$toolkit eq [::ttk::theme::lumovex::toolkit]} {
+            SetAll configure [list $styles $settings]
         }
     }
     variable toolkitLayouts

@@ -47,6 +47,8 @@ enum class Part {
   FrameBorder,        // frame > border (.flat for Shadow::Flat)
   TreeHeader,         // treeview.view > header > button
   ScrolledFrame,      // scrolledwindow.frame: the shadow round a scrolled view
+  CheckLabel,         // checkbutton > label: its margins beside the indicator
+  RadioLabel,         // radiobutton > label
   Count
 };
 

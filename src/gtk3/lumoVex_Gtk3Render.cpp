@@ -117,6 +117,8 @@ const PartRow kParts[] = {
     // GtkScrolledWindow with a shadow draws its own node with .frame round
     // the view (themes style .frame, not always frame > border).
     {Part::ScrolledFrame, {"%scrolledwindow.frame"}, Content::Bare, false, Cross::Fill},
+    {Part::CheckLabel, {"%checkbutton.text-button > (check|*%label)"}, Content::Bare, false, Cross::Fill},
+    {Part::RadioLabel, {"%radiobutton.text-button > (radio|*%label)"}, Content::Bare, false, Cross::Fill},
 };
 
 const PartRow *FindRow(Part part) {

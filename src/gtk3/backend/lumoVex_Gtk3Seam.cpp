@@ -69,11 +69,12 @@ const PartRow partRows[] = {
     {LumoVex_Part::PanedSeparator, g3::Part::PanedSeparator, Sizing::Outer, 0},
     {LumoVex_Part::FrameBorder, g3::Part::FrameBorder, Sizing::Around, 0},
     {LumoVex_Part::TreeHeader, g3::Part::TreeHeader, Sizing::Around, 0},
-    /* GTK 3 draws a button's and a check button's focus inside the
-     * widget's own box: no room of its own. */
+    /* GTK 3 draws a button's focus inside the button: no room of its own. */
     {LumoVex_Part::ButtonFocus, NONE, Sizing::Nothing, 0},
-    {LumoVex_Part::CheckFocus, NONE, Sizing::Nothing, 0},
-    {LumoVex_Part::RadioFocus, NONE, Sizing::Nothing, 0},
+    /* Round a check or radio button's label: the label node's margins
+     * (Adwaita keeps 4 pixels after it). */
+    {LumoVex_Part::CheckFocus, g3::Part::CheckLabel, Sizing::Inset, 0},
+    {LumoVex_Part::RadioFocus, g3::Part::RadioLabel, Sizing::Inset, 0},
     /* GTK 3.14 took the resize grip out of GtkWindow: the window shows. */
     {LumoVex_Part::SizeGrip, NONE, Sizing::Nothing, 0},
     /* A label with a relief: GTK 3 frames it as a GtkFrame would. */
