@@ -72,12 +72,20 @@ void FreePicture(const LumoVex_KeptPicture *picture) {
 }
 
 /*
- * A CSS provider put over the theme (setStyle -css, an application's own)
- * restyles every context without a settings change: a context of the
- * screen's, never used to paint, says so with its "changed" signal.
+ * A CSS provider put over the theme or taken off (setStyle -css, an
+ * application's own) restyles every context without a settings change: a
+ * context of the screen's, never used to paint, says so with its
+ * "changed" signal.  GTK signals a change only of a style it has computed,
+ * so the watcher's is read again after each.
  */
-void CssChanged(GtkStyleContext *, gpointer) {
+void ReadStyle(GtkStyleContext *context) {
+    GdkRGBA colour;
+    gtk_style_context_get_color(context, gtk_style_context_get_state(context), &colour);
+}
+
+void CssChanged(GtkStyleContext *context, gpointer) {
     LumoVex_LookCacheChanged();
+    ReadStyle(context);
 }
 
 void WatchCss(void) {
@@ -92,6 +100,7 @@ void WatchCss(void) {
     gtk_widget_path_unref(path);
     gtk_style_context_set_screen(watcher, gdk_screen_get_default());
     g_signal_connect(watcher, "changed", G_CALLBACK(CssChanged), NULL);
+    ReadStyle(watcher);
 }
 
 const Connection *ConnectionOf(Display *display) {
