@@ -75,7 +75,7 @@ void FreePicture(const LumoVex_KeptPicture *picture) {
  * A CSS provider put over the theme or taken off (setStyle -css, an
  * application's own) restyles every context without a settings change: a
  * context of the screen's, never used to paint, says so with its
- * "changed" signal.  GTK signals a change only of a style it has computed,
+ * "changed" signal, and the renderer builds its contexts afresh.  GTK signals a change only of a style it has computed,
  * so the watcher's is read again after each.
  */
 void ReadStyle(GtkStyleContext *context) {
@@ -85,6 +85,8 @@ void ReadStyle(GtkStyleContext *context) {
 
 void CssChanged(GtkStyleContext *context, gpointer) {
     LumoVex_LookCacheChanged();
+    /* The renderer's paths name the scroll bar steppers the CSS asks for. */
+    g3::Invalidate();
     ReadStyle(context);
 }
 
