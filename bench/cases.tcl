@@ -4,7 +4,7 @@
 # new sizes or values: a frame is the change, Tk's redisplay (update
 # idletasks, or update where the window manager's answer must come in) and
 # one round trip per connection.  Each is timed in lumovex (with its look
-# cache and without), in clam in the same process, and in bench/gtk2cases
+# cache, with every draw a miss, and without), in clam in the same process, and in bench/gtk2cases
 # (bench/gtk3cases when the package paints with GTK 3), a GTK program with
 # the same widgets in a window each on screen 1 of the same server, batch by batch in turn so that drift in the machine's
 # speed hits all alike.
@@ -182,12 +182,13 @@ proc cases::gtkFrames {gtk frames batches} {
 }
 
 # {times: theme -> us per frame ..., hits and misses per lumovex frame}.
-# Themes: lumovex, lumovex-nocache (where the build has the cache), clam,
+# Themes: lumovex, lumovex-miss and lumovex-nocache (where the build has
+# the cache), clam,
 # gtk2 (where the GTK 2 program starts).
 proc cases::run {case rounds batches frames} {
     set top [${case}Build]
     update
-    set themes [expr {$::haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}]
+    set themes [expr {$::haveLookCache ? {lumovex lumovex-miss lumovex-nocache clam} : {lumovex clam}}]
     set gtk [startGtk $case]
     set times [dict create]
     set hits 0
@@ -241,7 +242,8 @@ proc cases::print {case result rounds batches frames} {
     set gtk2 [expr {[dict exists $times gtk2] ? [median [dict get $times gtk2]] : ""}]
     set gtkName [gtkName]
     puts [format "  %-24s %9s %9s %9s %19s" "" "us" "x clam" "x $gtkName" "spread"]
-    foreach {name key} [list lumovex lumovex "lumovex, no look cache" lumovex-nocache clam clam \
+    foreach {name key} [list lumovex lumovex "lumovex, every draw a miss" lumovex-miss \
+            "lumovex, no look cache" lumovex-nocache clam clam \
             "$gtkName program" gtk2] {
         if {![dict exists $times $key]} {
             continue

@@ -105,6 +105,21 @@ void WatchCss(void) {
     ReadStyle(watcher);
 }
 
+/* A server without 32-bit pixmaps would refuse the pictures with an X
+ * error, which ends a Tk application. */
+bool HasPixmapDepth32(Display *display) {
+    int count = 0;
+    XPixmapFormatValues *formats = XListPixmapFormats(display, &count);
+    bool found = false;
+    for (int i = 0; i < count; i++) {
+        found = found || formats[i].depth == 32;
+    }
+    if (formats) {
+        XFree(formats);
+    }
+    return found;
+}
+
 const Connection *ConnectionOf(Display *display) {
     for (const Connection &c : Connections()) {
         if (c.display == display) {
@@ -113,7 +128,7 @@ const Connection *ConnectionOf(Display *display) {
     }
     int event, error;
     Connection connection = {display, NULL};
-    if (XRenderQueryExtension(display, &event, &error)) {
+    if (XRenderQueryExtension(display, &event, &error) && HasPixmapDepth32(display)) {
         connection.argb = XRenderFindStandardFormat(display, PictStandardARGB32);
     }
     XExtCodes *codes = XAddExtension(display);
@@ -208,12 +223,8 @@ Picture PaintPicture(const LumoVex_Gtk3Target &target, const Connection &connect
 }
 
 /* The picture goes with its box `overhang` pixels in from its corner. */
-void Composite(const LumoVex_Gtk3Target &target, Picture picture, const g3::Box &box,
-               int overhang, int width, int height) {
-    XRenderPictFormat *format = XRenderFindVisualFormat(target.display, target.visual);
-    if (format == NULL) {
-        return;
-    }
+void Composite(const LumoVex_Gtk3Target &target, XRenderPictFormat *format, Picture picture,
+               const g3::Box &box, int overhang, int width, int height) {
     Picture onto = XRenderCreatePicture(target.display, target.drawable, format, 0, NULL);
     XRenderComposite(target.display, PictOpOver, picture, None, onto, 0, 0, 0, 0,
                      box.x - overhang, box.y - overhang, width, height);
@@ -228,8 +239,11 @@ void LumoVex_Gtk3PaintLook(const LumoVex_Gtk3Target &target, const g3::Request &
         LumoVex_LookCacheTakes(request.box.width, request.box.height)) {
         connection = ConnectionOf(target.display);
     }
-    if (connection == NULL || connection->argb == NULL ||
-        XRenderFindVisualFormat(target.display, target.visual) == NULL) {
+    XRenderPictFormat *format = NULL;
+    if (connection != NULL && connection->argb != NULL) {
+        format = XRenderFindVisualFormat(target.display, target.visual);
+    }
+    if (format == NULL) {
         PaintStraight(target, request);
         return;
     }
@@ -239,7 +253,7 @@ void LumoVex_Gtk3PaintLook(const LumoVex_Gtk3Target &target, const g3::Request &
     const LumoVex_KeptLook *kept = LumoVex_LookCacheFind(&look, &slot);
     if (kept != NULL) {
         const LumoVex_KeptPicture &picture = kept->pixmap;
-        Composite(target, (Picture)picture.xid, request.box,
+        Composite(target, format, (Picture)picture.xid, request.box,
                   (picture.width - request.box.width) / 2, picture.width, picture.height);
         return;
     }
@@ -254,7 +268,7 @@ void LumoVex_Gtk3PaintLook(const LumoVex_Gtk3Target &target, const g3::Request &
         PaintStraight(target, request);
         return;
     }
-    Composite(target, picture, request.box, overhang, width, height);
+    Composite(target, format, picture, request.box, overhang, width, height);
     LumoVex_Look after;
     memset(&after, 0, sizeof(after));
     LumoVex_KeptPicture keep = {target.display, target.screen, (Pixmap)picture, width, height};
