@@ -49,7 +49,13 @@
 #   -mode counts                      prints round trips and mallocs per draw
 #   -mode animation|resize|scroll     prints that frame case's rows (5.) alone
 #   -mode miss ?-rounds N? ...        prints where a redraw that misses the
-#                                     look cache spends its time
+#                                     look cache spends its time, against
+#                                     hits, the cache off and clam
+#
+# Under GTK 3 (LUMOVEX_GTK=3) the bench extension is lumovexbench3, which
+# has no element draws or floors: -mode load, animation, resize, scroll and
+# miss run (the frame cases against bench/gtk3cases), not -mode counts nor
+# the whole table.
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
