@@ -41,7 +41,7 @@
 # round trip per connection, so what the server still has to do is counted.
 #
 # Other modes, used by the driver itself in child processes:
-#   -mode load -what lumovex|floor|none ?-fonts warm?
+#   -mode load -what lumovex|floor|clam|none ?-fonts warm?
 #                                     prints the microseconds of one load
 #                                     (none: the process without a load,
 #                                     whose instructions the load counts
@@ -49,10 +49,16 @@
 #   -mode counts                      prints round trips and mallocs per draw
 #   -mode animation|resize|scroll     prints that frame case's rows (5.) alone
 #   -mode miss ?-rounds N? ...        prints where a redraw that misses the
-#                                     look cache spends its time
+#                                     look cache spends its time, against
+#                                     hits, the cache off and clam
 #   -mode callgrind                   prints the callgrind instruction counts
 #                                     alone: per element draw, per widget
 #                                     of the mix, per frame of each case
+#
+# Under GTK 3 (LUMOVEX_GTK=3) the bench extension is lumovexbench3, which
+# has no element draws or floors: -mode load, animation, resize, scroll and
+# miss run (the frame cases against bench/gtk3cases), not -mode counts, the
+# callgrind mode's element draws nor the whole table.
 
 set opts [dict create -build {} -benchlib {} -rounds 5 -batches 5 -redraws 4 \
     -draws 200 -loads 9 -mode main -what {} -fonts cold -label {}]
@@ -73,6 +79,22 @@ foreach name {ttk::theme::lumovex lumovex} {
     if {[package provide $name] eq ""} { package forget $name }
 }
 set auto_path [linsert $auto_path 0 $build]
+
+# The bench extension for the back end the package loaded: lumovexbench
+# links GTK 2, which cannot join a process that has GTK 3, so a GTK 3
+# process loads lumovexbench3, which has the redraws, round trips and
+# counts only (no element draws or floors).
+proc gtk3InUse {} {
+    expr {[info commands ::ttk::theme::lumovex::toolkit] ne "" &&
+          [ttk::theme::lumovex::toolkit] eq "gtk3"}
+}
+proc loadBench {} {
+    if {[gtk3InUse]} {
+        load [file join $::benchlib liblumovexbench3.so] Lumovexbench3
+    } else {
+        load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    }
+}
 
 proc median {values} {
     set s [lsort -real $values]
@@ -133,8 +155,11 @@ if {${-mode} eq "load"} {
             load [file join $benchlib liblumovexbench.so] Lumovexbench
             if {![lumovexbench::gtkinit]} { puts stderr "GTK did not start"; exit 1 }
         }
+        clam {
+            ttk::style theme use clam
+        }
         none {}
-        default { puts stderr "bench.tcl: -what lumovex|floor|none"; exit 2 }
+        default { puts stderr "bench.tcl: -what lumovex|floor|clam|none"; exit 2 }
     }
     update
     puts [expr {[clock microseconds] - $t0}]
@@ -250,10 +275,11 @@ proc lookCounts {} {
 }
 
 # A theme of the redraw rows: lumovex-nocache is lumovex with its look
-# cache off.
+# cache off, lumovex-miss with its cache emptied before every lookup.
 proc useTheme {theme widgets} {
-    lookCache [expr {$theme eq "lumovex-nocache" ? "off" : "on"}]
-    if {$theme eq "lumovex-nocache"} {
+    lookCache [switch -- $theme lumovex-nocache {string cat off} lumovex-miss {string cat miss} \
+        default {string cat on}]
+    if {$theme in {lumovex-nocache lumovex-miss}} {
         set theme lumovex
     }
     ttk::style theme use $theme
@@ -332,7 +358,7 @@ if {${-mode} in $cases::names} {
     wm geometry . 200x100+0+0
     package require ttk::theme::lumovex
     ttk::style theme use lumovex
-    load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    loadBench
     set haveLookCache [hasLookCache]
     update
     set result [cases::run ${-mode} ${-rounds} ${-batches} $caseFrames]
@@ -355,7 +381,7 @@ proc startMeasuringChild {} {
     wm geometry . 1024x768+0+0
     package require ttk::theme::lumovex
     ttk::style theme use lumovex
-    load [file join $::benchlib liblumovexbench.so] Lumovexbench
+    loadBench
     update
     return [makeProbe]
 }
@@ -426,7 +452,7 @@ if {${-mode} eq "miss"} {
     set nWidgets [llength $widgets]
     set counting [expr {![catch {lumovexbench::counters}]}]
     set serverPid [expr {[info exists env(LUMOVEX_XSERVER_PID)] ? $env(LUMOVEX_XSERVER_PID) : ""}]
-    set themes {lumovex-nocache lumovex}
+    set themes {lumovex-nocache lumovex-miss lumovex clam}
     array set sum {}
     foreach theme [list {*}$themes gtk2] {
         foreach key {client server tk gdk tkwait gdkwait} { set sum($theme,$key) 0.0 }
@@ -694,6 +720,12 @@ proc note {text} { puts stderr "bench: $text" }
 proc runChild {args} {
     global build benchlib
     return [exec [info nameofexecutable] [info script] -build $build -benchlib $benchlib {*}$args]
+}
+
+# The whole table needs the element draws of the GTK 2 bench extension.
+if {[info exists env(LUMOVEX_GTK)] && $env(LUMOVEX_GTK) eq "3"} {
+    puts stderr "bench.tcl: under GTK 3 the bench runs -mode miss, animation, resize, scroll and load"
+    exit 2
 }
 
 # 3. Load, in fresh processes, lumovex and floor alternating; once as the

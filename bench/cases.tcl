@@ -4,9 +4,9 @@
 # new sizes or values: a frame is the change, Tk's redisplay (update
 # idletasks, or update where the window manager's answer must come in) and
 # one round trip per connection.  Each is timed in lumovex (with its look
-# cache and without), in clam in the same process, and in bench/gtk2cases,
-# a GTK 2 program with the same widgets in a window each on screen 1 of
-# the same server, batch by batch in turn so that drift in the machine's
+# cache, with every draw a miss, and without), in clam in the same process, and in bench/gtk2cases
+# (bench/gtk3cases when the package paints with GTK 3), a GTK program with
+# the same widgets in a window each on screen 1 of the same server, batch by batch in turn so that drift in the machine's
 # speed hits all alike.
 #
 #   animation  50 progress bars and 50 scales taking new values every frame
@@ -158,10 +158,15 @@ proc cases::timeFrames {case start frames} {
     return [expr {([clock microseconds] - $t0) / double($frames)}]
 }
 
-# The GTK 2 program of a case, started on screen 1 of Tk's server.
+# The GTK program of a case, of the GTK the package paints with
+# (bench/gtk2cases or bench/gtk3cases), started on screen 1 of Tk's server.
+proc cases::gtkName {} {
+    expr {[gtk3InUse] ? "GTK 3" : "GTK 2"}
+}
 proc cases::startGtk {case} {
     set display [regsub {\.\d+$} $::env(DISPLAY) {}].1
-    set gtk [open |[list [file join $::benchlib gtk2cases] --display $display $case 2>@stderr] r+]
+    set program [expr {[gtk3InUse] ? "gtk3cases" : "gtk2cases"}]
+    set gtk [open |[list [file join $::benchlib $program] --display $display $case 2>@stderr] r+]
     fconfigure $gtk -buffering line
     if {[gets $gtk line] < 0 || $line ne "ready"} {
         catch {close $gtk}
@@ -177,12 +182,13 @@ proc cases::gtkFrames {gtk frames batches} {
 }
 
 # {times: theme -> us per frame ..., hits and misses per lumovex frame}.
-# Themes: lumovex, lumovex-nocache (where the build has the cache), clam,
+# Themes: lumovex, lumovex-miss and lumovex-nocache (where the build has
+# the cache), clam,
 # gtk2 (where the GTK 2 program starts).
 proc cases::run {case rounds batches frames} {
     set top [${case}Build]
     update
-    set themes [expr {$::haveLookCache ? {lumovex lumovex-nocache clam} : {lumovex clam}}]
+    set themes [expr {$::haveLookCache ? {lumovex lumovex-miss lumovex-nocache clam} : {lumovex clam}}]
     set gtk [startGtk $case]
     set times [dict create]
     set hits 0
@@ -234,9 +240,11 @@ proc cases::print {case result rounds batches frames} {
     puts "median of [expr {$rounds * $batches}] batches of $frames frames; min-max in brackets)"
     set clam [median [dict get $times clam]]
     set gtk2 [expr {[dict exists $times gtk2] ? [median [dict get $times gtk2]] : ""}]
-    puts [format "  %-24s %9s %9s %9s %19s" "" "us" "x clam" "x GTK 2" "spread"]
-    foreach {name key} {lumovex lumovex "lumovex, no look cache" lumovex-nocache clam clam
-            "GTK 2 program" gtk2} {
+    set gtkName [gtkName]
+    puts [format "  %-24s %9s %9s %9s %19s" "" "us" "x clam" "x $gtkName" "spread"]
+    foreach {name key} [list lumovex lumovex "lumovex, every draw a miss" lumovex-miss \
+            "lumovex, no look cache" lumovex-nocache clam clam \
+            "$gtkName program" gtk2] {
         if {![dict exists $times $key]} {
             continue
         }
@@ -250,7 +258,7 @@ proc cases::print {case result rounds batches frames} {
             "\[[format %.0f [lindex $values 0]]-[format %.0f [lindex $values end]]\]"]
     }
     if {$gtk2 eq ""} {
-        puts "  (the GTK 2 program did not start)"
+        puts "  (the $gtkName program did not start)"
     }
     if {$::haveLookCache} {
         puts [format "  look cache per lumovex frame: %.1f hits, %.1f misses" $hits $misses]

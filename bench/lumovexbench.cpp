@@ -24,7 +24,13 @@
  *   number of X replies waited for on each connection and of malloc-family
  *   calls, so the driver can report round trips and allocations per draw.
  */
+#ifdef BENCH_GTK3
+/* The GTK 3 build, lumovexbench3: the redraws, round trips and counts
+ * alone, for a process that has GTK 3, which GTK 2 cannot join. */
+#include "lumoVex_Tk.h"
+#else
 #include "gtk2/lumoVex_Gtk2.h"  /* Tcl, Tk, Ttk and GTK in the order the package uses */
+#endif
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -55,10 +61,17 @@ static double NowUs(void) {
     return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
 }
 
+#ifdef BENCH_GTK3
+/* GTK 3 draws on Tk's connection; its own only reads settings. */
+static Display *GdkXDisplay(void) {
+    return NULL;
+}
+#else
 static Display *GdkXDisplay(void) {
     GdkDisplay *display = gdk_display_get_default();
     return display ? GDK_DISPLAY_XDISPLAY(display) : NULL;
 }
+#endif
 
 /* One round trip on each connection: everything asked so far is done. */
 static void SyncAll(Display *tkDisplay) {
@@ -207,6 +220,7 @@ static int RedrawCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     return TCL_OK;
 }
 
+#ifndef BENCH_GTK3
 /* ---------------------------------------------------------------------
  * The loaded package's library file and where it is mapped, for the GOT
  * slots of its GTK paint calls.
@@ -894,6 +908,8 @@ static int GtkInitCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     return TCL_OK;
 }
 
+#endif  /* BENCH_GTK3 */
+
 /* ---------------------------------------------------------------------
  * counters: {tk REPLIES gdk REPLIES mallocs N tkwait US gdkwait US} from
  * the preloaded counter library (US: microseconds spent waiting for those
@@ -934,15 +950,21 @@ static int SyncCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
     return TCL_OK;
 }
 
+#ifdef BENCH_GTK3
+BENCH_EXPORT int Lumovexbench3_Init(Tcl_Interp *interp) {
+#else
 BENCH_EXPORT int Lumovexbench_Init(Tcl_Interp *interp) {
+#endif
     if (Tcl_InitStubs(interp, "8.6-", 0) == NULL || Tk_InitStubs(interp, "8.6-", 0) == NULL ||
         Ttk_InitStubs(interp) == NULL) {
         return TCL_ERROR;
     }
     Tcl_CreateObjCommand(interp, "lumovexbench::redraw", RedrawCmd, NULL, NULL);
+#ifndef BENCH_GTK3
     Tcl_CreateObjCommand(interp, "lumovexbench::draw", DrawCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::floor", FloorCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::gtkinit", GtkInitCmd, NULL, NULL);
+#endif
     Tcl_CreateObjCommand(interp, "lumovexbench::counters", CountersCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::sync", SyncCmd, NULL, NULL);
     Tcl_CreateObjCommand(interp, "lumovexbench::counted", CountedCmd, NULL, NULL);

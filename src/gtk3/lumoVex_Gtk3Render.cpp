@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace lumovex {
 namespace gtk3 {
@@ -237,8 +238,56 @@ std::string FillPath(const char *path, const Request &request) {
   return out;
 }
 
+// NOTE-context-memo: sizes and paints ask for the same few contexts over
+// and over (every Ttk layout sizes every element), and filling a path and
+// parsing it costs more than the paint of a kept look.  So the context a
+// path table entry gives is remembered by the entry and by what FillPath
+// and StateFlags read of the request; Invalidate forgets it with the
+// contexts themselves.
+struct ContextKey {
+  const char *path;
+  unsigned state;
+  int orient, gap, shadow, fill, index, count;
+  bool operator==(const ContextKey &o) const {
+    return std::memcmp(this, &o, sizeof o) == 0;
+  }
+};
+
+struct ContextKeyHash {
+  size_t operator()(const ContextKey &key) const {
+    size_t hash = std::hash<const void *>()(key.path);
+    for (int value : {int(key.state), key.orient, key.gap, key.shadow, key.fill, key.index, key.count})
+      hash = hash * 1000003u ^ size_t(unsigned(value));
+    return hash;
+  }
+};
+
+std::unordered_map<ContextKey, GtkStyleContext *, ContextKeyHash> &Remembered() {
+  static auto &remembered = *new std::unordered_map<ContextKey, GtkStyleContext *, ContextKeyHash>;
+  return remembered;
+}
+
+ContextKey KeyOf(const char *path, const Request &request) {
+  ContextKey key;
+  std::memset(&key, 0, sizeof key);  // padding too: keys compare as memory
+  key.path = path;
+  key.state = request.state;
+  key.orient = int(request.orient);
+  key.gap = int(request.gap);
+  key.shadow = int(request.shadow);
+  key.fill = request.value <= 0.0 ? 0 : request.value >= 1.0 ? 2 : 1;
+  key.index = request.index;
+  key.count = request.count;
+  return key;
+}
+
 GtkStyleContext *ContextFor(const char *path, const Request &request) {
-  return NodeContext(FillPath(path, request), StateFlags(request.state));
+  ContextKey key = KeyOf(path, request);
+  auto found = Remembered().find(key);
+  if (found != Remembered().end()) return found->second;
+  GtkStyleContext *context = NodeContext(FillPath(path, request), StateFlags(request.state));
+  Remembered().emplace(key, context);
+  return context;
 }
 
 Insets ToInsets(const GtkBorder &border) {
@@ -250,7 +299,25 @@ Insets ToInsets(const GtkBorder &border) {
   return insets;
 }
 
+// A context's boxes, read once: its style changes only with the theme, a
+// setting or CSS put over the theme, all of which end in Invalidate
+// (NOTE-context-memo).
+std::unordered_map<GtkStyleContext *, CssBox> &ReadBoxes() {
+  static auto &boxes = *new std::unordered_map<GtkStyleContext *, CssBox>;
+  return boxes;
+}
+
+CssBox ReadCssAfresh(GtkStyleContext *context);
+
 CssBox ReadCss(GtkStyleContext *context) {
+  auto found = ReadBoxes().find(context);
+  if (found != ReadBoxes().end()) return found->second;
+  CssBox box = ReadCssAfresh(context);
+  ReadBoxes().emplace(context, box);
+  return box;
+}
+
+CssBox ReadCssAfresh(GtkStyleContext *context) {
   GtkStateFlags flags = gtk_style_context_get_state(context);
   CssBox box;
   GtkBorder border;
@@ -428,9 +495,27 @@ bool WantsFocusOutline(unsigned state) {
 
 }  // namespace
 
+namespace {
+
+// The steppers each orientation's scroll bar node asks for, read once
+// (NOTE-context-memo); `known` is cleared by Invalidate.
+struct KnownSteppers {
+  bool known[2] = {false, false};
+  Steppers steppers[2];
+};
+
+KnownSteppers &Known() {
+  static KnownSteppers known;
+  return known;
+}
+
+}  // namespace
+
 Steppers ScrollbarSteppers(Orient orient) {
   Steppers steppers;
   if (!gdk_display_get_default()) return steppers;
+  int which = orient == Orient::Horizontal ? 0 : 1;
+  if (Known().known[which]) return Known().steppers[which];
   Request request;
   request.orient = orient;
   GtkStyleContext *scrollbar = ContextFor("%scrollbar.{o}", request);
@@ -441,6 +526,8 @@ Steppers ScrollbarSteppers(Orient orient) {
   steppers.secondaryForward = b;
   steppers.secondaryBackward = c;
   steppers.forward = d;
+  Known().known[which] = true;
+  Known().steppers[which] = steppers;
   return steppers;
 }
 
@@ -647,7 +734,12 @@ Rgba Background(Part part, unsigned state) {
   return result;
 }
 
-void Invalidate() { DropNodeCache(); }
+void Invalidate() {
+  Remembered().clear();
+  ReadBoxes().clear();
+  Known() = KnownSteppers();
+  DropNodeCache();
+}
 
 }  // namespace gtk3
 }  // namespace lumovex

@@ -18,6 +18,7 @@
  *   centres it at its own size, which the draw does.
  */
 #include "lumoVex_Gtk3Backend.h"
+#include "lumoVex_Gtk3Looks.h"
 
 #include <algorithm>
 
@@ -124,24 +125,19 @@ namespace {
 
 /* The target of the draws: Tk's drawable (Ttk's buffer, as large as the
  * window) on Tk's connection. */
-struct Target {
-    Display *display;
-    Drawable drawable;
-    Visual *visual;
-    int width, height;
-};
+using Target = LumoVex_Gtk3Target;
 
 Target TargetOf(Tk_Window tkwin, Drawable drawable, const g3::Box &box) {
-    Target target = {Tk_Display(tkwin), drawable, Tk_Visual(tkwin), Tk_Width(tkwin),
-                     Tk_Height(tkwin)};
+    Target target = {Tk_Display(tkwin), drawable,        Tk_Visual(tkwin), Tk_ScreenNumber(tkwin),
+                     Tk_Depth(tkwin),   Tk_Width(tkwin), Tk_Height(tkwin)};
     target.width = std::max(target.width, box.x + box.width);
     target.height = std::max(target.height, box.y + box.height);
     return target;
 }
 
+/* Through the look cache (lumoVex_Gtk3Looks.h). */
 void Paint(const Target &target, const g3::Request &request) {
-    g3::RenderToDrawable(target.display, target.drawable, target.visual, target.width,
-                         target.height, request);
+    LumoVex_Gtk3PaintLook(target, request);
 }
 
 /* GtkRange's highlight runs from the trough's start (its end when the
