@@ -113,6 +113,13 @@ struct Rgba {
 // Opens GTK 3 on the default display if no one has; false without one.
 bool Initialise();
 
+// GDK's window scale: GDK_SCALE, else the XSETTINGS manager's
+// Gdk/WindowScalingFactor; 1 without a display.  Every box, size and CSS
+// length below is in device pixels: at scale 2 the renderer paints each
+// node at twice its CSS size, with the theme's scale-2 images and icons,
+// as GTK 3 paints a window of that scale.
+int WindowScale();
+
 // Paints the request with the current GTK 3 theme; false for a part that
 // has nothing to draw or an empty box.
 bool Render(cairo_t *cr, const Request &request);
