@@ -396,16 +396,23 @@ Size NodeOuterSize(const CssBox &css, int fallback) {
 // what the own node holds: the size GTK measures for them.
 Size NestedSize(const PartRow &row, const Request &request, int from);
 
+// GTK centres in whole logical pixels: at scale 2 an odd logical space
+// leaves its odd pixel after the node, never splits it.
+int CentreOffset(int space) {
+  const int scale = WindowScale();
+  return space / scale / 2 * scale;
+}
+
 Box AcrossAtOwnSize(const PartRow &row, const Request &request, const Box &parentContent, bool centre) {
   Size want = NestedSize(row, request, PathDepth(row) - 1);
   Box box = parentContent;
   if (request.orient == Orient::Horizontal) {
     int height = std::min(want.height, box.height);
-    box.y += centre ? (box.height - height) / 2 : box.height - height;
+    box.y += centre ? CentreOffset(box.height - height) : box.height - height;
     box.height = height;
   } else {
     int width = std::min(want.width, box.width);
-    box.x += centre ? (box.width - width) / 2 : box.width - width;
+    box.x += centre ? CentreOffset(box.width - width) : box.width - width;
     box.width = width;
   }
   return box;
