@@ -121,7 +121,10 @@ bool Initialise();
 int WindowScale();
 
 // Paints the request with the current GTK 3 theme; false for a part that
-// has nothing to draw or an empty box.
+// has nothing to draw or an empty box.  `cr` draws in device pixels; at a
+// window scale, a theme's images come out as GTK's own only on a surface
+// whose device scale is the window's (RenderToDrawable makes one), since
+// GTK draws them at the target's device resolution.
 bool Render(cairo_t *cr, const Request &request);
 
 // Paints onto an X drawable of the caller's own connection through a
