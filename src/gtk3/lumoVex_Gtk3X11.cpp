@@ -20,8 +20,8 @@ bool RenderToDrawable(Display *display, Drawable drawable, Visual *visual, int d
     return false;
   }
   // The surface has GDK's window scale as its device scale, as GDK gives a
-  // scaled window's: what GTK renders through an intermediate surface
-  // (blurred shadows, groups) is then made at device resolution rather
+  // scaled window's: what GTK draws at its target's device resolution (the
+  // theme's images, blurred shadows) is then made at full resolution rather
   // than scaled up.  The context starts in device pixels, as Render wants.
   const int scale = WindowScale();
   cairo_surface_set_device_scale(surface, scale, scale);
