@@ -83,8 +83,41 @@ proc ttk::theme::lumovex::priv::ParsePangoFont {description} {
     dict create family $family size $size weight $weight slant $slant
 }
 
-# GTK's resolution in dots per inch: gtk-xft-dpi is 1024 times the value,
-# or -1 when unset, and Pango then assumes 96.
+# ---------------------------------------------------------------------------
+# The window scale: GTK 3 draws a HiDPI desktop's windows at 2 (GDK_SCALE,
+# or the XSETTINGS manager's Gdk/WindowScalingFactor), text included.
+# ---------------------------------------------------------------------------
+
+namespace eval ttk::theme::lumovex::priv {
+    # [tk scaling] when the package loaded, what it was before lumovex set
+    # one, and what lumovex set ("" while it sets none): a scaling the
+    # application chose is left alone.  Kept when the library is sourced
+    # again.
+    variable scalingAtLoad
+    variable scalingBefore
+    variable scalingApplied
+    if {![info exists scalingAtLoad]} {
+        set scalingAtLoad [tk scaling]
+        set scalingBefore ""
+        set scalingApplied ""
+    }
+}
+
+# GTK's window scale: 1 under GTK 2, which has none, or without GTK.
+proc ttk::theme::lumovex::priv::WindowScale {} {
+    set scale [Ask 1 priv::windowScale]
+    if {![string is integer -strict $scale] || $scale < 1} {
+        return 1
+    }
+    return $scale
+}
+
+# GTK's resolution in device pixels per inch: gtk-xft-dpi is 1024 times
+# the value, or -1 when unset, and Pango then assumes 96; GTK 3 multiplies
+# a set one by GDK_DPI_SCALE, and draws text at the window scale over
+# that.  GDK 3 keeps gtk-xft-dpi at the manager's Gdk/UnscaledDPI when the
+# scale comes from XSETTINGS; under GDK_SCALE it is the manager's Xft/DPI
+# (already scaled on a HiDPI desktop), which GTK 3 scales once more.
 proc ttk::theme::lumovex::priv::GtkDpi {} {
     set dpi [Gtk setting gtk-xft-dpi integer ""]
     if {$dpi eq ""} {
@@ -92,10 +125,63 @@ proc ttk::theme::lumovex::priv::GtkDpi {} {
         # in points.
         return [expr {[tk scaling] * 72.0}]
     }
-    if {$dpi > 0} {
-        return [expr {$dpi / 1024.0}]
+    if {$dpi <= 0} {
+        set dpi 96.0
+    } else {
+        set dpi [expr {$dpi / 1024.0 * [DpiScale]}]
     }
-    return 96.0
+    expr {$dpi * [WindowScale]}
+}
+
+proc ttk::theme::lumovex::priv::DpiScale {} {
+    if {[::ttk::theme::lumovex::toolkit] ne "gtk3" || ![info exists ::env(GDK_DPI_SCALE)]
+            || ![string is double -strict $::env(GDK_DPI_SCALE)]
+            || $::env(GDK_DPI_SCALE) <= 0 || $::env(GDK_DPI_SCALE) > 100} {
+        return 1.0
+    }
+    return $::env(GDK_DPI_SCALE)
+}
+
+# At a window scale above 1, [tk scaling] becomes GTK's device pixels per
+# point, so that Tk's points (fonts, distances in "p") are GTK's; at 1 it is
+# Tk's own, as before.  Tk keeps the scaling as the screen's width in whole
+# millimetres, so it reads back a little off what was set.
+proc ttk::theme::lumovex::priv::ApplyScaling {} {
+    variable scalingAtLoad
+    variable scalingBefore
+    variable scalingApplied
+    set current [tk scaling]
+    if {$current != ($scalingApplied eq "" ? $scalingAtLoad : $scalingApplied)} {
+        return
+    }
+    if {[WindowScale] <= 1} {
+        RestoreScaling
+        return
+    }
+    if {$scalingApplied eq ""} {
+        set scalingBefore $current
+    }
+    tk scaling [expr {[GtkDpi] / 72.0}]
+    set scalingApplied [tk scaling]
+}
+
+proc ttk::theme::lumovex::priv::RestoreScaling {} {
+    variable scalingBefore
+    variable scalingApplied
+    if {$scalingApplied ne "" && [tk scaling] == $scalingApplied} {
+        tk scaling $scalingBefore
+    }
+    set scalingApplied ""
+}
+
+# Tk's resolution as TkFontSize compares it with GTK's: the scaling lumovex
+# set stands for the GTK resolution it was set from.
+proc ttk::theme::lumovex::priv::TkDpi {} {
+    variable scalingApplied
+    if {$scalingApplied ne "" && [tk scaling] == $scalingApplied} {
+        return [GtkDpi]
+    }
+    expr {[tk scaling] * 72.0}
 }
 
 # A font size for Tk.  Tk turns points into pixels with its own scaling;
@@ -111,7 +197,7 @@ namespace eval ttk::theme::lumovex::priv {
 
 proc ttk::theme::lumovex::priv::TkFontSize {points} {
     variable maxFontPixels
-    set tkDpi [expr {[tk scaling] * 72.0}]
+    set tkDpi [TkDpi]
     if {$points <= 0} {
         return [expr {max($points, -$maxFontPixels)}]
     }
@@ -219,6 +305,7 @@ proc ttk::theme::lumovex::priv::ApplyFonts {} {
     if {[OnOtherServer]} {
         return
     }
+    ApplyScaling
     # Tk turns points into pixels by [tk scaling] as it is now, which may
     # have changed since init: the size and its bound are worked out again.
     dict set font tksize [TkFontSize [dict get $font size]]
@@ -246,6 +333,7 @@ proc ttk::theme::lumovex::priv::RestoreFonts {} {
     if {[OnOtherServer]} {
         return
     }
+    RestoreScaling
     foreach name [array names fontsBefore] {
         if {$name in [font names] && [FontConfig $name] eq $fontsApplied($name)} {
             font configure $name {*}$fontsBefore($name)
@@ -260,9 +348,13 @@ proc ttk::theme::lumovex::priv::RestoreFonts {} {
 proc ttk::theme::lumovex::priv::FollowFonts {} {
     variable fontsBefore
     variable fontsApplied
+    variable font
     if {[OnOtherServer]} {
         return
     }
+    # The window scale may have changed with the settings.
+    ApplyScaling
+    dict set font tksize [TkFontSize [dict get $font size]]
     dict for {name settings} [NamedFontSettings] {
         if {![info exists fontsApplied($name)]} {
             continue

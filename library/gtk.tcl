@@ -223,4 +223,12 @@ proc ttk::theme::lumovex::priv::ReadMetrics {} {
             && [string is integer -strict [lindex $thickness 1]]} {
         lassign $thickness metrics(frameXThickness) metrics(frameYThickness)
     }
+
+    # GTK's lengths are logical pixels; at a window scale Tk's are device
+    # ones, as the painted elements' are.
+    set scale [WindowScale]
+    foreach name {focusLineWidth focusPadding cursorWidth entryInnerBorder
+            frameXThickness frameYThickness} {
+        set metrics($name) [expr {$metrics($name) * $scale}]
+    }
 }

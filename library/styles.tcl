@@ -587,9 +587,11 @@ proc ttk::theme::lumovex::priv::RowHeight {} {
     set toolkit [::ttk::theme::lumovex::toolkit]
     set focusLines [expr {[dict exists $rowFocusLines $toolkit]
         ? [dict get $rowFocusLines $toolkit] : 2}]
-    set cell [expr {$height + 2 * 2 + $focusLines * [dict get $view focus-line-width]}]
-    expr {max($cell + [dict get $view vertical-separator], \
-        [dict get $view expander-size] + 4)}
+    # GTK's lengths are logical pixels, the font's device ones.
+    set scale [WindowScale]
+    set cell [expr {$height + $scale * (2 * 2 + $focusLines * [dict get $view focus-line-width])}]
+    expr {max($cell + $scale * [dict get $view vertical-separator], \
+        $scale * ([dict get $view expander-size] + 4))}
 }
 
 # Ttk styles a widget by its own class, not by its parent's, so a frame

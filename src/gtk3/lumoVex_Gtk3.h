@@ -116,8 +116,18 @@ struct Rgba {
 // Opens GTK 3 on the default display if no one has; false without one.
 bool Initialise();
 
+// GDK's window scale: GDK_SCALE, else the XSETTINGS manager's
+// Gdk/WindowScalingFactor; 1 without a display.  Every box, size and CSS
+// length below is in device pixels: at scale 2 the renderer paints each
+// node at twice its CSS size, with the theme's scale-2 images and icons,
+// as GTK 3 paints a window of that scale.
+int WindowScale();
+
 // Paints the request with the current GTK 3 theme; false for a part that
-// has nothing to draw or an empty box.
+// has nothing to draw or an empty box.  `cr` draws in device pixels; at a
+// window scale, a theme's images come out as GTK's own only on a surface
+// whose device scale is the window's (RenderToDrawable makes one), since
+// GTK draws them at the target's device resolution.
 bool Render(cairo_t *cr, const Request &request);
 
 // Paints onto an X drawable of the caller's own connection through a

@@ -5,10 +5,17 @@
 // which only gives inheritance (color, font).  So each context's path
 // carries its ancestors' states, and the cache key is the path with every
 // node's state.
+//
+// Every context carries GDK's window scale, as a widget's does: a theme's
+// -gtk-scaled() and -gtk-icontheme() images pick their scale-2 pixels by
+// it.  The cache holds contexts of one scale only and is emptied when GDK's
+// changes (an XSETTINGS Gdk/WindowScalingFactor, or
+// gdk_x11_display_set_window_scale).
 
 #include "lumoVex_Gtk3Nodes.h"
 #include "lumoVex_Gtk3.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -33,6 +40,9 @@ std::map<std::string, GtkStyleContext *> &Cache() {
   static std::map<std::string, GtkStyleContext *> cache;
   return cache;
 }
+
+// The window scale the cached contexts were made for.
+int cachedScale = 1;
 
 // The widget type of a node GTK names after a widget; style properties are
 // looked up by it.
@@ -154,6 +164,7 @@ GtkStyleContext *BuildContext(GtkStyleContext *parent, const Step &step, GtkStat
   for (const std::string &cls : step.siblings[step.self].classes)
     gtk_style_context_add_class(context, cls.c_str());
   gtk_style_context_set_state(context, flags);
+  gtk_style_context_set_scale(context, cachedScale);
   return context;
 }
 
@@ -189,8 +200,20 @@ GtkStateFlags StateFlags(unsigned state) {
   return GtkStateFlags(flags);
 }
 
+int WindowScale() {
+  GdkScreen *screen = gdk_screen_get_default();
+  GdkWindow *root = screen ? gdk_screen_get_root_window(screen) : nullptr;
+  // GDK X11 keeps one scale for the whole screen, its root window's.
+  return root ? std::max(1, gdk_window_get_scale_factor(root)) : 1;
+}
+
 GtkStyleContext *NodeContext(const std::string &path, GtkStateFlags flags) {
   WatchSettings();
+  int scale = WindowScale();
+  if (scale != cachedScale) {
+    DropNodeCache();
+    cachedScale = scale;
+  }
   // Every real widget sits in a toplevel, and inherits its colour and font
   // from the window node: without it currentColor (focus outlines,
   // symbolic icons) would be the CSS initial black.

@@ -6,6 +6,13 @@
 // border box shrunk by border and padding, and a gadget that draws focus
 // puts the outline round the border box last.
 //
+// NOTE-scale: Ttk measures and places in device pixels, GTK 3 in logical
+// ones, a window-scale's worth apart.  So every CSS length the walk reads
+// is multiplied by the scale (ReadCss), the walk places nodes in device
+// pixels, and each render call gets its box divided by the scale on a
+// cairo context scaled up by it: borders, builtin images and the theme's
+// scale-2 images come out as GTK 3 draws them in a window of that scale.
+//
 // NOTE-render-calls: GTK 3.24's own widgets no longer use two of the old
 // render calls.  gtk_render_activity paints a spinner, so a progress is
 // background and frame as GtkProgressBar's gadget draws it; and a notebook
@@ -281,7 +288,19 @@ ContextKey KeyOf(const char *path, const Request &request) {
   return key;
 }
 
+// The remembered contexts and boxes are of one window scale: a new scale
+// makes the node cache drop the contexts they point to.
+void ForgetOnNewScale() {
+  static int rememberedScale = 0;
+  int scale = WindowScale();
+  if (scale != rememberedScale) {
+    if (rememberedScale != 0) Invalidate();
+    rememberedScale = scale;
+  }
+}
+
 GtkStyleContext *ContextFor(const char *path, const Request &request) {
+  ForgetOnNewScale();
   ContextKey key = KeyOf(path, request);
   auto found = Remembered().find(key);
   if (found != Remembered().end()) return found->second;
@@ -290,12 +309,12 @@ GtkStyleContext *ContextFor(const char *path, const Request &request) {
   return context;
 }
 
-Insets ToInsets(const GtkBorder &border) {
+Insets ToInsets(const GtkBorder &border, int scale) {
   Insets insets;
-  insets.left = border.left;
-  insets.right = border.right;
-  insets.top = border.top;
-  insets.bottom = border.bottom;
+  insets.left = border.left * scale;
+  insets.right = border.right * scale;
+  insets.top = border.top * scale;
+  insets.bottom = border.bottom * scale;
   return insets;
 }
 
@@ -317,19 +336,35 @@ CssBox ReadCss(GtkStyleContext *context) {
   return box;
 }
 
+// The node's CSS box in device pixels (NOTE-scale).
 CssBox ReadCssAfresh(GtkStyleContext *context) {
+  const int scale = WindowScale();
   GtkStateFlags flags = gtk_style_context_get_state(context);
   CssBox box;
   GtkBorder border;
   gtk_style_context_get_margin(context, flags, &border);
-  box.margin = ToInsets(border);
+  box.margin = ToInsets(border, scale);
   gtk_style_context_get_border(context, flags, &border);
-  box.border = ToInsets(border);
+  box.border = ToInsets(border, scale);
   gtk_style_context_get_padding(context, flags, &border);
-  box.padding = ToInsets(border);
+  box.padding = ToInsets(border, scale);
   gtk_style_context_get(context, flags, "min-width", &box.minWidth, "min-height", &box.minHeight,
                         nullptr);
+  box.minWidth *= scale;
+  box.minHeight *= scale;
   return box;
+}
+
+// A device-pixel box in the logical units of the scaled cairo context the
+// render calls draw on (NOTE-scale); an odd device size is a half logical
+// pixel, still whole device pixels.
+struct Area {
+  double x, y, width, height;
+};
+
+Area Logical(const Box &box) {
+  const double scale = WindowScale();
+  return Area{box.x / scale, box.y / scale, box.width / scale, box.height / scale};
 }
 
 Box Shrink(Box box, const Insets &by) {
@@ -349,9 +384,12 @@ Insets Plus(const Insets &a, const Insets &b) {
   return sum;
 }
 
+// GtkIconHelper's size for the themed icons of a spin button: menu size.
+const int kIconSize = 16;
+
 // The content size a gadget asks for when CSS gives no min-width or
-// min-height: check indicators use the widget's indicator-size style
-// property, themed icons their menu size.
+// min-height, in device pixels: check indicators use the widget's
+// indicator-size style property, themed icons their menu size.
 int DefaultContentSize(GtkStyleContext *context, Content content) {
   switch (content) {
     case Content::Check:
@@ -359,10 +397,10 @@ int DefaultContentSize(GtkStyleContext *context, Content content) {
       GtkStyleContext *widget = gtk_style_context_get_parent(context);
       gint size = 16;
       if (widget) gtk_style_context_get_style(widget, "indicator-size", &size, nullptr);
-      return size;
+      return size * WindowScale();
     }
     case Content::IconAdd:
-    case Content::IconRemove: return 16;
+    case Content::IconRemove: return kIconSize * WindowScale();
     default: return 0;  // builtin icons (arrows) have no size of their own
   }
 }
@@ -377,42 +415,50 @@ double ArrowAngle(Content content, Orient orient) {
 }
 
 // GtkIconHelper: the themed icon at menu size, recoloured for the node's
-// state, centred in the content box.
+// state, centred in the content box.  At a window scale it loads the
+// icon's pixels at that scale and paints them as a surface of that device
+// scale, which covers the logical size.
 void DrawIcon(GtkStyleContext *context, cairo_t *cr, const Box &content, const char *name) {
-  const int size = 16;
+  const int scale = WindowScale();
   GtkIconTheme *theme = gtk_icon_theme_get_default();
   // The flags GtkIconHelper passes; a direction flag picks -ltr variants.
-  GtkIconInfo *info = gtk_icon_theme_lookup_icon(
-      theme, name, size, GtkIconLookupFlags(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_DIR_LTR));
+  GtkIconInfo *info = gtk_icon_theme_lookup_icon_for_scale(
+      theme, name, kIconSize, scale,
+      GtkIconLookupFlags(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_DIR_LTR));
   if (!info) return;
   GdkPixbuf *pixbuf = gtk_icon_info_load_symbolic_for_context(info, context, nullptr, nullptr);
   g_object_unref(info);
   if (!pixbuf) return;
-  int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
-  gtk_render_icon(context, cr, pixbuf, content.x + (content.width - width) / 2,
-                  content.y + (content.height - height) / 2);
+  cairo_surface_t *icon = gdk_cairo_surface_create_from_pixbuf(pixbuf, scale, nullptr);
   g_object_unref(pixbuf);
+  // Centred in whole device pixels, as GTK centres in whole logical ones.
+  int width = cairo_image_surface_get_width(icon), height = cairo_image_surface_get_height(icon);
+  Box at{content.x + (content.width - width) / 2, content.y + (content.height - height) / 2, width, height};
+  Area area = Logical(at);
+  gtk_render_icon_surface(context, cr, icon, area.x, area.y);
+  cairo_surface_destroy(icon);
 }
 
 void DrawContent(GtkStyleContext *context, cairo_t *cr, const Box &box, Content content,
                  Orient orient) {
+  Area area = Logical(box);
   switch (content) {
     case Content::Bare:
     case Content::Slider: break;
     case Content::Check:
-      gtk_render_check(context, cr, box.x, box.y, box.width, box.height);
+      gtk_render_check(context, cr, area.x, area.y, area.width, area.height);
       break;
     case Content::Option:
-      gtk_render_option(context, cr, box.x, box.y, box.width, box.height);
+      gtk_render_option(context, cr, area.x, area.y, area.width, area.height);
       break;
     case Content::ArrowBack:
     case Content::ArrowForward:
     case Content::ArrowDown: {
       // gtk_render_arrow paints a square; a builtin icon gadget fills its
       // content box, so the square is centred in it.
-      int size = std::min(box.width, box.height);
-      gtk_render_arrow(context, cr, ArrowAngle(content, orient), box.x + (box.width - size) / 2.0,
-                       box.y + (box.height - size) / 2.0, size);
+      double size = std::min(area.width, area.height);
+      gtk_render_arrow(context, cr, ArrowAngle(content, orient), area.x + (area.width - size) / 2.0,
+                       area.y + (area.height - size) / 2.0, size);
       break;
     }
     case Content::IconAdd: DrawIcon(context, cr, box, "list-add-symbolic"); break;
@@ -434,16 +480,23 @@ Size NodeOuterSize(const CssBox &css, int fallback) {
 // what the own node holds: the size GTK measures for them.
 Size NestedSize(const PartRow &row, const Request &request, int from);
 
+// GTK centres in whole logical pixels: at scale 2 an odd logical space
+// leaves its odd pixel after the node, never splits it.
+int CentreOffset(int space) {
+  const int scale = WindowScale();
+  return space / scale / 2 * scale;
+}
+
 Box AcrossAtOwnSize(const PartRow &row, const Request &request, const Box &parentContent, bool centre) {
   Size want = NestedSize(row, request, PathDepth(row) - 1);
   Box box = parentContent;
   if (request.orient == Orient::Horizontal) {
     int height = std::min(want.height, box.height);
-    box.y += centre ? (box.height - height) / 2 : box.height - height;
+    box.y += centre ? CentreOffset(box.height - height) : box.height - height;
     box.height = height;
   } else {
     int width = std::min(want.width, box.width);
-    box.x += centre ? (box.width - width) / 2 : box.width - width;
+    box.x += centre ? CentreOffset(box.width - width) : box.width - width;
     box.width = width;
   }
   return box;
@@ -552,17 +605,18 @@ Box WalkNodes(const PartRow &row, const Request &request, cairo_t *cr) {
     CssBox css = ReadCss(context);
     Box border = Shrink(marginBox, css.margin);
     Box content = Shrink(border, Plus(css.border, css.padding));
+    Area area = Logical(border);
     if (cr && own && row.content == Content::Slider) {
-      gtk_render_slider(context, cr, border.x, border.y, border.width, border.height,
+      gtk_render_slider(context, cr, area.x, area.y, area.width, area.height,
                         request.orient == Orient::Horizontal ? GTK_ORIENTATION_HORIZONTAL
                                                              : GTK_ORIENTATION_VERTICAL);
     } else if (cr) {
-      gtk_render_background(context, cr, border.x, border.y, border.width, border.height);
-      gtk_render_frame(context, cr, border.x, border.y, border.width, border.height);
+      gtk_render_background(context, cr, area.x, area.y, area.width, area.height);
+      gtk_render_frame(context, cr, area.x, area.y, area.width, area.height);
       if (own && content.width > 0 && content.height > 0)
         DrawContent(context, cr, content, row.content, request.orient);
       if (own && row.drawsFocus && WantsFocusOutline(request.state))
-        gtk_render_focus(context, cr, border.x, border.y, border.width, border.height);
+        gtk_render_focus(context, cr, area.x, area.y, area.width, area.height);
     }
     marginBox = content;
   }
@@ -576,6 +630,9 @@ bool Render(cairo_t *cr, const Request &request) {
   if (!row || !cr || request.box.width <= 0 || request.box.height <= 0) return false;
   if (!gdk_display_get_default()) return false;
   cairo_save(cr);
+  // The walk's device pixels in logical units (NOTE-scale).
+  const double scale = WindowScale();
+  cairo_scale(cr, scale, scale);
   WalkNodes(*row, request, cr);
   cairo_restore(cr);
   return true;
@@ -638,8 +695,8 @@ CssBox WithBarStyleMinimum(CssBox css, const PartRow &row, const Request &reques
                               horizontal ? "min-horizontal-bar-height" : "min-vertical-bar-height", &height,
                               nullptr);
   bool trough = row.part == Part::ProgressTrough;
-  if (css.minWidth <= 0 && (trough || !horizontal)) css.minWidth = width;
-  if (css.minHeight <= 0 && (trough || horizontal)) css.minHeight = height;
+  if (css.minWidth <= 0 && (trough || !horizontal)) css.minWidth = width * WindowScale();
+  if (css.minHeight <= 0 && (trough || horizontal)) css.minHeight = height * WindowScale();
   return css;
 }
 

@@ -19,7 +19,14 @@ bool RenderToDrawable(Display *display, Drawable drawable, Visual *visual, int d
     cairo_surface_destroy(surface);
     return false;
   }
+  // The surface has GDK's window scale as its device scale, as GDK gives a
+  // scaled window's: what GTK draws at its target's device resolution (the
+  // theme's images, blurred shadows) is then made at full resolution rather
+  // than scaled up.  The context starts in device pixels, as Render wants.
+  const int scale = WindowScale();
+  cairo_surface_set_device_scale(surface, scale, scale);
   cairo_t *cr = cairo_create(surface);
+  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
   bool drawn = Render(cr, request);
   cairo_destroy(cr);
   cairo_surface_flush(surface);

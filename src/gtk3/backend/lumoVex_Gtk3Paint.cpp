@@ -161,17 +161,19 @@ g3::Box HighlightBox(const g3::Request &trough) {
     return box;
 }
 
-/* Ttk hands the scale's slider the trough's whole breadth. */
+/* Ttk hands the scale's slider the trough's whole breadth.  GTK centres
+ * it in whole logical pixels, which at a window scale are several. */
 g3::Box CentredAcross(const g3::Request &request) {
     g3::Size size = g3::PartSize(request);
     g3::Box box = request.box;
+    int scale = g3::WindowScale();
     if (Horizontal(request)) {
         int height = std::min(size.height, box.height);
-        box.y += (box.height - height) / 2;
+        box.y += (box.height - height) / scale / 2 * scale;
         box.height = height;
     } else {
         int width = std::min(size.width, box.width);
-        box.x += (box.width - width) / 2;
+        box.x += (box.width - width) / scale / 2 * scale;
         box.width = width;
     }
     return box;

@@ -175,8 +175,9 @@ void LumoVex_SeamSize(LumoVex_WidgetCache *cache, const LumoVex_SeamRequest &req
                       Tk_Window, int *widthPtr, int *heightPtr, Ttk_Padding *paddingPtr) {
     const PartRow &row = RowOf(request.part);
     if (request.part == LumoVex_Part::SizeGrip) {
-        /* Room to take hold of, as GTK 3.12's grip had, painted by no one. */
-        *widthPtr = *heightPtr = SIZE_GRIP_SIZE;
+        /* Room to take hold of, as GTK 3.12's grip had, painted by no one;
+         * logical pixels, as GTK's are. */
+        *widthPtr = *heightPtr = SIZE_GRIP_SIZE * g3::WindowScale();
         return;
     }
     if (row.sizing == Sizing::Nothing || !LumoVex_SeamCanPaint(cache)) {

@@ -188,6 +188,9 @@ struct Follower {
 
 static std::vector<Follower *> followers;
 static gulong settingsHandler = 0;
+static gulong monitorsHandler = 0;
+/* The window scale the library last followed. */
+static int followedScale = 1;
 
 static void RefreshWhenIdle(ClientData clientData) {
     Follower *follower = (Follower *)clientData;
@@ -207,18 +210,7 @@ static void RefreshWhenIdle(ClientData clientData) {
     Tcl_Release(interp);
 }
 
-static void SettingChanged(GObject *, GParamSpec *pspec, gpointer) {
-    static const char *const followed[] = {"gtk-theme-name", "gtk-font-name", "gtk-xft-dpi",
-                                           "gtk-application-prefer-dark-theme",
-                                           "gtk-icon-theme-name"};
-    LumoVex_LookCacheChanged();
-    bool wanted = false;
-    for (const char *name : followed) {
-        wanted = wanted || strcmp(pspec->name, name) == 0;
-    }
-    if (!wanted) {
-        return;
-    }
+static void RefreshFollowers(void) {
     lumovex::gtk3::Invalidate();
     for (Follower *follower : followers) {
         if (!follower->pending) {
@@ -228,12 +220,45 @@ static void SettingChanged(GObject *, GParamSpec *pspec, gpointer) {
     }
 }
 
+static void SettingChanged(GObject *, GParamSpec *pspec, gpointer) {
+    static const char *const followed[] = {"gtk-theme-name", "gtk-font-name", "gtk-xft-dpi",
+                                           "gtk-application-prefer-dark-theme",
+                                           "gtk-icon-theme-name"};
+    LumoVex_LookCacheChanged();
+    bool wanted = false;
+    for (const char *name : followed) {
+        wanted = wanted || strcmp(pspec->name, name) == 0;
+    }
+    if (wanted) {
+        RefreshFollowers();
+    }
+}
+
+/* GtkSettings has no property for XSETTINGS' Gdk/WindowScalingFactor, and
+ * GDK keeps gtk-xft-dpi at the manager's unscaled DPI: a new scale shows
+ * only as the screen's monitors changing size, after the settings. */
+static void MonitorsChanged(GdkScreen *, gpointer) {
+    int scale = lumovex::gtk3::WindowScale();
+    if (scale == followedScale) {
+        return;
+    }
+    followedScale = scale;
+    LumoVex_LookCacheChanged();
+    RefreshFollowers();
+}
+
 static void Follow(Tcl_Interp *interp) {
     Follower *follower = new Follower{interp, false};
     followers.push_back(follower);
     GtkSettings *settings = gtk_settings_get_default();
     if (settingsHandler == 0 && settings != NULL) {
         settingsHandler = g_signal_connect(settings, "notify", G_CALLBACK(SettingChanged), NULL);
+    }
+    GdkScreen *screen = gdk_screen_get_default();
+    if (monitorsHandler == 0 && screen != NULL) {
+        followedScale = lumovex::gtk3::WindowScale();
+        monitorsHandler =
+            g_signal_connect(screen, "monitors-changed", G_CALLBACK(MonitorsChanged), NULL);
     }
 }
 
@@ -278,8 +303,22 @@ void LumoVex_BackendNoteElements(Tcl_Interp *interp, Ttk_Theme) {
                      "open Tk's display: the elements draw nothing}]");
 }
 
+/* priv::windowScale: the window scale GTK 3 draws at, by which the
+ * library scales [tk scaling] and its fonts (fonts.tcl). */
+static int WindowScaleCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        Tcl_WrongNumArgs(interp, 1, objv, NULL);
+        Tcl_SetErrorCode(interp, "LUMOVEX", "WRONGARGS", NULL);
+        return TCL_ERROR;
+    }
+    Tcl_SetObjResult(interp, Tcl_NewIntObj(gtkStarted ? lumovex::gtk3::WindowScale() : 1));
+    return TCL_OK;
+}
+
 void LumoVex_BackendCreateDiagnose(Tcl_Interp *interp) {
     LumoVex_Gtk3CreateCommands(interp);
+    Tcl_CreateObjCommand(interp, "ttk::theme::lumovex::priv::windowScale", WindowScaleCmd, NULL,
+                         NULL);
 }
 
 void LumoVex_BackendShutdown(void) {
@@ -289,6 +328,11 @@ void LumoVex_BackendShutdown(void) {
         g_signal_handler_disconnect(settings, settingsHandler);
     }
     settingsHandler = 0;
+    GdkScreen *screen = gtkStarted ? gdk_screen_get_default() : NULL;
+    if (screen != NULL && monitorsHandler != 0) {
+        g_signal_handler_disconnect(screen, monitorsHandler);
+    }
+    monitorsHandler = 0;
     gtkStarted = false;
 }
 

@@ -44,6 +44,9 @@ struct PixelCase {
   const char *css = nullptr;
 };
 
+// Half of a device length as GTK halves it, in whole logical pixels.
+int Half(int length) { return length / WindowScale() / 2 * WindowScale(); }
+
 Box Inside(Box box, const Insets &by) {
   return Box{box.x + by.left, box.y + by.top, box.width - by.horizontal(), box.height - by.vertical()};
 }
@@ -163,11 +166,13 @@ Real Paned(GtkOrientation orientation) {
 void PaintPaned(cairo_t *cr, Box box, unsigned state, Orient orient) {
   Size handle = PartSize(Part::PanedSeparator, state, orient);
   Box at = box;
+  // The position is GTK's logical pixels.
+  int position = kPanePosition * WindowScale();
   if (orient == Orient::Horizontal) {
-    at.x += kPanePosition;
+    at.x += position;
     at.width = handle.width;
   } else {
-    at.y += kPanePosition;
+    at.y += position;
     at.height = handle.height;
   }
   Paint(cr, Part::PanedSeparator, at, state, orient);
@@ -245,8 +250,9 @@ void PaintNotebook(cairo_t *cr, Box box, unsigned state, Side side = Side::Top) 
   Request tab = PartRequest(Part::NotebookTab, box, state | Selected, Orient::Horizontal);
   header.gap = tab.gap = side;
   CssBox tabCss = PartCss(tab);
-  int tabWidth = std::max(tabCss.minWidth, kTabLabelWidth) + tabCss.outside().horizontal();
-  int tabHeight = std::max(tabCss.minHeight, kTabLabelHeight) + tabCss.outside().vertical();
+  // The label's size is GTK's logical pixels.
+  int tabWidth = std::max(tabCss.minWidth, kTabLabelWidth * WindowScale()) + tabCss.outside().horizontal();
+  int tabHeight = std::max(tabCss.minHeight, kTabLabelHeight * WindowScale()) + tabCss.outside().vertical();
   Box content = Inside(box, PartCss(PartRequest(Part::NotebookPage, box, state, Orient::Horizontal), 0).outside());
   int headerHeight = PartCss(header, 0).outside().vertical() + PartCss(header, 1).outside().vertical() + tabHeight;
   int headerTop = side == Side::Top ? content.y : content.y + content.height - headerHeight;
@@ -308,27 +314,28 @@ Real ScaleWithOrigin(GtkOrientation orientation) {
 
 // gtkrange.c: the slider travels the trough's content and half its own
 // length past either end; the highlight runs from the content's start to
-// the slider's middle.
+// the slider's middle.  GTK places it in whole logical pixels.
 void PaintScaleWithOrigin(cairo_t *cr, Box box, unsigned state, Orient orient) {
+  const int scale = WindowScale();
   Paint(cr, Part::ScaleTrough, box, state, orient);
   Box inside = PartContentBox(PartRequest(Part::ScaleTrough, box, state, orient));
   Size slider = PartSize(Part::ScaleSlider, state, orient);
   double fraction = kScaleValue / 100;
   Box at = inside, highlight = inside;
   if (orient == Orient::Horizontal) {
-    int left = inside.x - slider.width / 2, right = inside.x + inside.width + slider.width / 2;
-    at.x = left + int((right - left - slider.width) * fraction);
+    int left = inside.x - Half(slider.width), right = inside.x + inside.width + Half(slider.width);
+    at.x = left + scale * int((right - left - slider.width) / scale * fraction);
     at.width = slider.width;
-    at.y = inside.y + (inside.height - slider.height) / 2;
+    at.y = inside.y + Half(inside.height - slider.height);
     at.height = slider.height;
-    highlight.width = std::max(at.x + at.width / 2 - inside.x, PartSize(Part::ScaleHighlight, state, orient).width);
+    highlight.width = std::max(at.x + Half(at.width) - inside.x, PartSize(Part::ScaleHighlight, state, orient).width);
   } else {
-    int top = inside.y - slider.height / 2, bottom = inside.y + inside.height + slider.height / 2;
-    at.y = top + int((bottom - top - slider.height) * fraction);
+    int top = inside.y - Half(slider.height), bottom = inside.y + inside.height + Half(slider.height);
+    at.y = top + scale * int((bottom - top - slider.height) / scale * fraction);
     at.height = slider.height;
-    at.x = inside.x + (inside.width - slider.width) / 2;
+    at.x = inside.x + Half(inside.width - slider.width);
     at.width = slider.width;
-    highlight.height = std::max(at.y + at.height / 2 - inside.y, PartSize(Part::ScaleHighlight, state, orient).height);
+    highlight.height = std::max(at.y + Half(at.height) - inside.y, PartSize(Part::ScaleHighlight, state, orient).height);
   }
   Paint(cr, Part::ScaleHighlight, highlight, state, orient);
   Paint(cr, Part::ScaleSlider, at, state, orient);
@@ -348,17 +355,17 @@ void PaintRange(cairo_t *cr, Box box, unsigned state, Orient orient, Part trough
   bool scale = trough == Part::ScaleTrough;
   Box at = inside;
   if (orient == Orient::Horizontal) {
-    at.y = inside.y + (inside.height - size.height) / 2;
+    at.y = inside.y + Half(inside.height - size.height);
     at.height = size.height;
     if (scale) {
-      at.x = inside.x - size.width / 2;
+      at.x = inside.x - Half(size.width);
       at.width = size.width;
     }
   } else {
-    at.x = inside.x + (inside.width - size.width) / 2;
+    at.x = inside.x + Half(inside.width - size.width);
     at.width = size.width;
     if (scale) {
-      at.y = inside.y - size.height / 2;
+      at.y = inside.y - Half(size.height);
       at.height = size.height;
     }
   }
@@ -617,8 +624,12 @@ class Pixels : public ::testing::TestWithParam<gtk3test::Theme> {};
 // every pixel must come out the same.
 const int kTolerance = 0;
 
-TEST_P(Pixels, PartsMatchRealWidgets) {
-  gtk3test::UseTheme(GetParam());
+// The whole table in a window of the given scale; the renderer's boxes
+// and sizes are then device pixels, twice GTK's logical ones at scale 2.
+void MatchRealWidgets(const gtk3test::Theme &theme, int scale) {
+  gtk3test::UseTheme(theme);
+  gtk3test::SetWindowScale(scale);
+  std::string at = scale == 1 ? "" : "@" + std::to_string(scale);
   int matched = 0;
   const char *only = std::getenv("LUMOVEX_GTK3_CASE");
   for (const PixelCase &c : kCases) {
@@ -632,8 +643,12 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
     ApplyState(window, real, c.state);
     cairo_surface_t *want = gtk3test::DrawWidget(real.target ? real.target : window.window());
     int width = cairo_image_surface_get_width(want), height = cairo_image_surface_get_height(want);
+    // Ours as RenderToDrawable paints: on a surface of the window's
+    // device scale (GTK loads scaled images by it), in device pixels.
     cairo_surface_t *got = gtk3test::NewSurface(width, height);
+    cairo_surface_set_device_scale(got, scale, scale);
     cairo_t *cr = cairo_create(got);
+    cairo_scale(cr, 1.0 / scale, 1.0 / scale);
     c.ours(cr, Box{0, 0, width, height}, c.state);
     cairo_destroy(cr);
     if (c.region) {
@@ -646,7 +661,7 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
       got = croppedGot;
     }
     gtk3test::Difference diff = gtk3test::Compare(want, got, kTolerance);
-    std::string label = GetParam().label() + "-" + c.name;
+    std::string label = theme.label() + at + "-" + c.name;
     gtk3test::WritePng(want, label + "-gtk");
     gtk3test::WritePng(got, label + "-ours");
     EXPECT_TRUE(gtk3test::HasInk(want) || !gtk3test::HasInk(got)) << "GTK drew nothing";
@@ -655,14 +670,21 @@ TEST_P(Pixels, PartsMatchRealWidgets) {
       ++matched;
     else
       gtk3test::PrintMap(want, got);
-    std::printf("figure\t%s\t%s\t%dx%d\t%d\t%d\n", GetParam().label().c_str(), c.name, width, height,
-                diff.pixels, diff.largest);
+    std::printf("figure\t%s%s\t%s\t%dx%d\t%d\t%d\n", theme.label().c_str(), at.c_str(), c.name, width,
+                height, diff.pixels, diff.largest);
     cairo_surface_destroy(want);
     cairo_surface_destroy(got);
   }
-  std::printf("figure\t%s\tmatched %d of %zu\n", GetParam().label().c_str(), matched,
+  std::printf("figure\t%s%s\tmatched %d of %zu\n", theme.label().c_str(), at.c_str(), matched,
               sizeof kCases / sizeof kCases[0]);
+  gtk3test::SetWindowScale(1);
 }
+
+TEST_P(Pixels, PartsMatchRealWidgets) { MatchRealWidgets(GetParam(), 1); }
+
+// GDK_SCALE=2: each node at twice its CSS size, the theme's images and
+// icons at scale 2, as GTK draws a window of that scale.
+TEST_P(Pixels, PartsMatchRealWidgetsAtScale2) { MatchRealWidgets(GetParam(), 2); }
 
 INSTANTIATE_TEST_SUITE_P(Themes, Pixels, ::testing::ValuesIn(gtk3test::kThemes),
                          [](const ::testing::TestParamInfo<gtk3test::Theme> &info) {

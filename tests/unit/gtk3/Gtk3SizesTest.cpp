@@ -31,10 +31,12 @@ struct SizeCase {
 
 Natural Both(Size size) { return Natural{size.width, size.height}; }
 
+// GTK measures in logical pixels, the renderer in device ones: a real
+// child's size is taken at the window scale.
 int LabelWidth(GtkWidget *button) {
   int minimum, natural;
   gtk_widget_get_preferred_width(gtk_bin_get_child(GTK_BIN(button)), &minimum, &natural);
-  return natural;
+  return natural * WindowScale();
 }
 
 // A gadget round a child widget: the larger of its min-size and the
@@ -43,6 +45,8 @@ Natural AroundChild(const CssBox &css, GtkWidget *child) {
   int minimum, width, height;
   gtk_widget_get_preferred_width(child, &minimum, &width);
   gtk_widget_get_preferred_height(child, &minimum, &height);
+  width *= WindowScale();
+  height *= WindowScale();
   return Natural{std::max(css.minWidth, width) + css.outside().horizontal(),
                  std::max(css.minHeight, height) + css.outside().vertical()};
 }
@@ -149,8 +153,12 @@ const SizeCase kCases[] = {
 
 class Sizes : public ::testing::TestWithParam<gtk3test::Theme> {};
 
-TEST_P(Sizes, PartsMeasureAsRealWidgets) {
-  gtk3test::UseTheme(GetParam());
+// Each case in a window of the given scale: the renderer's device pixels
+// are GTK's natural size times the scale, to within a logical pixel.
+void MeasureAsRealWidgets(const gtk3test::Theme &theme, int scale) {
+  gtk3test::UseTheme(theme);
+  gtk3test::SetWindowScale(scale);
+  std::string label = theme.label() + (scale == 1 ? "" : "@" + std::to_string(scale));
   for (const SizeCase &c : kCases) {
     SCOPED_TRACE(c.name);
     GtkWidget *widget = c.make();
@@ -159,17 +167,24 @@ TEST_P(Sizes, PartsMeasureAsRealWidgets) {
     GtkWidget *measured = Measured(c.name, widget);
     gtk_widget_get_preferred_width(measured, &minimum, &natural[0]);
     gtk_widget_get_preferred_height(measured, &minimum, &natural[1]);
+    natural[0] *= scale;
+    natural[1] *= scale;
     Natural ours = c.ours(widget);
-    std::printf("size\t%s\t%s\tgtk %dx%d\tours %dx%d\n", GetParam().label().c_str(), c.name, natural[0],
-                natural[1], ours.width, ours.height);
+    std::printf("size\t%s\t%s\tgtk %dx%d\tours %dx%d\n", label.c_str(), c.name, natural[0], natural[1],
+                ours.width, ours.height);
     if (c.width) {
-      EXPECT_NEAR(ours.width, natural[0], 1) << GetParam().label() << " " << c.name << " width";
+      EXPECT_NEAR(ours.width, natural[0], scale) << label << " " << c.name << " width";
     }
     if (c.height) {
-      EXPECT_NEAR(ours.height, natural[1], 1) << GetParam().label() << " " << c.name << " height";
+      EXPECT_NEAR(ours.height, natural[1], scale) << label << " " << c.name << " height";
     }
   }
+  gtk3test::SetWindowScale(1);
 }
+
+TEST_P(Sizes, PartsMeasureAsRealWidgets) { MeasureAsRealWidgets(GetParam(), 1); }
+
+TEST_P(Sizes, PartsMeasureAsRealWidgetsAtScale2) { MeasureAsRealWidgets(GetParam(), 2); }
 
 INSTANTIATE_TEST_SUITE_P(Themes, Sizes, ::testing::ValuesIn(gtk3test::kThemes),
                          [](const ::testing::TestParamInfo<gtk3test::Theme> &info) {

@@ -4,6 +4,8 @@
 #include "Gtk3TestSupport.h"
 #include "lumoVex_Gtk3.h"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -130,13 +132,20 @@ cairo_surface_t *DrawWidget(GtkWidget *widget) {
   // A state change that queues a resize (taking the default, say) is
   // laid out on the next frame; gtk_widget_draw refuses until then.
   gtk_container_check_resize(GTK_CONTAINER(gtk_widget_get_toplevel(widget)));
-  cairo_surface_t *surface =
-      NewSurface(gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+  int scale = gtk_widget_get_scale_factor(widget);
+  cairo_surface_t *surface = NewSurface(gtk_widget_get_allocated_width(widget) * scale,
+                                        gtk_widget_get_allocated_height(widget) * scale);
+  cairo_surface_set_device_scale(surface, scale, scale);
   cairo_t *cr = cairo_create(surface);
   gtk_widget_draw(widget, cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return surface;
+}
+
+void SetWindowScale(int scale) {
+  gdk_x11_display_set_window_scale(gdk_display_get_default(), scale);
+  Settle();
 }
 
 cairo_surface_t *Crop(cairo_surface_t *surface, int x, int y, int width, int height) {

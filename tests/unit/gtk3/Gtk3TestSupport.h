@@ -62,8 +62,13 @@ void MovePointer(GtkWidget *widget, int x, int y);
 cairo_surface_t *NewSurface(int width, int height);
 
 // The widget drawn as GTK draws it, into a transparent surface of its
-// allocation's size.
+// allocation's size in device pixels: at a window scale, that many times
+// its logical size, the surface's device scale the window's.
 cairo_surface_t *DrawWidget(GtkWidget *widget);
+
+// GDK's window scale for the whole display, as GDK_SCALE or an XSETTINGS
+// manager would give it; the tests go back to 1 after.
+void SetWindowScale(int scale);
 
 // A copy of part of a surface.
 cairo_surface_t *Crop(cairo_surface_t *surface, int x, int y, int width, int height);
