@@ -356,11 +356,6 @@ int LumoVex_SeamViewLookCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[
     return TCL_OK;
 }
 
-/* Text is Tk's under GTK 3: the label elements of the parent theme. */
-int LumoVex_Init_Text(Tcl_Interp *, LumoVex_WidgetCache **, Ttk_Theme) {
-    return TCL_OK;
-}
-
 /* The library asks whether GTK's libraries must be named to it; GTK 3's
  * are linked in. */
 int Lumovex_InitialiseLibrary(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
