@@ -101,7 +101,7 @@ set ::xsApp [string map [list @PIXELS@ [list $::env(LUMOVEX_PIXELS)]] {
 proc xs_child {pid script {extraEnv {}}} {
     lumovex_child [join [list $::xsProcs \
         [list set ::manager $pid] [list set ::settingsFile $::xsConf] \
-        $::xsApp $script] \n] [concat $::xsEnv $extraEnv] 120
+        $::xsApp $script] \n] [dict merge $::xsEnv $extraEnv] 120
 }
 
 proc xs_cleanup {} {
