@@ -90,8 +90,7 @@ proc ::lumovex::backend::FollowLoaded {env loaded installed desktop desktopWhy} 
 # Which GTK the desktop's theme asks for, and why: {gtk sentence}.
 proc ::lumovex::backend::DesktopWants {installed theme hasGtk3} {
     variable builtinThemes
-    # GTK_THEME may name a variant: "Adwaita:dark".
-    set base [lindex [split $theme :] 0]
+    set base [ThemeBase $theme]
     if {$theme eq ""} {
         return {3 "no GTK theme is set, and GTK 3's default, Adwaita, is built into GTK 3"}
     }
@@ -102,6 +101,14 @@ proc ::lumovex::backend::DesktopWants {installed theme hasGtk3} {
         return [list 3 "the desktop's theme \"$theme\" has a GTK 3 version"]
     }
     list 2 "the desktop's theme \"$theme\" has no GTK 3 version"
+}
+
+# The theme's name without the variant GTK_THEME may name ("Adwaita:dark"):
+# GTK 3 cuts at the last colon, so "a:b:dark" is the theme "a:b".
+proc ::lumovex::backend::ThemeBase {theme} {
+    set colon [string last : $theme]
+    if {$colon < 0} { return $theme }
+    string range $theme 0 [expr {$colon - 1}]
 }
 
 # The other back end, when it is installed.
@@ -186,7 +193,7 @@ proc ::lumovex::backend::IniThemeName {file} {
 
 # Whether THEME has a GTK 3 version where GTK 3 looks for themes.
 proc ::lumovex::backend::HasGtk3Version {theme} {
-    set base [lindex [split $theme :] 0]
+    set base [ThemeBase $theme]
     if {$base eq "" || [string match {*[/\\]*} $base] || $base in {. ..}} {
         return 0
     }

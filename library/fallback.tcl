@@ -13,6 +13,10 @@
 # and GTK paints that style with its default engine.
 proc ttk::theme::lumovex::priv::ExplainFallback {} {
     variable problems
+    if {[::ttk::theme::lumovex::toolkit] eq "gtk3"} {
+        ExplainGtk3Fallback
+        return
+    }
     set name [Gtk setting gtk-theme-name string ""]
     if {$name eq "" || [catch {resourceStyled} styled]} {
         return
@@ -42,6 +46,29 @@ proc ttk::theme::lumovex::priv::ExplainFallback {} {
             \"$engine\", which is not installed (GTK finds no lib$engine.so among\
             its engines): GTK draws the widgets it styles in its plain default\
             look instead."]
+    }
+}
+
+# GTK 3 draws Adwaita in place of a theme it cannot find, and a theme's
+# plain look in place of a variant the theme lacks, without a word.
+proc ttk::theme::lumovex::priv::ExplainGtk3Fallback {} {
+    variable problems
+    if {[catch {::ttk::theme::lumovex::priv::themeSource} source]} {
+        return
+    }
+    set name [dict get $source name]
+    set variant [dict get $source variant]
+    switch -- [dict get $source fallback] {
+        default {
+            lappend problems [list ExplainFallback "GTK 3 found no theme \"$name\"\
+                (no $name/gtk-3.0/gtk.css in its theme folders, and none built\
+                into GTK 3), so it draws its default theme, Adwaita, instead."]
+        }
+        variant {
+            lappend problems [list ExplainFallback "The GTK 3 theme \"$name\" has no\
+                \"$variant\" variant (no gtk-$variant.css beside its gtk.css), so\
+                GTK 3 draws the theme's plain look instead."]
+        }
     }
 }
 

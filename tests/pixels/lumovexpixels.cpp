@@ -38,6 +38,15 @@ static int PixelsCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         Tcl_GetIntFromObj(interp, objv[5], &height) != TCL_OK) {
         return TCL_ERROR;
     }
+    /* A rectangle outside the window, or a window that is not mapped, is
+     * an X error (BadMatch) that would end the process: refuse it here. */
+    if (!Tk_IsMapped(tkwin) || x < 0 || y < 0 || width <= 0 || height <= 0 ||
+        x + width > Tk_Width(tkwin) || y + height > Tk_Height(tkwin)) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("%dx%d+%d+%d is not inside the mapped %dx%d window",
+                                               width, height, x, y, Tk_Width(tkwin),
+                                               Tk_Height(tkwin)));
+        return TCL_ERROR;
+    }
     Tk_MakeWindowExist(tkwin);
     XImage *image = XGetImage(Tk_Display(tkwin), Tk_WindowId(tkwin), x, y, (unsigned)width,
                               (unsigned)height, AllPlanes, ZPixmap);

@@ -12,6 +12,7 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,12 @@
 /* ---------------------------------------------------------------------
  * The claim: GTK is not thread-safe, so one thread at a time owns it,
  * counted by the interpreters that loaded the package in that thread.
+ * Once the owner's last such interpreter is gone, or the owner ends with
+ * interpreters alive ([thread::exit] deletes none), another thread may
+ * take GTK over: the owner first stops serving GDK's connection from its
+ * event loop and drops what GTK keeps per thread, so that no two threads
+ * are ever inside GTK at once.  The new owner serves the connection from
+ * its own loop (PumpGdk in StartGtk).
  * --------------------------------------------------------------------- */
 
 static const char CLAIM_KEY[] = "lumovex::gtk3Claim";
@@ -28,17 +35,78 @@ static Tcl_ThreadId owner;
 static int ownerInterps = 0;
 
 struct Claim {
+    Tcl_Interp *interp;
     bool started;
+    bool threadEnded;  /* GTK went with the owner's thread */
+    Claim *next;       /* the owner's other live claims */
 };
 
+/* The owner's live claims; only the owner reads or changes the list. */
+static Claim *ownerClaims = NULL;
+/* Set once the process exits: its exit handlers have run, GTK stays. */
+static bool processEnds = false;
+
 static void FollowNoMore(Tcl_Interp *interp);
+static void StopPumpingGdk(void);
+static void OwnerThreadEnds(ClientData);
+
+/*
+ * Pango keeps a default font map per thread, which GTK's style machinery
+ * measures text with, and GLib unrefs it only when the thread itself
+ * ends, maybe beside the next owner's Pango: the owner lets go of its map
+ * while GTK is still its own.
+ */
+static void LetGtkGo(void) {
+    StopPumpingGdk();
+    pango_cairo_font_map_set_default(NULL);
+    Tcl_MutexLock(&ownerMutex);
+    ownerInterps = 0;
+    Tcl_MutexUnlock(&ownerMutex);
+}
+
+static void UnlinkClaim(Claim *claim) {
+    for (Claim **link = &ownerClaims; *link != NULL; link = &(*link)->next) {
+        if (*link == claim) {
+            *link = claim->next;
+            return;
+        }
+    }
+}
 
 static void ReleaseClaim(ClientData clientData, Tcl_Interp *interp) {
+    Claim *claim = (Claim *)clientData;
+    if (claim->threadEnded) {
+        ckfree((char *)claim);
+        return;
+    }
     FollowNoMore(interp);
-    Tcl_MutexLock(&ownerMutex);
-    ownerInterps--;
-    Tcl_MutexUnlock(&ownerMutex);
-    ckfree((char *)clientData);
+    UnlinkClaim(claim);
+    ckfree((char *)claim);
+    if (ownerClaims == NULL) {
+        Tcl_DeleteThreadExitHandler(OwnerThreadEnds, NULL);
+        LetGtkGo();
+    } else {
+        Tcl_MutexLock(&ownerMutex);
+        ownerInterps--;
+        Tcl_MutexUnlock(&ownerMutex);
+    }
+}
+
+/* Tcl runs thread exit handlers last registered first, so this one comes
+ * before Tk's, which closes the thread's displays. */
+static void OwnerThreadEnds(ClientData) {
+    for (Claim *claim = ownerClaims; claim != NULL; claim = claim->next) {
+        FollowNoMore(claim->interp);
+        claim->threadEnded = true;
+    }
+    ownerClaims = NULL;
+    if (!processEnds) {
+        LetGtkGo();
+    }
+}
+
+static void ProcessEnds(ClientData) {
+    processEnds = true;
 }
 
 int LumoVex_BackendClaim(Tcl_Interp *interp) {
@@ -48,6 +116,7 @@ int LumoVex_BackendClaim(Tcl_Interp *interp) {
     Tcl_ThreadId self = Tcl_GetCurrentThread();
     Tcl_MutexLock(&ownerMutex);
     bool refused = ownerInterps > 0 && owner != self;
+    bool first = ownerInterps == 0;
     if (!refused) {
         owner = self;
         ownerInterps++;
@@ -59,8 +128,17 @@ int LumoVex_BackendClaim(Tcl_Interp *interp) {
         Tcl_SetErrorCode(interp, "LUMOVEX", "THREAD", NULL);
         return TCL_ERROR;
     }
+    if (first) {
+        static bool exitWatched = false;
+        if (!exitWatched) {
+            Tcl_CreateExitHandler(ProcessEnds, NULL);
+            exitWatched = true;
+        }
+        Tcl_CreateThreadExitHandler(OwnerThreadEnds, NULL);
+    }
     Claim *claim = (Claim *)ckalloc(sizeof(Claim));
-    claim->started = false;
+    *claim = Claim{interp, false, false, ownerClaims};
+    ownerClaims = claim;
     Tcl_SetAssocData(interp, CLAIM_KEY, ReleaseClaim, claim);
     return TCL_OK;
 }
@@ -130,15 +208,24 @@ static void GdkCheck(ClientData, int flags) {
     }
 }
 
+/* GDK's connection is served by the event loop of the thread that owns
+ * GTK, and only there: file handlers and event sources are per thread. */
+static bool pumping = false;
+
 static void PumpGdk(void) {
+    if (pumping) {
+        return;
+    }
     Tcl_CreateFileHandler(ConnectionNumber(gdkXDisplay), TCL_READABLE, GdkReadable, NULL);
     Tcl_CreateEventSource(GdkSetup, GdkCheck, NULL);
+    pumping = true;
 }
 
 static void StopPumpingGdk(void) {
-    if (gdkXDisplay != NULL) {
+    if (pumping) {
         Tcl_DeleteFileHandler(ConnectionNumber(gdkXDisplay));
         Tcl_DeleteEventSource(GdkSetup, GdkCheck, NULL);
+        pumping = false;
     }
 }
 
@@ -147,6 +234,7 @@ static void StopPumpingGdk(void) {
  * its X11 backend serves Xlib drawables. */
 static bool StartGtk(Display *tkDisplay) {
     if (gtkStarted) {
+        PumpGdk();  /* a new owner serves GDK from its own loop */
         return true;
     }
     if (gdk_display_get_default() == NULL) {

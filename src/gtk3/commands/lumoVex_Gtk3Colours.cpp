@@ -82,10 +82,8 @@ struct Place {
     int tabNode;  /* index of a notebook tab, or -1 */
 };
 
-/* The state keywords in the order of the colour keys, and GTK 3's flags. */
+/* The states in the order of the colour keys, and GTK 3's flags. */
 enum { NORMAL, PRELIGHT, ACTIVE, SELECTED, INSENSITIVE, STATE_COUNT };
-static const char *const stateNames[] = {"NORMAL", "PRELIGHT", "ACTIVE", "SELECTED",
-                                         "INSENSITIVE"};
 static const GtkStateFlags stateFlags[] = {GTK_STATE_FLAG_NORMAL, GTK_STATE_FLAG_PRELIGHT,
                                            GTK_STATE_FLAG_ACTIVE, GTK_STATE_FLAG_SELECTED,
                                            GTK_STATE_FLAG_INSENSITIVE};
@@ -284,8 +282,6 @@ static Tcl_Obj *ColourObj(const Rgb &c) {
  * --------------------------------------------------------------------- */
 
 enum Group { FG, BG, BASE, TEXT, LIGHT, MID, DARK, TEXT_AA, GROUP_COUNT };
-static const char *const groupNames[] = {"fg", "bg", "base", "text", "light", "mid", "dark",
-                                         "text_aa"};
 
 /* A label in the place a widget keyword names, for the fg keys. */
 static const char *const labelContainers[] = {"GtkButton", "GtkCheckButton", "GtkRadioButton",
@@ -307,28 +303,35 @@ static const Place labelPlaces[] = {
       LABEL_NODE}, 5, 3, -1},
 };
 
-/* Parses "group(STATE)"; false for anything else. */
-static bool ParseKey(const char *key, int *group, int *state) {
-    const char *open = strchr(key, '(');
-    size_t length = strlen(key);
-    if (open == NULL || length < 2 || key[length - 1] != ')') {
+/*
+ * Parses "group(STATE)" as GTK 2's command does: a key or any unique prefix
+ * of one ("bg(NORM"); false for anything else, which is then looked up as a
+ * colour name.  The keys run group by group, STATE_COUNT to a group.
+ */
+static bool ParseKey(Tcl_Obj *key, int *group, int *state) {
+    static const char *const keys[] = {
+        "fg(NORMAL)",      "fg(PRELIGHT)",      "fg(ACTIVE)",      "fg(SELECTED)",
+        "fg(INSENSITIVE)", "bg(NORMAL)",        "bg(PRELIGHT)",    "bg(ACTIVE)",
+        "bg(SELECTED)",    "bg(INSENSITIVE)",   "base(NORMAL)",    "base(PRELIGHT)",
+        "base(ACTIVE)",    "base(SELECTED)",    "base(INSENSITIVE)", "text(NORMAL)",
+        "text(PRELIGHT)",  "text(ACTIVE)",      "text(SELECTED)",  "text(INSENSITIVE)",
+        "light(NORMAL)",   "light(PRELIGHT)",   "light(ACTIVE)",   "light(SELECTED)",
+        "light(INSENSITIVE)", "mid(NORMAL)",    "mid(PRELIGHT)",   "mid(ACTIVE)",
+        "mid(SELECTED)",   "mid(INSENSITIVE)",  "dark(NORMAL)",    "dark(PRELIGHT)",
+        "dark(ACTIVE)",    "dark(SELECTED)",    "dark(INSENSITIVE)", "text_aa(NORMAL)",
+        "text_aa(PRELIGHT)", "text_aa(ACTIVE)", "text_aa(SELECTED)", "text_aa(INSENSITIVE)",
+        NULL};
+    static_assert(sizeof keys / sizeof keys[0] == GROUP_COUNT * STATE_COUNT + 1,
+                  "a key for each group and state");
+    int index;
+    /* No interpreter: a key that does not match falls through to the named
+     * colours, and its message must not reach the result. */
+    if (Tcl_GetIndexFromObj(NULL, key, keys, "colour", 0, &index) != TCL_OK) {
         return false;
     }
-    size_t groupLength = (size_t)(open - key);
-    size_t stateLength = length - groupLength - 2;
-    for (*group = 0; *group < GROUP_COUNT; (*group)++) {
-        if (strlen(groupNames[*group]) == groupLength &&
-            strncmp(groupNames[*group], key, groupLength) == 0) {
-            break;
-        }
-    }
-    for (*state = 0; *state < STATE_COUNT; (*state)++) {
-        if (strlen(stateNames[*state]) == stateLength &&
-            strncmp(stateNames[*state], open + 1, stateLength) == 0) {
-            break;
-        }
-    }
-    return *group < GROUP_COUNT && *state < STATE_COUNT;
+    *group = index / STATE_COUNT;
+    *state = index % STATE_COUNT;
+    return true;
 }
 
 static Rgb Background(int state) {
@@ -415,12 +418,11 @@ int LumoVex_Gtk3ThemeColour(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *c
     if (objc == 3 && LabelPlaceOf(interp, objv[2], &label) != TCL_OK) {
         return TCL_ERROR;
     }
-    const char *key = Tcl_GetString(objv[1]);
     int group, state;
     Rgb colour;
-    if (ParseKey(key, &group, &state)) {
+    if (ParseKey(objv[1], &group, &state)) {
         colour = KeyColour(group, state, label);
-    } else if (!NamedColour(key, &colour)) {
+    } else if (const char *key = Tcl_GetString(objv[1]); !NamedColour(key, &colour)) {
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("unknown colour \"%s\": must be a key such as"
                                                " bg(NORMAL) or a colour the GTK theme defines",
                                                key));

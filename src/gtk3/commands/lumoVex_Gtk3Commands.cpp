@@ -9,6 +9,7 @@
 #include "lumoVex_Gtk3Internal.h"
 
 #include <cstring>
+#include <vector>
 
 /* ---------------------------------------------------------------------
  * Errors.
@@ -72,7 +73,7 @@ static int Unsupported(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *in
 /*
  * GTK 3 loads the theme GTK_THEME names, when it is set, whatever
  * gtk-theme-name says; its value is NAME or NAME:VARIANT ("Adwaita:dark"),
- * and the name is the part before the colon.
+ * and the name is the part before the last colon.
  */
 static int ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     if (objc != 1) {
@@ -80,7 +81,9 @@ static int ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
     }
     const char *forced = g_getenv("GTK_THEME");
     if (forced != NULL && *forced != '\0') {
-        const char *colon = strchr(forced, ':');
+        /* GTK 3 cuts at the last colon (get_theme_name in gtksettings.c):
+         * "a:b:dark" is the theme "a:b" in its dark variant. */
+        const char *colon = strrchr(forced, ':');
         Tcl_SetObjResult(interp, Tcl_NewStringObj(forced, colon ? (int)(colon - forced) : -1));
         return TCL_OK;
     }
@@ -94,6 +97,127 @@ static int ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         Tcl_SetObjResult(interp, Tcl_NewStringObj(name, -1));
     }
     g_free(name);
+    return TCL_OK;
+}
+
+/*
+ * The theme GTK 3 asks for, as get_theme_name in gtksettings.c does:
+ * GTK_THEME cut at its last colon, else gtk-theme-name with the "dark"
+ * variant when gtk-application-prefer-dark-theme is set.
+ */
+static void WantedTheme(GtkSettings *settings, gchar **name, gchar **variant) {
+    const char *forced = g_getenv("GTK_THEME");
+    *variant = NULL;
+    if (forced != NULL && *forced != '\0') {
+        *name = g_strdup(forced);
+        if (char *colon = strrchr(*name, ':')) {
+            *colon = '\0';
+            *variant = g_strdup(colon + 1);
+        }
+        return;
+    }
+    gboolean preferDark = FALSE;
+    *name = NULL;
+    g_object_get(settings, "gtk-theme-name", name, "gtk-application-prefer-dark-theme",
+                 &preferDark, NULL);
+    if (*name == NULL || **name == '\0') {
+        g_free(*name);
+        *name = g_strdup("Adwaita");
+    }
+    if (preferDark) {
+        *variant = g_strdup("dark");
+    }
+}
+
+/* NAME/gtk-3.N/FILE under DIR, N from GTK 3's minor version down as GTK
+ * 3 tries them (even ones from 14 down, then 0), or null. */
+static gchar *ThemeFileIn(const char *dir, const char *name, const char *file) {
+    int minor = GTK_MINOR_VERSION + (GTK_MINOR_VERSION % 2);
+    for (int i = minor; i >= 0; i -= 2) {
+        if (i < 14) {
+            i = 0;
+        }
+        gchar *version = g_strdup_printf("gtk-3.%d", i);
+        gchar *path = g_build_filename(dir, name, version, file, NULL);
+        g_free(version);
+        if (g_file_test(path, G_FILE_TEST_EXISTS)) {
+            return path;
+        }
+        g_free(path);
+    }
+    return NULL;
+}
+
+/*
+ * Where GTK 3 finds the CSS of NAME (with VARIANT, or plain): its built-in
+ * resources, then the user's data directory, ~/.themes, the system data
+ * directories and GTK_DATA_PREFIX's; null when it finds none, as
+ * _gtk_css_provider_load_named looks (GTK's compiled-in prefix is one of
+ * the system data directories on every distribution we know).
+ */
+static gchar *ThemeFile(const char *name, const char *variant) {
+    gchar *file = variant ? g_strconcat("gtk-", variant, ".css", NULL) : g_strdup("gtk.css");
+    gchar *resource = g_strdup_printf("/org/gtk/libgtk/theme/%s/%s", name, file);
+    gchar *found = NULL;
+    if (g_resources_get_info(resource, G_RESOURCE_LOOKUP_FLAGS_NONE, NULL, NULL, NULL)) {
+        found = g_strconcat("resource://", resource, NULL);
+    }
+    g_free(resource);
+    std::vector<gchar *> dirs = {g_build_filename(g_get_user_data_dir(), "themes", NULL),
+                                 g_build_filename(g_get_home_dir(), ".themes", NULL)};
+    for (const gchar *const *dir = g_get_system_data_dirs(); *dir; dir++) {
+        dirs.push_back(g_build_filename(*dir, "themes", NULL));
+    }
+    if (const char *prefix = g_getenv("GTK_DATA_PREFIX")) {
+        dirs.push_back(g_build_filename(prefix, "share", "themes", NULL));
+    }
+    for (gchar *dir : dirs) {
+        if (found == NULL) {
+            found = ThemeFileIn(dir, name, file);
+        }
+        g_free(dir);
+    }
+    g_free(file);
+    return found;
+}
+
+/*
+ * priv::themeSource: {name NAME variant VARIANT file FILE fallback HOW}:
+ * the theme GTK 3 was asked for, the CSS it loads for it, and how it fell
+ * back when it found none, which GTK 3 does without a word: "variant"
+ * (the plain theme in place of a variant it lacks), "default" (Adwaita
+ * in place of a theme it cannot find) or "".
+ */
+static int ThemeSource(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc != 1) {
+        return LumoVex_Gtk3WrongArgs(interp, objv, "");
+    }
+    GtkSettings *settings = LumoVex_Gtk3Ready() ? gtk_settings_get_default() : NULL;
+    if (settings == NULL) {
+        return LumoVex_Gtk3Unavailable(interp);
+    }
+    gchar *name, *variant;
+    WantedTheme(settings, &name, &variant);
+    const char *fallback = "";
+    gchar *file = ThemeFile(name, variant);
+    if (file == NULL && variant != NULL) {
+        fallback = "variant";
+        file = ThemeFile(name, NULL);
+    }
+    if (file == NULL) {
+        fallback = "default";
+        file = ThemeFile("Adwaita", NULL);
+    }
+    Tcl_Obj *answer = Tcl_NewListObj(0, NULL);
+    const char *pairs[] = {"name", name, "variant", variant ? variant : "",
+                           "file", file ? file : "", "fallback", fallback};
+    for (const char *word : pairs) {
+        Tcl_ListObjAppendElement(NULL, answer, Tcl_NewStringObj(word, -1));
+    }
+    g_free(name);
+    g_free(variant);
+    g_free(file);
+    Tcl_SetObjResult(interp, answer);
     return TCL_OK;
 }
 
@@ -235,6 +359,7 @@ static const CommandEntry commands[] = {
     {"ttk::theme::lumovex::widgetStyleProperty", LumoVex_Gtk3WidgetStyleProperty},
     {"ttk::theme::lumovex::widgetProperty", LumoVex_Gtk3WidgetProperty},
     {"ttk::theme::lumovex::currentThemeName", ThemeName},
+    {"ttk::theme::lumovex::priv::themeSource", ThemeSource},
     {"ttk::theme::lumovex::gtkDirectory", GtkDirectory},
     {"ttk::theme::lumovex::setStyle", SetStyle},
     {"ttk::theme::lumovex::gtk_method", GtkMethod},

@@ -87,6 +87,10 @@ const Theme adwaitaDark = {"AdwaitaDark", "Adwaita", true, nullptr};
 /* GTK_THEME wins over gtk-theme-name. */
 const Theme forcedDark = {"ForcedAdwaitaDark", "LumovexFixture", false, "Adwaita:dark"};
 const Theme fixture = {"Fixture", "LumovexFixture", false, nullptr};
+/* GTK 3 cuts GTK_THEME at its last colon: the theme "Lumovex:Odd", dark. */
+const Theme colonForced = {"ForcedColonName", "Adwaita", false, "Lumovex:Odd:dark"};
+/* Dark preferred of a theme without a dark variant. */
+const Theme fixtureDark = {"FixtureDark", "LumovexFixture", true, nullptr};
 
 /*
  * GTK 3 reloads its theme when gtk-theme-name or the dark preference
@@ -173,6 +177,19 @@ const Case colourCases[] = {
     {&forcedDark, "currentThemeColour bg(NORMAL)", Ok("#353535353535")},
     {&forcedDark, "currentThemeName", Ok("Adwaita")},
     {&forcedDark, "settingsProperty gtk-theme-name", Ok("LumovexFixture")},
+    {&colonForced, "currentThemeName", Ok("Lumovex:Odd")},
+
+    /* the CSS GTK 3 loads for the theme it was asked for, and how it fell
+     * back where it found none */
+    {&forcedDark, "themeSource",
+     Ok("name Adwaita variant dark file resource:///org/gtk/libgtk/theme/Adwaita/gtk-dark.css"
+        " fallback {}")},
+    {&colonForced, "themeSource",
+     Ok("name Lumovex:Odd variant dark file resource:///org/gtk/libgtk/theme/Adwaita/gtk.css"
+        " fallback default")},
+    {&fixtureDark, "dict get [themeSource] fallback", Ok("variant")},
+    {&fixtureDark, "file tail [dict get [themeSource] file]", Ok("gtk.css")},
+    {&fixture, "lrange [themeSource] 0 3", Ok("name LumovexFixture variant {}")},
 
     /* The fixture: each key from its own node. */
     {&fixture, "currentThemeName", Ok("LumovexFixture")},
@@ -216,6 +233,20 @@ const Case colourCases[] = {
      Error("unknown colour \"no_such_colour\": must be a key such as bg(NORMAL) or a colour"
            " the GTK theme defines",
            "LUMOVEX LOOKUP COLOUR no_such_colour")},
+    /* unique prefixes of the keys, as GTK 2's command takes them */
+    {&fixture, "currentThemeColour bg(NORM", Ok("#101020203030")},
+    {&fixture, "currentThemeColour bg(S", Ok("#aaaa00005555")},
+    {&fixture, "currentThemeColour text_aa(N", Ok("#828283838484")},
+    {&fixture, "currentThemeColour te",
+     Error("unknown colour \"te\": must be a key such as bg(NORMAL) or a colour"
+           " the GTK theme defines",
+           "LUMOVEX LOOKUP COLOUR te")},
+    {&fixture, "currentThemeColour bg(",
+     Error("unknown colour \"bg(\": must be a key such as bg(NORMAL) or a colour"
+           " the GTK theme defines",
+           "LUMOVEX LOOKUP COLOUR bg(")},
+    /* a colour name that is a prefix of no key is still a name */
+    {&fixture, "currentThemeColour bg_color", Ok("#101020203030")},
     {&fixture, "currentThemeColour bg(HOVER)",
      Error("unknown colour \"bg(HOVER)\": must be a key such as bg(NORMAL) or a colour"
            " the GTK theme defines",
