@@ -182,13 +182,17 @@ void PaintStraight(const LumoVex_Gtk3Target &target, const g3::Request &request)
 
 /* How far round its box the request may paint (NOTE-overhang); read on a
  * miss only, as the CSS lookups cost more than a composite. */
+const int MAX_OVERHANG = 256;
+
 int OverhangOf(const g3::Request &request) {
     int deepest = 0;
     for (int node = 0; node < 3; node++) {
         g3::Insets margin = g3::PartCss(request, node).margin;
         deepest = std::max({deepest, -margin.left, -margin.right, -margin.top, -margin.bottom});
     }
-    return deepest + SHADOW_REACH;
+    /* A theme's margins may be anything: past this the picture would only
+     * grow, never show more on a window. */
+    return std::min(deepest, MAX_OVERHANG) + SHADOW_REACH;
 }
 
 /* The request painted over transparency into a new ARGB picture of

@@ -26,12 +26,21 @@ namespace g3 = lumovex::gtk3;
 
 namespace {
 
+/* A theme's CSS may ask for any length: sizes and paddings are kept to
+ * what a screen can show, as the GTK 2 back end keeps its metrics, so that
+ * Tk never asks the server for a buffer it cannot make. */
+const int MAX_LENGTH = 1024;
+
+int Bounded(int length) {
+    return std::min(std::max(length, 0), MAX_LENGTH);
+}
+
 Ttk_Padding PaddingOf(const g3::Insets &insets) {
     Ttk_Padding padding;
-    padding.left = (short)std::max(0, insets.left);
-    padding.top = (short)std::max(0, insets.top);
-    padding.right = (short)std::max(0, insets.right);
-    padding.bottom = (short)std::max(0, insets.bottom);
+    padding.left = (short)Bounded(insets.left);
+    padding.top = (short)Bounded(insets.top);
+    padding.right = (short)Bounded(insets.right);
+    padding.bottom = (short)Bounded(insets.bottom);
     return padding;
 }
 
@@ -98,8 +107,8 @@ void LumoVex_Gtk3SizeOuter(const g3::Request &request, int *widthPtr, int *heigh
         size.width = std::max(0, size.width - entry.right);
         size.height = std::max(0, size.height - entry.vertical());
     }
-    *widthPtr = size.width;
-    *heightPtr = size.height;
+    *widthPtr = Bounded(size.width);
+    *heightPtr = Bounded(size.height);
 }
 
 void LumoVex_Gtk3SizeAround(const g3::Request &request, int node, int *widthPtr,
