@@ -39,7 +39,8 @@ typedef enum LumoVex_KeyField {
     LUMOVEX_KEY_END_AFTER,
     LUMOVEX_KEY_ACROSS_PLACE,    /* a slider's place and room across */
     LUMOVEX_KEY_ACROSS_EXTENT,
-    LUMOVEX_KEY_FRACTION         /* a progress bar's fraction */
+    LUMOVEX_KEY_FRACTION,        /* a progress bar's fraction */
+    LUMOVEX_KEY_BAR_LENGTH       /* the pixels of a progress bar's fill */
 } LumoVex_KeyField;
 
 #define LUMOVEX_KEY_CAPACITY 6

@@ -47,7 +47,10 @@ static double BarFraction(const ProgressBarElement *bar) {
     return fraction < 0.0 ? 0.0 : (fraction > 1.0 ? 1.0 : fraction);
 }
 
-/* The trough and the bar both show the fraction. */
+/* The trough and the bar both show the fraction: a back end may paint a
+ * determinate bar within its trough's picture, as GtkProgressBar paints
+ * its trough and then its bar, and the bar element over it then has
+ * nothing left to paint; an indeterminate bar is the bar element's own. */
 static void FillProgress(const void *record, Tk_Window, LumoVex_SeamRequest &request) {
     request.value = BarFraction((const ProgressBarElement *)record);
 }
