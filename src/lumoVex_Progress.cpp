@@ -58,15 +58,41 @@ static void FillProgress(const void *record, Tk_Window, LumoVex_SeamRequest &req
 static Ttk_ElementSpec ProgressElementSpec =
     LUMOVEX_PART_SPEC(ProgressBarElement, ProgressBarElementOptions);
 
+/* GtkProgressBar's activity-blocks, 5 unless an application sets it: an
+ * indeterminate bar's block is that share of the trough, at least 2
+ * pixels.  Ttk moves the block to and fro at the bar element's own size
+ * along, which the back ends give as nothing. */
+enum { ACTIVITY_BLOCKS = 5, MIN_BLOCK = 2 };
+
+static void BarSize(void *clientData, void *elementRecord, Tk_Window tkwin, int *widthPtr,
+                    int *heightPtr, Ttk_Padding *paddingPtr) {
+    LumoVex_PartSize(clientData, elementRecord, tkwin, widthPtr, heightPtr, paddingPtr);
+    const ProgressBarElement *bar = (const ProgressBarElement *)elementRecord;
+    if (strcmp(Tcl_GetString(bar->modeObj), "determinate") == 0) {
+        return;
+    }
+    int length = 100;
+    Tk_GetPixelsFromObj(NULL, tkwin, bar->lengthObj, &length);
+    int block = length / ACTIVITY_BLOCKS > MIN_BLOCK ? length / ACTIVITY_BLOCKS : MIN_BLOCK;
+    bool vertical = ((const LumoVex_PartData *)clientData)->row->cacheIndex == LUMOVEX_CACHE_SECOND;
+    int *along = vertical ? heightPtr : widthPtr;
+    if (*along < block) {
+        *along = block;
+    }
+}
+
+static Ttk_ElementSpec BarElementSpec = {TK_STYLE_VERSION_2, sizeof(ProgressBarElement),
+                                         ProgressBarElementOptions, BarSize, LumoVex_PartDraw};
+
 /* Columns: element, spec, cache entry, part, fill. */
 static const LumoVex_PartRow progressRows[] = {
     {"Horizontal.Progressbar.trough", &ProgressElementSpec, LUMOVEX_CACHE_FIRST,
      LumoVex_Part::ProgressTrough, FillProgress},
     {"Vertical.Progressbar.trough", &ProgressElementSpec, LUMOVEX_CACHE_SECOND,
      LumoVex_Part::ProgressTrough, FillProgress},
-    {"Horizontal.Progressbar.pbar", &ProgressElementSpec, LUMOVEX_CACHE_FIRST,
+    {"Horizontal.Progressbar.pbar", &BarElementSpec, LUMOVEX_CACHE_FIRST,
      LumoVex_Part::ProgressBar, FillProgress},
-    {"Vertical.Progressbar.pbar", &ProgressElementSpec, LUMOVEX_CACHE_SECOND,
+    {"Vertical.Progressbar.pbar", &BarElementSpec, LUMOVEX_CACHE_SECOND,
      LumoVex_Part::ProgressBar, FillProgress},
     LUMOVEX_END_OF_PARTS
 };
