@@ -57,7 +57,7 @@ static bool watchingErrors = false;
 static unsigned long long xErrors = 0, packageXErrors = 0;
 static std::vector<std::string> xErrorList;
 static Display *tkXDisplay = NULL, *gdkXDisplay = NULL;
-static int syncMajor = -1, renderMajor = -1, shmMajor = -1;
+static int syncMajor = -1, renderMajor = -1, renderFirstError = -1, shmMajor = -1;
 
 /*
  * Whether an error can come from the package's drawing: anything on GDK's
@@ -65,16 +65,35 @@ static int syncMajor = -1, renderMajor = -1, shmMajor = -1;
  * Tk's the requests of the drawing done there: GTK 2's copy (CopyArea,
  * PutImage, SYNC, the FreePixmap of a copied pixmap, the Tk GC it takes)
  * and cairo's over Tk's drawable (GTK 3's paints, either back end's text):
- * RENDER, MIT-SHM and the pixmaps cairo makes for itself.  GetImage is not
- * among them: Tk 9's photo images read Tk's windows back to blend their
- * alpha and absorb the BadMatch of an unmapped one.  Other errors on Tk's
- * connection are Tk's own business (its window manager code absorbs
- * BadWindow from QueryTree on windows that are gone).
+ * RENDER (but see NOTE-xft), MIT-SHM and the pixmaps cairo makes for
+ * itself.  GetImage is not among them: Tk 9's photo images read Tk's
+ * windows back to blend their alpha and absorb the BadMatch of an unmapped
+ * one.  Other errors on Tk's connection are Tk's own business (its window
+ * manager code absorbs BadWindow from QueryTree on windows that are gone).
  */
-static bool PackageConcern(Display *display, int request) {
+
+/*
+ * NOTE-xft: the server frees a window's RENDER pictures with the window,
+ * and Tk's Xft text frees the picture it drew a destroyed window's text
+ * through afterwards: a FreePicture that fails with BadPicture, which Tk
+ * absorbs (Tk's widget demonstration makes it twice).  The package's cairo
+ * surfaces live within one draw onto Ttk's buffer, so such an error is not
+ * theirs.
+ */
+static bool TkXftLeftover(const XErrorEvent *event) {
+    const int renderFreePicture = 7, renderBadPicture = 1;
+    return event->request_code == renderMajor && event->minor_code == renderFreePicture &&
+           renderFirstError >= 0 && event->error_code == renderFirstError + renderBadPicture;
+}
+
+static bool PackageConcern(Display *display, const XErrorEvent *event) {
     if (display == gdkXDisplay) {
         return true;
     }
+    if (TkXftLeftover(event)) {
+        return false;
+    }
+    int request = event->request_code;
     switch (request) {
     case 53: /* CreatePixmap */
     case 54: /* FreePixmap */
@@ -91,7 +110,7 @@ static bool PackageConcern(Display *display, int request) {
 
 static int ProbeErrorHandler(Display *display, XErrorEvent *event) {
     xErrors++;
-    bool concern = PackageConcern(display, event->request_code);
+    bool concern = PackageConcern(display, event);
     if (concern) {
         packageXErrors++;
     }
@@ -122,9 +141,15 @@ static Display *GdkXDisplay(void) {
     return result;
 }
 
-static int ExtensionMajor(Display *display, const char *name) {
+static int ExtensionMajor(Display *display, const char *name, int *firstError = NULL) {
     int major, event, error;
-    return display && XQueryExtension(display, name, &major, &event, &error) ? major : -1;
+    if (!display || !XQueryExtension(display, name, &major, &event, &error)) {
+        return -1;
+    }
+    if (firstError) {
+        *firstError = error;
+    }
+    return major;
 }
 
 /* ---------------------------------------------------------------------
@@ -223,7 +248,7 @@ static int XErrorsCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         tkXDisplay = main ? Tk_Display(main) : NULL;
         gdkXDisplay = GdkXDisplay();
         syncMajor = ExtensionMajor(tkXDisplay, "SYNC");
-        renderMajor = ExtensionMajor(tkXDisplay, "RENDER");
+        renderMajor = ExtensionMajor(tkXDisplay, "RENDER", &renderFirstError);
         shmMajor = ExtensionMajor(tkXDisplay, "MIT-SHM");
         xErrors = packageXErrors = 0;
         xErrorList.clear();
