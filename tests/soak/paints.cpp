@@ -102,9 +102,18 @@ int ProbeGdkVersion(void) {
     return 0;
 }
 
+/* Whether these definitions come first in the global scope, where the
+ * package's calls are bound.  The program's handle is asked: RTLD_DEFAULT
+ * would search this library's own scope too and find them in any case. */
 static bool Interposing(void) {
-    return dlsym(RTLD_DEFAULT, "gdk_pixmap_new") == (void *)&gdk_pixmap_new &&
-           dlsym(RTLD_DEFAULT, "cairo_xlib_surface_create") == (void *)&cairo_xlib_surface_create;
+    void *program = dlopen(NULL, RTLD_LAZY);
+    bool first = program != NULL &&
+                 dlsym(program, "gdk_pixmap_new") == (void *)&gdk_pixmap_new &&
+                 dlsym(program, "cairo_xlib_surface_create") == (void *)&cairo_xlib_surface_create;
+    if (program != NULL) {
+        dlclose(program);
+    }
+    return first;
 }
 
 /* Under GTK 2 the pixmaps alone: its back end's text opens cairo surfaces

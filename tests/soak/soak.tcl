@@ -48,8 +48,12 @@ foreach name {ttk::theme::lumovex lumovex} {
 set ::auto_path [linsert $::auto_path 0 $build]
 package require ttk::theme::lumovex
 load $probe Lumovexprobe
-if {[lumovexprobe::draws] < 0 || [info commands ttk::theme::lumovex::priv::lookCounts] eq ""} {
+if {[lumovexprobe::draws] < 0} {
     puts stderr "soak: the probe is not preloaded: draws cannot be counted (use tests/soak/run)"
+    exit 2
+}
+if {[info commands ttk::theme::lumovex::priv::lookCounts] eq ""} {
+    puts stderr "soak: the package has no priv::lookCounts: copies cannot be counted"
     exit 2
 }
 lumovexprobe::xerrors start
