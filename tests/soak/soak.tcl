@@ -7,7 +7,12 @@
 # client (lumovex_rootchurn) keeps changing root-window properties.
 #
 # It stops after a number of element draws or a number of seconds,
-# whichever comes first, and reports resident memory at intervals.  It
+# whichever comes first, and reports resident memory at intervals of time
+# and at every tenth of the draws asked for.  An element draw is a picture
+# the package painted (the probe counts the calls that open one: GDK 2
+# pixmaps under GTK 2, cairo Xlib surfaces under GTK 3) or one it copied
+# from its look cache (the package's own count of hits): the same measure
+# under either back end, with or without a look cache.  It
 # fails (exit 1) on any X error, any GLib critical, a family that never
 # drew, or resident memory that grew by more than the allowed amount after
 # warm-up (the first fifth of the draws).
@@ -47,6 +52,22 @@ if {[lumovexprobe::draws] < 0} {
     puts stderr "soak: the probe is not preloaded: draws cannot be counted (use tests/soak/run)"
     exit 2
 }
+if {[info commands ttk::theme::lumovex::priv::lookCounts] eq ""} {
+    puts stderr "soak: the package has no priv::lookCounts: copies cannot be counted"
+    exit 2
+}
+lumovexprobe::xerrors start
+lumovexprobe::glog start
+# The watches see what they watch: an X error of a drawing request on Tk's
+# connection, and a GLib critical logged either way (GTK 3 logs structured
+# messages, which a default log handler never sees).
+foreach what {xerror critical structured} { lumovexprobe::provoke $what }
+set seen [list [lumovexprobe::xerrors count] [lindex [lumovexprobe::glog count] 0]]
+if {$seen ne {1 2}} {
+    puts "soak: FAIL the probe's watches missed what was provoked: X errors and criticals\
+        counted $seen, not {1 2}"
+    exit 1
+}
 lumovexprobe::xerrors start
 lumovexprobe::glog start
 # Nothing started from here needs the probe.
@@ -54,6 +75,16 @@ if {[info exists ::env(LD_PRELOAD)]} {
     set ::env(LD_PRELOAD) [join [lsearch -all -inline -not [split $::env(LD_PRELOAD) :] *lumovexprobe*] :]
 }
 ttk::style theme use lumovex
+# A back end asked for and not given would soak the other one unseen.
+if {[info exists ::env(LUMOVEX_GTK)] && $::env(LUMOVEX_GTK) ne "" &&
+    [ttk::theme::lumovex::toolkit] ne "gtk$::env(LUMOVEX_GTK)"} {
+    puts "soak: FAIL LUMOVEX_GTK=$::env(LUMOVEX_GTK) but the back end is\
+        [ttk::theme::lumovex::toolkit]: [ttk::theme::lumovex::toolkit -why]"
+    exit 1
+}
+
+proc copies {} { dict get [ttk::theme::lumovex::priv::lookCounts] hits }
+proc draws {} { expr {[lumovexprobe::draws] + [copies]} }
 
 # --- the widget families -------------------------------------------------
 
@@ -173,16 +204,20 @@ foreach {family spec} $families { set familyDrew($family) 0 }
 
 proc elapsed {} { expr {([clock milliseconds] - $::start) / 1000.0} }
 proc sample {} {
-    set line [list t [format %.0f [elapsed]] draws [lumovexprobe::draws] \
+    set line [list t [format %.0f [elapsed]] draws [draws] \
         rss [lumovexprobe::rss] rounds $::round children $::children]
     lappend ::samples $line
     puts "soak: $line"
     flush stdout
 }
 
+# A run that ends on its draws before the first interval still has
+# samples after warm-up to judge memory by.
+set drawStep [expr {max(1, $opt(-draws) / 10)}]
 sample
 set nextSample [expr {[elapsed] + $opt(-interval)}]
-while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
+set nextDrawSample $drawStep
+while {[draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
     incr round
     # The same path names every round: Tk keeps every window name it has
     # seen for good (its Uid table), which would grow by itself.
@@ -198,10 +233,10 @@ while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
     update
     # One family at a time redrawn, so that each one's draws can be seen.
     foreach {w family} $made {
-        set before [lumovexprobe::draws]
+        set before [draws]
         change $w $family $round
         update idletasks
-        if {[lumovexprobe::draws] > $before} { incr familyDrew($family) }
+        if {[draws] > $before} { incr familyDrew($family) }
     }
     for {set step 0} {$step < 6} {incr step} {
         foreach {w family} $made { change $w $family [expr {$round + $step}] }
@@ -219,9 +254,10 @@ while {[lumovexprobe::draws] < $opt(-draws) && [elapsed] < $opt(-seconds)} {
         ttk::style theme use lumovex
         incr themeSwitches
     }
-    if {[elapsed] >= $nextSample} {
+    if {[elapsed] >= $nextSample || [draws] >= $nextDrawSample} {
         sample
         set nextSample [expr {[elapsed] + $opt(-interval)}]
+        set nextDrawSample [expr {([draws] / $drawStep + 1) * $drawStep}]
     }
 }
 update
@@ -238,7 +274,7 @@ file delete $churnOut
 
 # --- the verdict ----------------------------------------------------------
 
-set draws [lumovexprobe::draws]
+set draws [draws]
 set final [lindex $samples end]
 set base {}
 foreach s $samples {
@@ -255,7 +291,8 @@ set silent {}
 foreach {family spec} $families {
     if {$familyDrew($family) == 0 && $family ne "separator"} { lappend silent $family }
 }
-puts "soak: draws $draws in [format %.0f [elapsed]] s, $round rounds, $children child interpreters,\
+puts "soak: under GTK [lumovexprobe::gdk] ([ttk::theme::lumovex::toolkit])"
+puts "soak: draws $draws ([lumovexprobe::draws] painted, [copies] copied from the look cache) in [format %.0f [elapsed]] s, $round rounds, $children child interpreters,\
 $themeSwitches theme switches, $changes root-window changes by the other client"
 puts "soak: rss after warm-up [dict get $base rss] kB (at $draws/5 draws), at the end\
 [dict get $final rss] kB, peak [set peak] kB: growth $growth kB (allowed $opt(-maxgrowth))"
