@@ -7,6 +7,7 @@
 #include "lumoVex_Gtk2Commands.h"
 #include "lumoVex_Widgets.h"
 #include "../lumoVex_Seam.h"
+#include "../glib/lumoVex_CommandValues.h"
 
 #include <cstring>
 
@@ -32,18 +33,6 @@ static int WrongArgs(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *mess
     return TCL_ERROR;
 }
 
-/* Sets the error code {LUMOVEX kind detail value}, the value as the
- * script gave it (it may hold any character, a null included). */
-static void SetValueErrorCode(Tcl_Interp *interp, const char *kind, const char *detail,
-                              Tcl_Obj *value) {
-    Tcl_Obj *code = Tcl_NewListObj(0, NULL);
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj("LUMOVEX", -1));
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(kind, -1));
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(detail, -1));
-    Tcl_ListObjAppendElement(NULL, code, value);
-    Tcl_SetObjErrorCode(interp, code);
-}
-
 /*
  * Tcl_GetIndexFromObj, whose "bad what" and "ambiguous what" messages name
  * the allowed keywords and which takes unique prefixes, with the error
@@ -54,7 +43,7 @@ static int GetKeyword(Tcl_Interp *interp, Tcl_Obj *word, const char *const *tabl
     if (Tcl_GetIndexFromObj(interp, word, table, what, 0, index) == TCL_OK) {
         return TCL_OK;
     }
-    SetValueErrorCode(interp, "LOOKUP", detail, word);
+    LumoVex_SetValueErrorCode(interp, "LOOKUP", detail, word);
     return TCL_ERROR;
 }
 
@@ -77,139 +66,20 @@ static GtkSettings *DefaultSettings(void) {
 }
 
 /* ---------------------------------------------------------------------
- * Type-safe property reads.
- *
- * A property is looked up first and read through a GValue of its own type,
- * then converted to the type the script asked for where GLib can transform
- * it.  A value is therefore never written into storage of another size,
- * and a number is never taken for a string pointer.  A property GTK does
- * not know gives the requested type's zero without a GLib warning.
+ * Type-safe property reads: those both back ends share
+ * (lumoVex_CommandValues.h), and GTK 2's style properties.
  * --------------------------------------------------------------------- */
-
-/* The type keywords of settingsProperty, widgetProperty and
- * widgetStyleProperty, and their indices. */
-enum ValueType { VALUE_INTEGER, VALUE_BOOLEAN, VALUE_STRING };
-static const char *const valueTypeNames[] = {"integer", "boolean", "string", NULL};
-
-/* What an unknown property reads as: the zero of the requested type. */
-static int SetUnknownPropertyResult(Tcl_Interp *interp, int type) {
-    if (type == VALUE_INTEGER) {
-        Tcl_SetObjResult(interp, Tcl_NewIntObj(0));
-    } else if (type == VALUE_BOOLEAN) {
-        Tcl_SetObjResult(interp, Tcl_NewBooleanObj(0));
-    }
-    return TCL_OK;
-}
-
-static int TypeMismatch(Tcl_Interp *interp, GParamSpec *pspec, int type) {
-    Tcl_SetObjResult(interp, Tcl_ObjPrintf("cannot read property \"%s\" of type %s as %s",
-                                           pspec->name, g_type_name(pspec->value_type),
-                                           valueTypeNames[type]));
-    Tcl_SetErrorCode(interp, "LUMOVEX", "PROPERTY", "TYPE", pspec->name, valueTypeNames[type],
-                     NULL);
-    return TCL_ERROR;
-}
-
-/*
- * Numbers GLib can turn into a double go through one, so that a value
- * outside int's range is refused: GLib's own transform to int is a plain C
- * cast, which is undefined for such a float and truncates 64-bit values.
- * Booleans, enumerations and flags have no double transform but an int one.
- */
-static int SetIntegerResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
-    GValue number = G_VALUE_INIT;
-    if (g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_DOUBLE)) {
-        g_value_init(&number, G_TYPE_DOUBLE);
-        g_value_transform(own, &number);
-        double value = g_value_get_double(&number);
-        if (!(value > (double)G_MININT - 1.0 && value < (double)G_MAXINT + 1.0)) {
-            Tcl_SetObjResult(interp, Tcl_ObjPrintf("value %.15g of property \"%s\" does not fit an integer",
-                                                   value, pspec->name));
-            SetValueErrorCode(interp, "PROPERTY", "RANGE", Tcl_NewStringObj(pspec->name, -1));
-            return TCL_ERROR;
-        }
-        Tcl_SetObjResult(interp, Tcl_NewIntObj((int)value));
-        return TCL_OK;
-    }
-    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_INT)) {
-        return TypeMismatch(interp, pspec, VALUE_INTEGER);
-    }
-    g_value_init(&number, G_TYPE_INT);
-    g_value_transform(own, &number);
-    Tcl_SetObjResult(interp, Tcl_NewIntObj(g_value_get_int(&number)));
-    return TCL_OK;
-}
-
-static int SetBooleanResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
-    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_BOOLEAN)) {
-        return TypeMismatch(interp, pspec, VALUE_BOOLEAN);
-    }
-    GValue flag = G_VALUE_INIT;
-    g_value_init(&flag, G_TYPE_BOOLEAN);
-    g_value_transform(own, &flag);
-    Tcl_SetObjResult(interp, Tcl_NewBooleanObj(g_value_get_boolean(&flag) != FALSE));
-    return TCL_OK;
-}
-
-/* Enumerations read as their value names, flags as names joined by " | ". */
-static int SetStringResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own) {
-    if (!g_value_type_transformable(G_VALUE_TYPE(own), G_TYPE_STRING)) {
-        return TypeMismatch(interp, pspec, VALUE_STRING);
-    }
-    GValue text = G_VALUE_INIT;
-    g_value_init(&text, G_TYPE_STRING);
-    g_value_transform(own, &text);
-    const gchar *string = g_value_get_string(&text);
-    if (string) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj(string, -1));
-    }
-    g_value_unset(&text);  /* frees the copy GLib made */
-    return TCL_OK;
-}
-
-static int SetConvertedResult(Tcl_Interp *interp, GParamSpec *pspec, const GValue *own,
-                              int type) {
-    switch (type) {
-    case VALUE_INTEGER:
-        return SetIntegerResult(interp, pspec, own);
-    case VALUE_BOOLEAN:
-        return SetBooleanResult(interp, pspec, own);
-    default:
-        return SetStringResult(interp, pspec, own);
-    }
-}
-
-/* Reads an object property of `object` as `type` into the interpreter result. */
-static int ReadObjectProperty(Tcl_Interp *interp, GObject *object, const char *name, int type) {
-    GParamSpec *pspec = g_object_class_find_property(G_OBJECT_GET_CLASS(object), name);
-    if (pspec == NULL) {
-        return SetUnknownPropertyResult(interp, type);
-    }
-    /* g_object_get_property only warns about a write-only property */
-    if (!(pspec->flags & G_PARAM_READABLE)) {
-        Tcl_SetObjResult(interp, Tcl_ObjPrintf("property \"%s\" of %s is not readable",
-                                               pspec->name, G_OBJECT_TYPE_NAME(object)));
-        Tcl_SetErrorCode(interp, "LUMOVEX", "PROPERTY", "UNREADABLE", pspec->name, NULL);
-        return TCL_ERROR;
-    }
-    GValue own = G_VALUE_INIT;
-    g_value_init(&own, pspec->value_type);
-    g_object_get_property(object, pspec->name, &own);
-    int code = SetConvertedResult(interp, pspec, &own, type);
-    g_value_unset(&own);  /* frees strings and boxed copies, drops object references */
-    return code;
-}
 
 /* Reads a style property of `widget` as `type` into the interpreter result. */
 static int ReadStyleProperty(Tcl_Interp *interp, GtkWidget *widget, const char *name, int type) {
     GParamSpec *pspec = gtk_widget_class_find_style_property(GTK_WIDGET_GET_CLASS(widget), name);
     if (pspec == NULL) {
-        return SetUnknownPropertyResult(interp, type);
+        return LumoVex_UnknownPropertyResult(interp, type);
     }
     GValue own = G_VALUE_INIT;
     g_value_init(&own, pspec->value_type);
     gtk_widget_style_get_property(widget, pspec->name, &own);
-    int code = SetConvertedResult(interp, pspec, &own, type);
+    int code = LumoVex_SetPropertyResult(interp, pspec, &own, type);
     g_value_unset(&own);
     return code;
 }
@@ -226,22 +96,22 @@ int Lumovex_ThemeName(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     if (settings == NULL) {
         return TCL_OK;
     }
-    return ReadObjectProperty(interp, G_OBJECT(settings), "gtk-theme-name", VALUE_STRING);
+    return LumoVex_ReadObjectProperty(interp, G_OBJECT(settings), "gtk-theme-name", LUMOVEX_VALUE_STRING);
 }
 
 int Lumovex_SettingsProperty(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
     if (objc < 2 || objc > 3) {
         return WrongArgs(interp, objv, "property ?integer|boolean|string?");
     }
-    int type = VALUE_STRING;
-    if (objc == 3 && GetKeyword(interp, objv[2], valueTypeNames, "type", "TYPE", &type) != TCL_OK) {
+    int type = LUMOVEX_VALUE_STRING;
+    if (objc == 3 && GetKeyword(interp, objv[2], LumoVex_ValueTypeNames, "type", "TYPE", &type) != TCL_OK) {
         return TCL_ERROR;
     }
     GtkSettings *settings = DefaultSettings();
     if (settings == NULL) {
         return TCL_OK;
     }
-    return ReadObjectProperty(interp, G_OBJECT(settings), Tcl_GetString(objv[1]), type);
+    return LumoVex_ReadObjectProperty(interp, G_OBJECT(settings), Tcl_GetString(objv[1]), type);
 }
 
 enum PropertyKind { OBJECT_PROPERTY = 0, STYLE_PROPERTY = 1 };
@@ -271,8 +141,8 @@ static int Lumovex_GetProperty(ClientData clientData, Tcl_Interp *interp, int ob
         return TCL_ERROR;
     }
     GtkWidget *widget = WidgetOfKeyword(cachePair[0], keyword);
-    int type = VALUE_STRING;
-    if (objc == 4 && GetKeyword(interp, objv[3], valueTypeNames, "type", "TYPE", &type) != TCL_OK) {
+    int type = LUMOVEX_VALUE_STRING;
+    if (objc == 4 && GetKeyword(interp, objv[3], LumoVex_ValueTypeNames, "type", "TYPE", &type) != TCL_OK) {
         return TCL_ERROR;
     }
     if (widget == NULL) {
@@ -282,7 +152,7 @@ static int Lumovex_GetProperty(ClientData clientData, Tcl_Interp *interp, int ob
     if (kind == STYLE_PROPERTY) {
         return ReadStyleProperty(interp, widget, name, type);
     }
-    return ReadObjectProperty(interp, G_OBJECT(widget), name, type);
+    return LumoVex_ReadObjectProperty(interp, G_OBJECT(widget), name, type);
 }
 
 int Lumovex_WidgetProperty(ClientData clientData, Tcl_Interp *interp, int objc,
@@ -308,7 +178,7 @@ int Lumovex_GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
         return TCL_ERROR;
     }
     if (Tcl_GetIntFromObj(interp, objv[2], &value) != TCL_OK) {
-        SetValueErrorCode(interp, "VALUE", "INTEGER", objv[2]);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "INTEGER", objv[2]);
         return TCL_ERROR;
     }
     /* Tcl reads 4294967295 as -1: the message quotes the script's text. */
@@ -316,7 +186,7 @@ int Lumovex_GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("value \"%s\" is out of range for %s: must be 0 to %d",
                                                Tcl_GetString(objv[2]), Enumerations[enumeration],
                                                count - 1));
-        SetValueErrorCode(interp, "VALUE", "RANGE", objv[2]);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "RANGE", objv[2]);
         return TCL_ERROR;
     }
     Tcl_SetResult(interp, const_cast<char *>(positionNames[value]), TCL_STATIC);
@@ -350,26 +220,12 @@ static GdkColor *StyleColourArray(GtkStyle *style, int group) {
  * a group of keys is not GtkStateType's, so each key maps to its slot here.
  */
 static gchar *ColourText(GtkStyle *style, Tcl_Obj *colour) {
-    static const char *const colourKeys[] = {
-        "fg(NORMAL)",      "fg(PRELIGHT)",      "fg(ACTIVE)",      "fg(SELECTED)",
-        "fg(INSENSITIVE)", "bg(NORMAL)",        "bg(PRELIGHT)",    "bg(ACTIVE)",
-        "bg(SELECTED)",    "bg(INSENSITIVE)",   "base(NORMAL)",    "base(PRELIGHT)",
-        "base(ACTIVE)",    "base(SELECTED)",    "base(INSENSITIVE)", "text(NORMAL)",
-        "text(PRELIGHT)",  "text(ACTIVE)",      "text(SELECTED)",  "text(INSENSITIVE)",
-        "light(NORMAL)",   "light(PRELIGHT)",   "light(ACTIVE)",   "light(SELECTED)",
-        "light(INSENSITIVE)", "mid(NORMAL)",    "mid(PRELIGHT)",   "mid(ACTIVE)",
-        "mid(SELECTED)",   "mid(INSENSITIVE)",  "dark(NORMAL)",    "dark(PRELIGHT)",
-        "dark(ACTIVE)",    "dark(SELECTED)",    "dark(INSENSITIVE)", "text_aa(NORMAL)",
-        "text_aa(PRELIGHT)", "text_aa(ACTIVE)", "text_aa(SELECTED)", "text_aa(INSENSITIVE)",
-        NULL};
-    static const GtkStateType keyStates[] = {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT,
-                                             GTK_STATE_ACTIVE, GTK_STATE_SELECTED,
-                                             GTK_STATE_INSENSITIVE};
-    int index;
-    /* No interpreter: a failed key lookup falls through to the named colours
-     * and its message must not reach the result. */
-    if (Tcl_GetIndexFromObj(NULL, colour, colourKeys, "colour", 0, &index) == TCL_OK) {
-        return gdk_color_to_string(&StyleColourArray(style, index / 5)[keyStates[index % 5]]);
+    static const GtkStateType keyStates[LUMOVEX_COLOUR_STATES] = {
+        GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE, GTK_STATE_SELECTED,
+        GTK_STATE_INSENSITIVE};
+    int group, state;
+    if (LumoVex_ParseColourKey(colour, &group, &state)) {
+        return gdk_color_to_string(&StyleColourArray(style, group)[keyStates[state]]);
     }
     GdkColor named;
     if (gtk_style_lookup_color(style, Tcl_GetString(colour), &named)) {
@@ -456,7 +312,7 @@ int Lumovex_ThemeColour(ClientData clientData, Tcl_Interp *interp, int objc,
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("unknown colour \"%s\": must be a key such as"
                                                " bg(NORMAL) or a colour the GTK theme defines",
                                                Tcl_GetString(objv[1])));
-        SetValueErrorCode(interp, "LOOKUP", "COLOUR", objv[1]);
+        LumoVex_SetValueErrorCode(interp, "LOOKUP", "COLOUR", objv[1]);
         return TCL_ERROR;
     }
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
@@ -570,7 +426,7 @@ enum { MAX_DEFAULT_FILES = 9 };
 static int TooManyFiles(Tcl_Interp *interp, int count) {
     Tcl_SetObjResult(interp, Tcl_ObjPrintf("too many resource files: GTK 2 holds at most %d,"
                                            " got %d", MAX_DEFAULT_FILES, count));
-    SetValueErrorCode(interp, "LIMIT", "FILES", Tcl_NewIntObj(count));
+    LumoVex_SetValueErrorCode(interp, "LIMIT", "FILES", Tcl_NewIntObj(count));
     return TCL_ERROR;
 }
 
@@ -578,7 +434,7 @@ static int TooManyFiles(Tcl_Interp *interp, int count) {
  * file. */
 static int NulInFileName(Tcl_Interp *interp, Tcl_Obj *name) {
     StaticError(interp, "a resource file name contains a null character");
-    SetValueErrorCode(interp, "VALUE", "FILENAME", name);
+    LumoVex_SetValueErrorCode(interp, "VALUE", "FILENAME", name);
     return TCL_ERROR;
 }
 
@@ -589,7 +445,7 @@ static gchar **PathsToSystem(Tcl_Interp *interp, Tcl_Obj *list) {
     Tcl_Size count;
     Tcl_Obj **elements;
     if (Tcl_ListObjGetElements(interp, list, &count, &elements) != TCL_OK) {
-        SetValueErrorCode(interp, "VALUE", "LIST", list);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "LIST", list);
         return NULL;
     }
     if (count > MAX_DEFAULT_FILES) {

@@ -282,6 +282,8 @@ static Tcl_Obj *ColourObj(const Rgb &c) {
  * --------------------------------------------------------------------- */
 
 enum Group { FG, BG, BASE, TEXT, LIGHT, MID, DARK, TEXT_AA, GROUP_COUNT };
+static_assert((int)GROUP_COUNT == (int)LUMOVEX_COLOUR_GROUPS && (int)STATE_COUNT == (int)LUMOVEX_COLOUR_STATES,
+              "the colour keys' groups and states in their order");
 
 /* A label in the place a widget keyword names, for the fg keys. */
 static const char *const labelContainers[] = {"GtkButton", "GtkCheckButton", "GtkRadioButton",
@@ -303,36 +305,6 @@ static const Place labelPlaces[] = {
       LABEL_NODE}, 5, 3, -1},
 };
 
-/*
- * Parses "group(STATE)" as GTK 2's command does: a key or any unique prefix
- * of one ("bg(NORM"); false for anything else, which is then looked up as a
- * colour name.  The keys run group by group, STATE_COUNT to a group.
- */
-static bool ParseKey(Tcl_Obj *key, int *group, int *state) {
-    static const char *const keys[] = {
-        "fg(NORMAL)",      "fg(PRELIGHT)",      "fg(ACTIVE)",      "fg(SELECTED)",
-        "fg(INSENSITIVE)", "bg(NORMAL)",        "bg(PRELIGHT)",    "bg(ACTIVE)",
-        "bg(SELECTED)",    "bg(INSENSITIVE)",   "base(NORMAL)",    "base(PRELIGHT)",
-        "base(ACTIVE)",    "base(SELECTED)",    "base(INSENSITIVE)", "text(NORMAL)",
-        "text(PRELIGHT)",  "text(ACTIVE)",      "text(SELECTED)",  "text(INSENSITIVE)",
-        "light(NORMAL)",   "light(PRELIGHT)",   "light(ACTIVE)",   "light(SELECTED)",
-        "light(INSENSITIVE)", "mid(NORMAL)",    "mid(PRELIGHT)",   "mid(ACTIVE)",
-        "mid(SELECTED)",   "mid(INSENSITIVE)",  "dark(NORMAL)",    "dark(PRELIGHT)",
-        "dark(ACTIVE)",    "dark(SELECTED)",    "dark(INSENSITIVE)", "text_aa(NORMAL)",
-        "text_aa(PRELIGHT)", "text_aa(ACTIVE)", "text_aa(SELECTED)", "text_aa(INSENSITIVE)",
-        NULL};
-    static_assert(sizeof keys / sizeof keys[0] == GROUP_COUNT * STATE_COUNT + 1,
-                  "a key for each group and state");
-    int index;
-    /* No interpreter: a key that does not match falls through to the named
-     * colours, and its message must not reach the result. */
-    if (Tcl_GetIndexFromObj(NULL, key, keys, "colour", 0, &index) != TCL_OK) {
-        return false;
-    }
-    *group = index / STATE_COUNT;
-    *state = index % STATE_COUNT;
-    return true;
-}
 
 static Rgb Background(int state) {
     return state == SELECTED ? PlaceColour(viewPlace, state, BACKGROUND)
@@ -420,13 +392,13 @@ int LumoVex_Gtk3ThemeColour(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *c
     }
     int group, state;
     Rgb colour;
-    if (ParseKey(objv[1], &group, &state)) {
+    if (LumoVex_ParseColourKey(objv[1], &group, &state)) {
         colour = KeyColour(group, state, label);
     } else if (const char *key = Tcl_GetString(objv[1]); !NamedColour(key, &colour)) {
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("unknown colour \"%s\": must be a key such as"
                                                " bg(NORMAL) or a colour the GTK theme defines",
                                                key));
-        LumoVex_Gtk3ValueErrorCode(interp, "LOOKUP", "COLOUR", objv[1]);
+        LumoVex_SetValueErrorCode(interp, "LOOKUP", "COLOUR", objv[1]);
         return TCL_ERROR;
     }
     Tcl_SetObjResult(interp, ColourObj(colour));

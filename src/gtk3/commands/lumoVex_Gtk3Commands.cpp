@@ -21,17 +21,6 @@ int LumoVex_Gtk3WrongArgs(Tcl_Interp *interp, Tcl_Obj *const objv[], const char 
     return TCL_ERROR;
 }
 
-/* {LUMOVEX kind detail value}, the value as the script gave it. */
-void LumoVex_Gtk3ValueErrorCode(Tcl_Interp *interp, const char *kind, const char *detail,
-                                Tcl_Obj *value) {
-    Tcl_Obj *code = Tcl_NewListObj(0, NULL);
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj("LUMOVEX", -1));
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(kind, -1));
-    Tcl_ListObjAppendElement(NULL, code, Tcl_NewStringObj(detail, -1));
-    Tcl_ListObjAppendElement(NULL, code, value);
-    Tcl_SetObjErrorCode(interp, code);
-}
-
 /* Tcl_GetIndexFromObj (unique prefixes, messages naming the choices) with
  * the error code {LUMOVEX LOOKUP detail word}. */
 int LumoVex_Gtk3Keyword(Tcl_Interp *interp, Tcl_Obj *word, const char *const *table,
@@ -39,7 +28,7 @@ int LumoVex_Gtk3Keyword(Tcl_Interp *interp, Tcl_Obj *word, const char *const *ta
     if (Tcl_GetIndexFromObj(interp, word, table, what, 0, index) == TCL_OK) {
         return TCL_OK;
     }
-    LumoVex_Gtk3ValueErrorCode(interp, "LOOKUP", detail, word);
+    LumoVex_SetValueErrorCode(interp, "LOOKUP", detail, word);
     return TCL_ERROR;
 }
 
@@ -236,7 +225,7 @@ static int GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
         return TCL_ERROR;
     }
     if (Tcl_GetIntFromObj(interp, objv[2], &value) != TCL_OK) {
-        LumoVex_Gtk3ValueErrorCode(interp, "VALUE", "INTEGER", objv[2]);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "INTEGER", objv[2]);
         return TCL_ERROR;
     }
     GEnumClass *positions = (GEnumClass *)g_type_class_ref(GTK_TYPE_POSITION_TYPE);
@@ -245,7 +234,7 @@ static int GtkEnum(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("value \"%s\" is out of range for %s: must be 0 to %d",
                                                Tcl_GetString(objv[2]), enumerations[enumeration],
                                                positions->maximum));
-        LumoVex_Gtk3ValueErrorCode(interp, "VALUE", "RANGE", objv[2]);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "RANGE", objv[2]);
     } else {
         Tcl_SetObjResult(interp, Tcl_NewStringObj(named->value_name, -1));
     }
@@ -297,7 +286,7 @@ static int LoadCss(Tcl_Interp *interp, LumoVex_Gtk3Widgets *widgets, Tcl_Obj *fi
         Tcl_DStringFree(&native);
         Tcl_SetResult(interp, const_cast<char *>("a CSS file name contains a null character"),
                       TCL_STATIC);
-        LumoVex_Gtk3ValueErrorCode(interp, "VALUE", "FILENAME", file);
+        LumoVex_SetValueErrorCode(interp, "VALUE", "FILENAME", file);
         return TCL_ERROR;
     }
     GtkCssProvider *provider = gtk_css_provider_new();
@@ -307,7 +296,7 @@ static int LoadCss(Tcl_Interp *interp, LumoVex_Gtk3Widgets *widgets, Tcl_Obj *fi
     if (!loaded) {
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("cannot load CSS file \"%s\": %s", utf,
                                                error ? error->message : "unknown error"));
-        LumoVex_Gtk3ValueErrorCode(interp, "CSS", "LOAD", file);
+        LumoVex_SetValueErrorCode(interp, "CSS", "LOAD", file);
         g_clear_error(&error);
         g_object_unref(provider);
         return TCL_ERROR;

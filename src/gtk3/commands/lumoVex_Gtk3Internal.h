@@ -9,6 +9,8 @@
 #include <gtk/gtk.h>
 #include <tcl.h>
 
+#include "glib/lumoVex_CommandValues.h"
+
 #ifndef TCL_SIZE_MAX
 /* Tcl 9 counts list elements and string bytes in Tcl_Size; Tcl 8.6 in int. */
 typedef int Tcl_Size;
@@ -26,8 +28,6 @@ struct LumoVex_Gtk3Widgets {
 
 /* Errors, every one with an -errorcode starting LUMOVEX. */
 int LumoVex_Gtk3WrongArgs(Tcl_Interp *interp, Tcl_Obj *const objv[], const char *message);
-void LumoVex_Gtk3ValueErrorCode(Tcl_Interp *interp, const char *kind, const char *detail,
-                                Tcl_Obj *value);
 int LumoVex_Gtk3Keyword(Tcl_Interp *interp, Tcl_Obj *word, const char *const *table,
                         const char *what, const char *detail, int *index);
 int LumoVex_Gtk3Unavailable(Tcl_Interp *interp);
